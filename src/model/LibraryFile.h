@@ -1,0 +1,53 @@
+#pragma once
+// The .kvl file: the writer and the line-oriented reader.
+#include "Library.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kvl {
+
+// How a reading ended.
+enum class ReadEnding {
+    Finished,        // end of file, or a line the state does not expect: no message
+    StoppedQuietly,  // an entry without name or location: no message
+    BodyFailed,      // "Parsing %s failed.", what was read before is kept
+    OutOfMemory,     // "There is insufficient memory.", what was read before is kept
+    HeaderFailed,    // "Parsing %s failed.", library untouched
+    CannotOpen,      // the file cannot be opened or read at all, library untouched
+    BadEncoding,     // a big-endian mark: cannot be opened in text mode, no message
+};
+
+enum class ReadMessage { None, ParsingFailed, InsufficientMemory };
+
+struct ReadResult {
+    bool taken = false;          // TRUE: the library was replaced (wholly or in part)
+    ReadEnding ending = ReadEnding::CannotOpen;
+    ReadMessage message = ReadMessage::None;
+    std::size_t line = 0;        // 1-based line at which reading stopped (0: none)
+    std::string reason;          // a short English explanation for tools
+};
+
+// The message the program shows for a result, with the path as given; empty for none.
+std::string ReadMessageText(const ReadResult& result, const std::string& path);
+
+// Reads a library file into `library` exactly as the program opens it.
+ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library);
+// The same on bytes already in memory (tests, fuzzing).
+ReadResult ReadLibraryBytes(std::string_view bytes, Library& library);
+
+struct WriteResult {
+    bool ok = false;
+    std::string error;  // why writing failed (with the path), empty on success
+};
+
+// The file's bytes: UTF-16LE with mark FF FE, CR LF, no line end after the last tag.
+std::string LibraryToBytes(const Library& library);
+
+// Writes the library; replaces the target only once the new file is complete
+// and on disk. On failure the old file is untouched and nothing is left behind.
+WriteResult WriteLibraryFile(const std::filesystem::path& path, const Library& library);
+
+} // namespace kvl
