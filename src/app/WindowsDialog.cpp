@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,6 +131,19 @@ void WindowsDialog::ShowAsWindows()
         m_area->setViewMode(QMdiArea::SubWindowView);
 }
 
+QList<QMdiSubWindow*> WindowsDialog::PrepareArrange()
+{
+    ShowAsWindows();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isVisible() && !window->isMinimized()) {
+            window->showNormal();
+            windows << window;
+        }
+    }
+    return windows;
+}
+
 void WindowsDialog::Minimize()
 {
     ShowAsWindows();
@@ -137,22 +151,30 @@ void WindowsDialog::Minimize()
         window->showMinimized();
 }
 
+// Each window one title bar lower and further right than the one before, all of
+// one size, the last reaching the far corner (or starting over where they would
+// get too small).
 void WindowsDialog::Cascade()
 {
-    ShowAsWindows();
-    m_area->cascadeSubWindows();
+    const QList<QMdiSubWindow*> windows = PrepareArrange();
+    if (windows.isEmpty())
+        return;
+    const QRect space = m_area->viewport()->rect();
+    const int step = qMax(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()));
+    const int offsets = qMin(int(windows.size()) - 1, qMin(space.width(), space.height()) / 2 / step);
+    const QSize size(space.width() - offsets * step, space.height() - offsets * step);
+    for (int i = 0; i < windows.size(); ++i) {
+        const int offset = step * (i % (offsets + 1));
+        windows[i]->setGeometry(QRect(space.topLeft() + QPoint(offset, offset), size));
+        windows[i]->raise();
+    }
 }
 
 // Horizontally: the windows are wide and stacked from top to bottom;
 // vertically: tall and side by side.
 void WindowsDialog::Tile(Qt::Orientation orientation)
 {
-    ShowAsWindows();
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::CreationOrder)) {
-        if (window->isVisible() && !window->isMinimized())
-            windows << window;
-    }
+    const QList<QMdiSubWindow*> windows = PrepareArrange();
     const QRect space = m_area->viewport()->rect();
     const int count = int(windows.size());
     for (int i = 0; i < count; ++i) {
@@ -164,7 +186,6 @@ void WindowsDialog::Tile(Qt::Orientation orientation)
             cell.setLeft(space.left() + space.width() * i / count);
             cell.setRight(space.left() + space.width() * (i + 1) / count - 1);
         }
-        windows[i]->showNormal();
         windows[i]->setGeometry(cell);
     }
 }

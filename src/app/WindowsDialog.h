@@ -29,6 +29,7 @@ private:
     void Cascade();
     void Tile(Qt::Orientation orientation);
     void ShowAsWindows();
+    QList<QMdiSubWindow*> PrepareArrange();
 
     QMdiArea* m_area;
     std::function<void(QMdiSubWindow*)> m_save;

@@ -134,3 +134,15 @@ TEST_F(WindowsDialogTest, TilingShowsTheTabsAsWindowsSideBySideOrStacked)
         EXPECT_EQ(edge, stacked ? space.height() : space.width()) << button;
     }
 }
+
+TEST_F(WindowsDialogTest, CascadeStepsTheWindowsDownToTheFarCorner)
+{
+    Click("cascade");
+    EXPECT_EQ(m_area.viewMode(), QMdiArea::SubWindowView);
+    const QPoint step = m_windows[1]->pos() - m_windows[0]->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(m_windows[2]->pos() - m_windows[1]->pos(), step);
+    EXPECT_EQ(m_windows[0]->size(), m_windows[2]->size());
+    EXPECT_EQ(m_windows[2]->geometry().bottomRight(), m_area.viewport()->rect().bottomRight());
+}
