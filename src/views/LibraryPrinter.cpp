@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QTextLayout>
 
@@ -112,16 +113,14 @@ public:
         Block heading = FullWidth(m_category, m_categoryFont);
         Block header = ColumnHeader();
         // Keep the heading with the first row, unless that row alone fills much of a page.
-        qreal needed = m_gap + heading.height() + header.height() + m_gap;
+        qreal needed = m_gap + heading.height() + m_gap / 2 + header.height() + m_gap;
         if (category.entries.head)
             needed += std::min(EntryRow(*category.entries.head).height(), m_bodyBottom / 3);
         if (m_y > 0 && m_y + needed > m_bodyBottom)
             NextPage();
         else if (m_y > 0)
             m_y += m_gap;
-        Place(heading, false);
-        Place(header, true);
-        m_inCategory = true;
+        PlaceHeadings(heading, header);
     }
 
     void Entry(const kvl::FileEntry& entry)
@@ -210,8 +209,10 @@ private:
         }
         if (ruleBelow) {
             m_y += m_gap / 2;
-            if (Visible())
+            if (Visible()) {
+                m_painter->setPen(QPen(Qt::black, m_printer->resolution() / 144.0));  // half a point
                 m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
+            }
             m_y += m_gap / 2;
         }
     }
@@ -238,13 +239,19 @@ private:
         m_y = 0;
         m_rowsOnPage = 0;
         if (m_inCategory) {
-            m_inCategory = false;  // a heading too long for a page must not repeat itself
             Block heading = FullWidth(m_category, m_categoryFont);
             Block header = ColumnHeader();
-            Place(heading, false);
-            Place(header, true);
-            m_inCategory = true;
+            PlaceHeadings(heading, header);
         }
+    }
+
+    void PlaceHeadings(Block& heading, Block& header)
+    {
+        m_inCategory = false;  // a heading too long for a page must not repeat itself
+        Place(heading, false);
+        m_y += m_gap / 2;
+        Place(header, true);
+        m_inCategory = true;
     }
 
     QPrinter* m_printer;

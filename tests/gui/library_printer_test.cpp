@@ -30,9 +30,19 @@ public:
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    // Runs drawn side by side on one line are kept as one text.
     void drawTextItem(const QPointF& position, const QTextItem& item) override
     {
-        texts.push_back({page, position, item.width(), item.text().trimmed()});
+        if (!texts.empty()) {
+            DrawnText& last = texts.back();
+            if (last.page == page && last.position.y() == position.y()
+                && qAbs(last.position.x() + last.width - position.x()) < 1) {
+                last.text += item.text();
+                last.width += item.width();
+                return;
+            }
+        }
+        texts.push_back({page, position, item.width(), item.text()});
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -49,7 +59,13 @@ public:
         ++m_engine.page;
         return true;
     }
-    const std::vector<DrawnText>& texts() const { return m_engine.texts; }
+    std::vector<DrawnText> texts() const
+    {
+        std::vector<DrawnText> texts = m_engine.texts;
+        for (DrawnText& t : texts)
+            t.text = t.text.trimmed();
+        return texts;
+    }
     int pages() const { return m_engine.page + 1; }
     qreal paintWidth() const { return pageLayout().paintRectPixels(resolution()).width(); }
 
@@ -124,7 +140,7 @@ TEST_F(LibraryPrinterTest, PagesCarryTheirNumberAndRepeatTheCategoryHeading)
 {
     RecordingPrinter printer;
     PrintLibrary(library, &printer);
-    const auto& texts = printer.texts();
+    const std::vector<DrawnText> texts = printer.texts();
     ASSERT_GE(printer.pages(), 3);
 
     EXPECT_EQ(OnPage(texts, 0).front().text, QStringLiteral("Printed Library"));
@@ -148,7 +164,7 @@ TEST_F(LibraryPrinterTest, EveryTextIsPrintedInListOrderWithinThePage)
 {
     RecordingPrinter printer;
     PrintLibrary(library, &printer);
-    const auto& texts = printer.texts();
+    const std::vector<DrawnText> texts = printer.texts();
 
     for (const char* text : {"Books", "Empty", "Links", "Example", "https://example.org/", "Two", "Lines"})
         EXPECT_NE(Find(texts, QString::fromLatin1(text)), nullptr) << text;
@@ -170,7 +186,7 @@ TEST_F(LibraryPrinterTest, LongTextsWrapWithinThePage)
 {
     RecordingPrinter printer;
     PrintLibrary(library, &printer);
-    const auto& texts = printer.texts();
+    const std::vector<DrawnText> texts = printer.texts();
 
     std::set<qreal> descriptionLines;
     QString words, location;
@@ -188,6 +204,33 @@ TEST_F(LibraryPrinterTest, LongTextsWrapWithinThePage)
     EXPECT_EQ(location, kLongLocation);
 }
 
+TEST(LibraryPrinter, ARowTallerThanAPageGoesOnOverThePagesAfter)
+{
+    kvl::Library library;
+    library.name = u"Tall";
+    QStringList words;
+    for (int i = 0; i < 2500; ++i)
+        words << QStringLiteral("W%1").arg(i, 4, 10, QLatin1Char('0'));
+    Add(AddCategory(library, u"Only"), QStringLiteral("huge"), words.join(QLatin1Char(' ')));
+    RecordingPrinter printer;
+    PrintLibrary(library, &printer);
+
+    ASSERT_GE(printer.pages(), 2);
+    QStringList printed;
+    for (int page = 0; page < printer.pages(); ++page) {
+        const std::vector<DrawnText> onPage = OnPage(printer.texts(), page);
+        EXPECT_EQ(onPage.back().text, QStringLiteral("Page %1").arg(page + 1));
+        if (page > 0) {
+            EXPECT_EQ(onPage.front().text, QStringLiteral("Only"));
+        }
+        for (const DrawnText& t : onPage) {
+            if (t.text.startsWith(QLatin1Char('W')))
+                printed += t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+    }
+    EXPECT_EQ(printed.join(QLatin1Char(' ')).toStdString(), words.join(QLatin1Char(' ')).toStdString());
+}
+
 TEST_F(LibraryPrinterTest, PrintsOnlyThePagesAskedFor)
 {
     RecordingPrinter printer;
@@ -195,9 +238,10 @@ TEST_F(LibraryPrinterTest, PrintsOnlyThePagesAskedFor)
     printer.setFromTo(2, 2);
     PrintLibrary(library, &printer);
 
+    const std::vector<DrawnText> texts = printer.texts();
     EXPECT_EQ(printer.pages(), 1);
-    EXPECT_EQ(OnPage(printer.texts(), 0).back().text, QStringLiteral("Page 2"));
-    EXPECT_EQ(Find(printer.texts(), QStringLiteral("Printed Library")), nullptr);
+    EXPECT_EQ(OnPage(texts, 0).back().text, QStringLiteral("Page 2"));
+    EXPECT_EQ(Find(texts, QStringLiteral("Printed Library")), nullptr);
 }
 
 TEST_F(LibraryPrinterTest, WritesAPdfWithAllThePages)
