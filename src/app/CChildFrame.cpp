@@ -16,10 +16,6 @@ constexpr int kSplitStep = 8;
 
 CChildFrame::CChildFrame(Document* document) : ChildFrameBase(document)
 {
-    // No minimise or maximise box; the caption is the library's name, which the
-    // tree view writes.
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 bool CChildFrame::OnCreateClient()

@@ -97,7 +97,8 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
         return false;
     m_pMainFrame->setWindowIcon(QIcon(QStringLiteral(":/icons/karvello.svg")));
     QSettings settings;
-    m_pMainFrame->restoreGeometry(settings.value(QStringLiteral("Workspace/Geometry")).toByteArray());
+    if (!m_pMainFrame->restoreGeometry(settings.value(QStringLiteral("Workspace/Geometry")).toByteArray()))
+        m_pMainFrame->resize(900, 600);
     m_pMainFrame->restoreState(settings.value(QStringLiteral("Workspace/State")).toByteArray());
 
     m_instance->Listen();

@@ -14,37 +14,32 @@ struct Command {
     QList<QKeySequence> keys;
 };
 
-QKeySequence Keys(int combination)
-{
-    return QKeySequence(combination);
-}
-
 } // namespace
 
 void AddCommands(CommandRouter& router)
 {
     const QList<Command> commands = {
-        {ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", {Keys(Qt::CTRL | Qt::Key_N)}},
+        {ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen",
-         {Keys(Qt::CTRL | Qt::Key_O)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_CLOSE, "&Close", "Close the active document\nClose", {}},
         {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave",
-         {Keys(Qt::CTRL | Qt::Key_S)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As", {}},
         {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document\nPrint",
-         {Keys(Qt::CTRL | Qt::Key_P)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages\nPrint Preview", {}},
         {ID_FILE_PRINT_SETUP, "P&rint Setup...",
          "Change the printer and printing options\nPrint Setup", {}},
         {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit", {}},
         {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo",
-         {Keys(Qt::CTRL | Qt::Key_Z), Keys(Qt::ALT | Qt::Key_Backspace)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut",
-         {Keys(Qt::CTRL | Qt::Key_X), Keys(Qt::SHIFT | Qt::Key_Delete)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy",
-         {Keys(Qt::CTRL | Qt::Key_C), Keys(Qt::CTRL | Qt::Key_Insert)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste",
-         {Keys(Qt::CTRL | Qt::Key_V), Keys(Qt::SHIFT | Qt::Key_Insert)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
         {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
         {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
@@ -64,9 +59,9 @@ void AddCommands(CommandRouter& router)
         {ID_APP_ABOUT, "&About Karvello...",
          "Display program information, version number and copyright\nAbout", {}},
         {ID_NEXT_PANE, "Next Pane", "Switch to the next window pane\nNext Pane",
-         {Keys(Qt::Key_F6)}},
+         {QKeySequence(Qt::Key_F6)}},
         {ID_PREV_PANE, "Previous Pane", "Switch back to the previous window pane\nPrevious Pane",
-         {Keys(Qt::SHIFT | Qt::Key_F6)}},
+         {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
     for (const Command& command : commands)
         router.Add(command.id, QString::fromUtf8(command.text), QString::fromUtf8(command.prompt),

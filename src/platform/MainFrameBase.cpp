@@ -3,6 +3,7 @@
 #include "platform/ChildFrameBase.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 MainFrameBase::MainFrameBase(QWidget* parent)
     : QMainWindow(parent), m_pMdiArea(new QMdiArea(this))
@@ -12,7 +13,9 @@ MainFrameBase::MainFrameBase(QWidget* parent)
 
 ChildFrameBase* MainFrameBase::GetActiveFrame() const
 {
-    return qobject_cast<ChildFrameBase*>(m_pMdiArea->activeSubWindow());
+    // The window activated last, also while the main window itself is inactive.
+    const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    return windows.isEmpty() ? nullptr : qobject_cast<ChildFrameBase*>(windows.last());
 }
 
 QList<ChildFrameBase*> MainFrameBase::GetFrames() const
@@ -28,6 +31,9 @@ QList<ChildFrameBase*> MainFrameBase::GetFrames() const
 void MainFrameBase::AddFrame(ChildFrameBase* frame)
 {
     m_pMdiArea->addSubWindow(frame);
-    frame->show();
+    if (m_pMdiArea->viewMode() == QMdiArea::TabbedView)
+        frame->showMaximized();
+    else
+        frame->show();
     m_pMdiArea->setActiveSubWindow(frame);
 }
