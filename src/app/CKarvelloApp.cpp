@@ -31,8 +31,15 @@ QString FileArgument(const QStringList& arguments)
 
 } // namespace
 
+// The icons live in a static library, which the linker would otherwise leave out.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(karvello);
+}
+
 CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places))
 {
+    InitResources();
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
     m_autoSave.setInterval(kAutoSaveInterval);
@@ -41,6 +48,9 @@ CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places
 
 CKarvelloApp::~CKarvelloApp()
 {
+    // Without ExitInstance the automatic copies stay for the next start, as after
+    // a crash.
+    m_recovery.reset();
     if (m_pMainFrame) {
         CloseAllDocuments();
         m_pMainFrame.reset();
@@ -82,10 +92,13 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
             auto* document = new CKarvelloDoc;
             const auto key = quintptr(document);
             connect(document, &Document::modifiedChanged, this, [this, key](bool modified) {
-                if (!modified)
+                if (!modified && m_recovery)
                     m_recovery->Forget(key);
             });
-            connect(document, &QObject::destroyed, this, [this, key] { m_recovery->Forget(key); });
+            connect(document, &QObject::destroyed, this, [this, key] {
+                if (m_recovery)
+                    m_recovery->Forget(key);
+            });
             return document;
         },
         [](Document* document) -> ChildFrameBase* { return new CChildFrame(document); }));

@@ -17,7 +17,7 @@ namespace {
 AppBase* g_app = nullptr;
 }
 
-AppBase::AppBase()
+AppBase::AppBase() : m_pPrevious(g_app)
 {
     g_app = this;
 }
@@ -25,7 +25,7 @@ AppBase::AppBase()
 AppBase::~AppBase()
 {
     if (g_app == this)
-        g_app = nullptr;
+        g_app = m_pPrevious;
 }
 
 AppBase* AppBase::Current()
@@ -134,9 +134,12 @@ void AppBase::CloseAllDocuments()
 bool AppBase::OnCmdMsg(int id, CmdUI* ui)
 {
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
-        if (!ui)
-            OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
-        return m_pRecentFiles != nullptr;
+        const int index = id - ID_FILE_MRU_FILE1;
+        if (ui)  // an empty list shows its first item greyed
+            ui->Enable(m_pRecentFiles && index < m_pRecentFiles->GetFiles().size());
+        else
+            OnOpenRecentFile(index);
+        return true;
     }
     switch (id) {
     case ID_FILE_NEW:

@@ -50,6 +50,7 @@ public:
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
 private:
+    AppBase* m_pPrevious;  // the one that was current before this one
     std::unique_ptr<DocTemplate> m_docTemplate;
     RecentFileList* m_pRecentFiles = nullptr;
     std::unique_ptr<QPrinter> m_printer;
