@@ -86,6 +86,7 @@ protected:
     void ClickItem(QTreeWidgetItem* item);
     // Lets posted messages arrive and deferred deletions happen.
     static void Settle();
+    QString SingleInstanceName() const { return m_instanceName; }
 
     RecordingSeams seams;
     QString recoveryFolder;
