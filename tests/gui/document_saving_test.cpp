@@ -201,3 +201,27 @@ TEST_F(ProgramTest, AutomaticSavingWritesACopyAndChangesNeitherFileNorFlag)
     EXPECT_EQ(StoredName(mine), "Changed");
     EXPECT_TRUE(seams.fileRequests.isEmpty());
 }
+
+TEST_F(ProgramTest, ClosingTheTabOrLeavingTheProgramAsksForModifiedLibraries)
+{
+    ASSERT_TRUE(Start());
+    ActiveDocument()->SetModifiedFlag();
+    Command(ID_FILE_NEW);
+    ActiveDocument()->SetModifiedFlag();
+
+    ActiveFrame()->close();  // the tab's close button
+    Settle();
+    EXPECT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(FrameCount(), 2);
+
+    seams.messages.clear();
+    seams.answers = {MsgAnswer::No, MsgAnswer::Cancel};
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(seams.messages.size(), 2);
+    EXPECT_TRUE(MainFrame()->isVisible());
+
+    seams.answers = {MsgAnswer::No, MsgAnswer::No};
+    Command(ID_APP_EXIT);
+    EXPECT_FALSE(MainFrame()->isVisible());
+    EXPECT_EQ(FrameCount(), 0);
+}
