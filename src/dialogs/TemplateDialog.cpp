@@ -21,7 +21,6 @@ TemplateDialog::TemplateDialog(QWidget* parent, const QString& title, QSize size
     , m_size(size)
 {
     setWindowTitle(title);
-    setSizeGripEnabled(false);
     LayOut();
 }
 
