@@ -1,22 +1,13 @@
 #pragma once
-// Edits the description of one entry of the list.
-#include "dialogs/TemplateDialog.h"
+// Edits the description of one entry of the list; OK posts WM_DESCRIPTION_EDITED.
+#include "dialogs/EntryTextDialog.h"
 
-class CDlgDescription : public TemplateDialog {
+class CDlgDescription : public EntryTextDialog {
     Q_OBJECT
 public:
     explicit CDlgDescription(QWidget* parent = nullptr);
 
     void UpdateData(bool saveAndValidate) override;
 
-    QObject* m_pNotifyWnd = nullptr;  // receives WM_DESCRIPTION_EDITED
-    int m_nItem = -1;                 // the list row being edited
-    QString m_strCaption;
     QString m_strDescription;
-
-private:
-    void OnBnClickedOk();
-
-    QLabel* m_caption;
-    QLineEdit* m_description;
 };

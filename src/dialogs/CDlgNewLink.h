@@ -1,5 +1,5 @@
 #pragma once
-// Asks for the address and the name of a new hyperlink.
+// Asks for the address and the name of a new hyperlink; OK posts WM_HYPERLINK_ENTERED.
 #include "dialogs/TemplateDialog.h"
 
 class CDlgNewLink : public TemplateDialog {
@@ -9,13 +9,13 @@ public:
 
     void UpdateData(bool saveAndValidate) override;
 
-    QObject* m_pNotifyWnd = nullptr;  // receives WM_HYPERLINK_ENTERED
     QString m_strLink;
     QString m_strName;
 
-private:
-    void OnBnClickedOk();
+protected:
+    void OnBnClickedOk() override;
 
+private:
     QLineEdit* m_link;
     QLineEdit* m_name;
 };

@@ -21,7 +21,6 @@ TemplateDialog::TemplateDialog(QWidget* parent, const QString& title, QSize size
     , m_size(size)
 {
     setWindowTitle(title);
-    setSizeGripEnabled(false);
     LayOut();
 }
 
@@ -38,24 +37,32 @@ void TemplateDialog::ShowWith(const QString& title)
     show();
 }
 
-QPushButton* TemplateDialog::AddButton(const QString& text, QRect rect, bool isDefault)
+void TemplateDialog::AddOkCancel(QRect ok, QRect cancel)
 {
-    auto* button = new QPushButton(text, this);
-    button->setDefault(isDefault);
-    Place(button, rect);
-    return button;
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("IDOK"));
+    okButton->setDefault(true);
+    Place(okButton, ok);
+    connect(okButton, &QPushButton::clicked, this, &TemplateDialog::OnBnClickedOk);
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("IDCANCEL"));
+    Place(cancelButton, cancel);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLineEdit* TemplateDialog::AddEdit(QRect rect)
+QLineEdit* TemplateDialog::AddEdit(QRect rect, const char* id)
 {
     auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(id));
     Place(edit, rect);
     return edit;
 }
 
-QLabel* TemplateDialog::AddStatic(const QString& text, QRect rect)
+QLabel* TemplateDialog::AddStatic(const QString& text, QRect rect, const char* id)
 {
     auto* label = new QLabel(text, this);
+    if (id)
+        label->setObjectName(QLatin1String(id));
     label->setTextFormat(Qt::PlainText);  // entry names may hold "<" or "&"
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

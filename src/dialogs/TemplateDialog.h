@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 class TemplateDialog : public QDialog {
     Q_OBJECT
@@ -20,18 +19,22 @@ public:
     // Controls <-> members.
     virtual void UpdateData(bool saveAndValidate) = 0;
 
+    QObject* m_pNotifyWnd = nullptr;  // receives the message that OK posts
+
 protected:
     // `size` is the client area, in dialog units.
     TemplateDialog(QWidget* parent, const QString& title, QSize size);
 
-    // Controls in tab order; rectangles in dialog units.
-    QPushButton* AddButton(const QString& text, QRect rect, bool isDefault);
-    QLineEdit* AddEdit(QRect rect);
-    QLabel* AddStatic(const QString& text, QRect rect);
+    // Controls in tab order, named by their ids; rectangles in dialog units.
+    // OK is the default button and runs OnBnClickedOk; Cancel hides the dialog.
+    void AddOkCancel(QRect ok, QRect cancel);
+    QLineEdit* AddEdit(QRect rect, const char* id);
+    QLabel* AddStatic(const QString& text, QRect rect, const char* id = nullptr);
 
     // Member -> edit field, without cutting a long text to the field's typing limit.
     static void SetEditText(QLineEdit* edit, const QString& text);
 
+    virtual void OnBnClickedOk() = 0;
     // The dialog's own OK processing: controls -> members, then hide.
     void OnOK();
 

@@ -36,7 +36,8 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions&)
     };
     put(QStringLiteral(".kvl/Default"), kProgId);
     put(kProgId + QStringLiteral("/Default"), kProgId);
-    put(kProgId + QStringLiteral("/DefaultIcon/Default"), exe + QStringLiteral(",0"));
+    // The document icon is the program's second icon resource, after its own.
+    put(kProgId + QStringLiteral("/DefaultIcon/Default"), exe + QStringLiteral(",1"));
     put(kProgId + QStringLiteral("/shell/open/command/Default"),
         QLatin1Char('"') + exe + QStringLiteral("\" \"%1\""));
     classes.sync();

@@ -170,6 +170,7 @@ void SingleInstance::Accept()
             }
             if (socket->bytesAvailable() < kHeaderSize + qint64(size))
                 return;
+            socket->disconnect(this); // one message per connection
             socket->skip(kHeaderSize);
             const QStringList paths = Decode(socket->read(size));
             // Acknowledge before acting: opening the files may show windows, and

@@ -82,10 +82,12 @@ public:
         , m_headerFont(PrintFont(9, true))
         , m_bodyFont(PrintFont(9, false))
         , m_footerFont(PrintFont(8, false))
-        , m_firstPage(printer->fromPage())
-        , m_lastPage(printer->toPage())
+        , m_firstPage(printer->printRange() == QPrinter::PageRange ? printer->fromPage() : 0)
+        , m_lastPage(printer->printRange() == QPrinter::PageRange ? printer->toPage() : 0)
     {
         const QRectF paintRect = printer->pageLayout().paintRectPixels(printer->resolution());
+        if (printer->fullPage())
+            painter->translate(paintRect.topLeft());  // keep to the printable area all the same
         m_width = paintRect.width();
         m_footerHeight = 2 * QFontMetricsF(m_footerFont, printer).lineSpacing();
         m_bodyBottom = paintRect.height() - m_footerHeight;

@@ -42,33 +42,25 @@ struct DialogCase {
     std::function<void(TemplateDialog*, const QString&)> setText;
 };
 
+template <class Dialog>
+DialogCase Case(const char* name, const char* editName, AppMessage message, QString Dialog::*text)
+{
+    return {name, editName, message,
+            [text](Receiver* view) {
+                auto* dialog = new Dialog(view);
+                dialog->m_pNotifyWnd = view;
+                view->read = [dialog, text] { return dialog->*text; };
+                return dialog;
+            },
+            [text](TemplateDialog* dialog, const QString& value) { static_cast<Dialog*>(dialog)->*text = value; }};
+}
+
 std::vector<DialogCase> Dialogs()
 {
     return {
-        {"authors", "IDC_AUTHORS", WM_AUTHORS_EDITED,
-         [](Receiver* view) {
-             auto* dialog = new CDlgEditAuthors(view);
-             dialog->m_pNotifyWnd = view;
-             view->read = [dialog] { return dialog->m_strAuthors; };
-             return dialog;
-         },
-         [](TemplateDialog* d, const QString& text) { static_cast<CDlgEditAuthors*>(d)->m_strAuthors = text; }},
-        {"description", "IDC_DESCRIPTION", WM_DESCRIPTION_EDITED,
-         [](Receiver* view) {
-             auto* dialog = new CDlgDescription(view);
-             dialog->m_pNotifyWnd = view;
-             view->read = [dialog] { return dialog->m_strDescription; };
-             return dialog;
-         },
-         [](TemplateDialog* d, const QString& text) { static_cast<CDlgDescription*>(d)->m_strDescription = text; }},
-        {"new link", "IDC_LINK", WM_HYPERLINK_ENTERED,
-         [](Receiver* view) {
-             auto* dialog = new CDlgNewLink(view);
-             dialog->m_pNotifyWnd = view;
-             view->read = [dialog] { return dialog->m_strLink; };
-             return dialog;
-         },
-         [](TemplateDialog* d, const QString& text) { static_cast<CDlgNewLink*>(d)->m_strLink = text; }},
+        Case("authors", "IDC_AUTHORS", WM_AUTHORS_EDITED, &CDlgEditAuthors::m_strAuthors),
+        Case("description", "IDC_DESCRIPTION", WM_DESCRIPTION_EDITED, &CDlgDescription::m_strDescription),
+        Case("new link", "IDC_LINK", WM_HYPERLINK_ENTERED, &CDlgNewLink::m_strLink),
     };
 }
 
@@ -220,6 +212,13 @@ TEST_F(EntryDialogs, SecondShowingReusesTheWindowWhereTheUserLeftIt)
     EXPECT_TRUE(dialog.isWindow());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(dialog.pos(), view->mapToGlobal(QPoint(0, 0)));
+
+    // Shown again while visible: what the user typed gives way to the new texts.
+    dialog.m_strDescription = QStringLiteral("given");
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("IDC_DESCRIPTION"), QStringLiteral("typed"));
+    dialog.ShowWith(QStringLiteral("Other-Editing description"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("IDC_DESCRIPTION")->text(), QStringLiteral("given"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Other-Editing description"));
 
     QWindow* window = dialog.windowHandle();
     const auto windows = QApplication::topLevelWidgets().size();

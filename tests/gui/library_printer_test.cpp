@@ -261,4 +261,14 @@ TEST_F(LibraryPrinterTest, WritesAPdfWithAllThePages)
     EXPECT_EQ(bytes.count(QRegularExpression("/Type\\s*/Page\\b")), recorded.pages());
 }
 
+TEST_F(LibraryPrinterTest, APrinterThatCannotStartIsLeftInError)
+{
+    QTemporaryDir folder;
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(folder.filePath(QStringLiteral("no such folder/library.pdf")));
+    PrintLibrary(library, &pdf);
+    EXPECT_EQ(pdf.printerState(), QPrinter::Error);
+}
+
 } // namespace
