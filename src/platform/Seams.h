@@ -3,12 +3,14 @@
 // here: message boxes, file dialogs, modal dialogs, printer dialogs and opening a
 // location with the desktop. Tests install their own Seams so nothing ever waits
 // for a person or launches anything.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QDialog;
+class QPoint;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -22,6 +24,13 @@ enum class MsgKind {
 };
 
 enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// One item of a popup menu: the command it carries and whether it can be chosen.
+struct PopupItem {
+    int id = 0;
+    QString text;
+    bool enabled = true;
+};
 
 struct FileDialogRequest {
     enum class Mode { Open, OpenMany, Save };
@@ -51,6 +60,10 @@ public:
     // Opens the location with what the desktop associates with it; false when
     // nothing could open it.
     virtual bool OpenLocation(const QUrl& url);
+    // A popup menu of `items` at `globalPos`; the chosen id, 0 when the user
+    // dismissed it.
+    virtual int TrackPopupMenu(const QList<PopupItem>& items, const QPoint& globalPos,
+                               QWidget* owner);
 };
 
 // The seams in force (the real ones unless a test installed its own).
