@@ -548,3 +548,30 @@ TEST_F(TreeCommandsTest, ASessionOfEditsSurvivesASaveAndANewReading)
     EXPECT_EQ(Dump(Model()), before);
     EXPECT_EQ(Labels(Root()), QStringList({"Category2", "Zed"}));
 }
+
+TEST_F(TreeCommandsTest, ACategoryDeletedInOneWindowIsNoLongerShownInAnother)
+{
+    ASSERT_TRUE(Start());
+    RightClick(Root(), ID_ADD_CATEGORY);
+    CChildFrame* first = ActiveFrame();
+    ASSERT_TRUE(Command(ID_WINDOW_NEW));
+    CChildFrame* second = ActiveFrame();
+    ASSERT_NE(second, first);
+    // The second window's tree starts with the root alone; its new category takes
+    // the same name, and both windows' items then stand for the first of the two.
+    RightClick(Root(), ID_ADD_CATEGORY);
+    seams.chosenFiles = {{"/docs/a.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    kvl::Category* shown = List(second)->m_pCategory;
+    ASSERT_EQ(shown, Model().categories.head);
+    ASSERT_EQ(List(second)->GetRows()->rowCount(), 1);
+
+    MainFrame()->GetMdiArea()->setActiveSubWindow(first);
+    Settle();
+    ASSERT_EQ(ActiveFrame(), first);
+    RightClick(CategoryItem("Category1"), ID_DELETE_CATEGORY);
+    EXPECT_EQ(CategoryNames(Model()), QStringList({"Category1"}));
+    EXPECT_NE(Model().categories.head, shown);
+    EXPECT_EQ(List(second)->m_pCategory, nullptr);
+    EXPECT_EQ(List(second)->GetRows()->rowCount(), 0);
+}
