@@ -1,6 +1,8 @@
 #pragma once
 // The in-memory library: categories and entries in sorted doubly linked lists.
 // Records never move once inserted (views keep plain pointers into them).
+// The lists keep an index by name: an entry's name must not change while it is
+// in a list, and a category is given a new name only through CategoryList::Rename.
 #include "Text.h"
 
 #include <memory>

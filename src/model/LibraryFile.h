@@ -27,6 +27,7 @@ struct ReadResult {
     ReadEnding ending = ReadEnding::CannotOpen;
     ReadMessage message = ReadMessage::None;
     std::size_t line = 0;        // 1-based line at which reading stopped (0: none)
+    bool unreadLines = false;    // the file has lines after `line` that were never read
     std::string reason;          // a short English explanation for tools
 };
 

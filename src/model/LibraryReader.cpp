@@ -1,0 +1,340 @@
+#include "model/LibraryFile.h"
+
+#include "model/Escaping.h"
+#include "model/OpenFile.h"
+#include "model/TextLines.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <optional>
+#include <system_error>
+
+namespace kvl {
+
+namespace {
+
+using View = std::u16string_view;
+constexpr auto npos = View::npos;
+
+bool Contains(View line, View word) { return line.find(word) != npos; }
+
+// Compared without regard to case. Lowercasing ASCII is enough: no other
+// character lowercases to one of the letters of "<?xml".
+bool HasXmlDeclaration(View line)
+{
+    constexpr View declaration = u"<?xml";
+    for (std::size_t i = 0; i + declaration.size() <= line.size(); ++i) {
+        std::size_t k = 0;
+        for (; k < declaration.size(); ++k) {
+            char16_t c = line[i + k];
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c - u'A' + u'a');
+            if (c != declaration[k])
+                break;
+        }
+        if (k == declaration.size())
+            return true;
+    }
+    return false;
+}
+
+// The text between the first double quote after the start of `attribute`
+// (searched from `from`) and the next double quote.
+std::optional<View> QuotedAttribute(View line, std::size_t from, View attribute)
+{
+    const std::size_t start = line.find(attribute, from);
+    if (start == npos)
+        return std::nullopt;
+    const std::size_t open = line.find(u'"', start + 1);
+    if (open == npos)
+        return std::nullopt;
+    const std::size_t close = line.find(u'"', open + 1);
+    if (close == npos)
+        return std::nullopt;
+    return line.substr(open + 1, close - open - 1);
+}
+
+// A library or category name. White space is trimmed before the reserved
+// sequences are turned back, so an escaped line break at either end survives.
+Text NameFrom(View quoted)
+{
+    std::size_t begin = 0;
+    std::size_t end = quoted.size();
+    while (begin < end && IsWhiteSpace(quoted[begin]))
+        ++begin;
+    while (end > begin && IsWhiteSpace(quoted[end - 1]))
+        --end;
+    if (begin == end)
+        return u"Untitled";
+    return Unescaped(quoted.substr(begin, end - begin));
+}
+
+// The value of an entry line: behind the line's first ">" up to the next "<".
+// A name or location cannot be taken without both; an artist or description
+// then is the text before the first "<", or empty. The reserved sequences are
+// turned back after the value has been cut at its "<".
+std::optional<Text> EntryValue(View line, bool required)
+{
+    const std::size_t gt = line.find(u'>');
+    const std::size_t start = gt == npos ? 0 : gt + 1;
+    const std::size_t lt = start < line.size() ? line.find(u'<', start) : npos;
+    if (required && (gt == npos || lt == npos))
+        return std::nullopt;
+    if (lt == npos)
+        return Text();
+    return Unescaped(line.substr(start, lt - start));
+}
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(std::FILE* file) : m_file(file) {}
+    ~FileSource() override { std::fclose(m_file); }
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t got = std::fread(buffer, 1, size, m_file);
+        if (got == 0 && std::ferror(m_file) && m_error == 0)
+            m_error = errno ? errno : EIO;
+        return got;
+    }
+
+    std::string Error() const override
+    {
+        return m_error ? std::generic_category().message(m_error) : std::string();
+    }
+
+private:
+    std::FILE* m_file;
+    int m_error = 0;
+};
+
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, m_bytes.size());
+        std::memcpy(buffer, m_bytes.data(), n);
+        m_bytes.remove_prefix(n);
+        return n;
+    }
+
+private:
+    std::string_view m_bytes;
+};
+
+// Reads one library file, line by line, into a library.
+class Reader {
+public:
+    Reader(ByteSource& source, Library& library) : m_source(source), m_library(library) {}
+
+    ReadResult Run()
+    {
+        try {
+            return ReadFile();
+        } catch (const std::bad_alloc&) {
+            return End(ReadEnding::OutOfMemory, m_lines ? m_lines->LineNumber() : 0,
+                       "out of memory");
+        }
+    }
+
+private:
+    ReadResult ReadFile()
+    {
+        m_lines.emplace(m_source);
+        if (m_lines->Encoding() == FileEncoding::Utf16Be)
+            return End(ReadEnding::BadEncoding, 0, "the file is marked as big-endian UTF-16");
+        View line;
+        if (!NextLine(line))
+            return CannotContinue(1, "the file is empty");
+        if (!HasXmlDeclaration(line))
+            return End(ReadEnding::HeaderFailed, 1, "the first line has no XML declaration");
+        if (!NextLine(line))
+            return CannotContinue(2, "the file has no library line");
+        const std::size_t tag = line.find(u"<library");
+        if (tag == npos)
+            return End(ReadEnding::HeaderFailed, 2, "the second line has no library tag");
+        const std::optional<View> quoted = QuotedAttribute(line, tag + 8, u"name=");
+        if (!quoted)
+            return End(ReadEnding::HeaderFailed, 2, "the library tag has no quoted name");
+
+        Text name = NameFrom(*quoted);
+        m_library.Clear();
+        m_library.name = std::move(name);
+        m_library.isNew = false;
+        m_taken = true;
+        return ReadBody();
+    }
+
+    ReadResult ReadBody()
+    {
+        Category* current = nullptr;
+        View line;
+        for (;;) {
+            if (!NextLine(line))
+                return CannotContinue(0, "the end of the file");
+            const std::size_t number = m_lines->LineNumber();
+            if (!current) {
+                const std::size_t tag = line.find(u"<category");
+                if (tag == npos)
+                    return End(ReadEnding::Finished, number, "a line that is not a category line");
+                const std::optional<View> quoted = QuotedAttribute(line, tag + 9, u"name");
+                if (!quoted)
+                    return End(ReadEnding::BodyFailed, number, "the category tag has no quoted name");
+                try {
+                    auto category = std::make_unique<Category>();
+                    category->name = NameFrom(*quoted);
+                    current = category.get();
+                    m_library.categories.InsertSorted(category.release());
+                } catch (const std::bad_alloc&) {
+                    return End(ReadEnding::OutOfMemory, number, "no memory for a category");
+                }
+            } else if (Contains(line, u"</category")) {
+                current = nullptr;
+            } else if (!Contains(line, u"<file")) {
+                return End(ReadEnding::Finished, number, "a line that is neither an entry nor the end of the category");
+            } else {
+                std::optional<ReadResult> stop = ReadEntry(line, *current);
+                if (stop)
+                    return *stop;
+            }
+        }
+    }
+
+    // The entry block that starts with `fileLine`; a result when reading ends there.
+    std::optional<ReadResult> ReadEntry(View fileLine, Category& category)
+    {
+        static constexpr View kTags[] = {u"<name", u"<artist", u"<discreption", u"<location", u"</file"};
+        const bool isUrl = Contains(fileLine, u"url");
+        const std::size_t first = m_lines->LineNumber();
+        for (std::size_t i = 0; i < std::size(kTags); ++i) {
+            View line;
+            if (!NextLine(line))
+                return m_lines->Failed() ? CannotContinue(0, "")
+                                         : End(ReadEnding::BodyFailed, first, "the file ends inside an entry");
+            m_block[i].assign(line);
+        }
+        for (std::size_t i = 0; i < std::size(kTags); ++i)
+            if (!Contains(m_block[i], kTags[i]))
+                return End(ReadEnding::BodyFailed, first + 1 + i,
+                           "the entry line has no " + TextToUtf8(Text(kTags[i])) + " tag");
+
+        std::unique_ptr<FileEntry> entry;
+        std::optional<Text> name, artist, description, location;
+        try {
+            entry = std::make_unique<FileEntry>();
+            name = EntryValue(m_block[0], true);
+            artist = EntryValue(m_block[1], false);
+            description = EntryValue(m_block[2], false);
+            location = EntryValue(m_block[3], true);
+        } catch (const std::bad_alloc&) {
+            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
+        }
+        // An empty name is kept: hyperlinks may have one.
+        if (!name)
+            return End(ReadEnding::StoppedQuietly, first + 1, "the entry's name cannot be taken");
+        if (!location || location->empty())
+            return End(ReadEnding::StoppedQuietly, first + 4, "the entry has no location");
+        entry->name = std::move(*name);
+        entry->artist = std::move(*artist);
+        entry->description = std::move(*description);
+        entry->location = std::move(*location);
+        entry->isUrl = isUrl;
+        category.entries.InsertSorted(entry.release());
+        return std::nullopt;
+    }
+
+    bool NextLine(View& line) { return m_lines->Next(line); }
+
+    // The end of the lines: the end of the file, or a failure to read on.
+    ReadResult CannotContinue(std::size_t line, const std::string& reason)
+    {
+        if (m_lines->Failed()) {
+            const std::string why = "reading stopped after line " + std::to_string(m_lines->LineNumber())
+                + ": " + m_source.Error();
+            // What was taken stays, and the user learns that it is not all.
+            return End(m_taken ? ReadEnding::BodyFailed : ReadEnding::CannotOpen,
+                       m_lines->LineNumber() + 1, why);
+        }
+        return End(m_taken ? ReadEnding::Finished : ReadEnding::HeaderFailed, line, reason);
+    }
+
+    ReadResult End(ReadEnding ending, std::size_t line, std::string reason)
+    {
+        ReadResult result;
+        result.ending = ending;
+        result.line = line;
+        result.reason = std::move(reason);
+        switch (ending) {
+        case ReadEnding::HeaderFailed:
+        case ReadEnding::BodyFailed:
+            result.message = ReadMessage::ParsingFailed;
+            break;
+        case ReadEnding::OutOfMemory:
+            result.message = ReadMessage::InsufficientMemory;
+            break;
+        default:
+            break;
+        }
+        result.taken = m_taken;
+        result.unreadLines = line != 0 && HasMoreLines();
+        return result;
+    }
+
+    bool HasMoreLines()
+    {
+        try {
+            View rest;
+            return m_lines && m_lines->Next(rest);
+        } catch (const std::bad_alloc&) {
+            return true;
+        }
+    }
+
+    ByteSource& m_source;
+    Library& m_library;
+    std::optional<TextLines> m_lines;
+    Text m_block[5];  // the five lines after an entry's opening line
+    bool m_taken = false;
+};
+
+} // namespace
+
+std::string ReadMessageText(const ReadResult& result, const std::string& path)
+{
+    switch (result.message) {
+    case ReadMessage::ParsingFailed:
+        return "Parsing " + path + " failed.";
+    case ReadMessage::InsufficientMemory:
+        return "There is insufficient memory.";
+    case ReadMessage::None:
+        break;
+    }
+    return {};
+}
+
+ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library)
+{
+    std::FILE* file = OpenFile(path, "rb");
+    if (!file) {
+        const int error = errno;
+        ReadResult result;
+        result.reason = "cannot open \"" + path.u8string() + "\": " + std::generic_category().message(error);
+        return result;
+    }
+    FileSource source(file);
+    return Reader(source, library).Run();
+}
+
+ReadResult ReadLibraryBytes(std::string_view bytes, Library& library)
+{
+    MemorySource source(bytes);
+    return Reader(source, library).Run();
+}
+
+} // namespace kvl

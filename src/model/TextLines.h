@@ -1,0 +1,53 @@
+#pragma once
+// A library file's lines, read the way text mode reads them: a mark at the
+// start decides the encoding and is skipped, CR LF ends a line, a lone CR stays
+// part of its line. Reads piece by piece, never the whole file at once.
+#include "Text.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvl {
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills up to `size` bytes; 0 at the end of the bytes or after an error.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    // Why reading failed; empty while it has not.
+    virtual std::string Error() const { return {}; }
+};
+
+enum class FileEncoding { Utf16Le, Utf8, EightBit, Utf16Be };
+
+class TextLines {
+public:
+    explicit TextLines(ByteSource& source);
+
+    FileEncoding Encoding() const { return m_encoding; }
+
+    // The next line without its line end; valid until the next call. False at
+    // the end of the file, or once reading has failed (see Failed()).
+    bool Next(std::u16string_view& line);
+    // The 1-based number of the line Next returned last.
+    std::size_t LineNumber() const { return m_lineNumber; }
+    bool Failed() const { return !m_source.Error().empty(); }
+
+private:
+    void Refill();
+    std::size_t Decode(std::string_view bytes, bool last);
+
+    ByteSource& m_source;
+    FileEncoding m_encoding = FileEncoding::EightBit;
+    std::vector<char> m_bytes;  // starts with m_carry bytes not decoded yet
+    std::size_t m_carry = 0;
+    Text m_text;                // decoded text from m_pos on is unread
+    std::size_t m_pos = 0;
+    std::size_t m_scanned = 0;  // no line feed in m_text before this
+    bool m_end = false;
+    std::size_t m_lineNumber = 0;
+};
+
+} // namespace kvl
