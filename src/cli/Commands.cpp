@@ -17,14 +17,15 @@ bool Open(const std::string& path, Library& library, ReadResult& result, std::os
     result = ReadLibraryFile(path, library);
     if (result.ending != ReadEnding::CannotOpen)
         return true;
-    ReportError(err, "cannot read " + path + ": " + result.reason);
+    ReportError(err, path + ": " + result.reason);
     return false;
 }
 
-// The file was read to its end (the closing library tag or the end of the file).
+// Reading ended at the file's last line (normally the closing library tag) or
+// at its end: nothing in the file was left unread.
 bool ReadCompletely(const ReadResult& result)
 {
-    return result.ending == ReadEnding::Finished && result.line == 0;
+    return result.ending == ReadEnding::Finished && !result.unreadLines;
 }
 
 // Where and why reading stopped.

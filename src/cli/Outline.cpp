@@ -21,11 +21,13 @@ std::string Printable(const Text& text)
     return TextToUtf8(shown);
 }
 
-void WriteField(std::ostream& out, const char* caption, const Text& value)
+// "Caption: value", values aligned; no trailing blanks when the value is empty.
+void WriteField(std::ostream& out, const std::string& caption, const Text& value)
 {
-    out << "      " << caption;
+    constexpr std::size_t kWidth = sizeof("Discreption:");
+    out << "      " << caption << ':';
     if (!value.empty())
-        out << ' ' << Printable(value);
+        out << std::string(kWidth - caption.size() - 1, ' ') << Printable(value);
     out << '\n';
 }
 
@@ -39,9 +41,9 @@ void WriteOutline(std::ostream& out, const Library& library)
         for (const FileEntry* entry = category->entries.head; entry; entry = entry->next) {
             out << (entry->isUrl ? "    Hyperlink \"" : "    File \"") << Printable(entry->name)
                 << "\"\n";
-            WriteField(out, "Author:     ", entry->artist);
-            WriteField(out, "Discreption:", entry->description);
-            WriteField(out, "Location:   ", entry->location);
+            WriteField(out, "Author", entry->artist);
+            WriteField(out, "Discreption", entry->description);
+            WriteField(out, "Location", entry->location);
         }
     }
 }

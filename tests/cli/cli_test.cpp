@@ -24,7 +24,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Run(const std::vector<std::string>& args, const std::string& input = {})
+Outcome RunTool(const std::vector<std::string>& args, const std::string& input = {})
 {
     std::istringstream in(input);
     std::ostringstream out;
@@ -56,7 +56,7 @@ const std::string kNovels =  // lines 3 to 16
     "<location>https://www.gutenberg.org/</location>\n</file>\n"
     "</category>\n";
 const std::string kGood = kHeader + kNovels + "</library>";
-// The second entry block of Poems lacks its artist line (line 21).
+// The second entry block of Poems lacks its artist line (line 20).
 const std::string kBodyFails = kHeader + kNovels +
     "<category name=\"Poems\">\n"
     "<file>\n<name>Odes</name>\n<discreption>no artist</discreption>\n"
@@ -109,14 +109,14 @@ TEST_F(CliTest, CommandTable)
         {{"--version"}, "", 0, "karvello-cli 1.0.0.1\n", ""},
         {{"--help"}, "", 0, "Usage: karvello-cli COMMAND", ""},
         {{"show", "--help"}, "", 0, "show --json FILE", ""},
-        {{"show", "missing.kvl"}, "", 2, "", "karvello-cli: cannot read missing.kvl: "},
-        {{"check", "missing.kvl"}, "", 2, "", "cannot read missing.kvl"},
-        {{"copy", "missing.kvl", "out.kvl"}, "", 2, "", "cannot read missing.kvl"},
+        {{"show", "missing.kvl"}, "", 2, "", "karvello-cli: missing.kvl: cannot open \"missing.kvl\": No such file"},
+        {{"check", "missing.kvl"}, "", 2, "", "missing.kvl: cannot open"},
+        {{"copy", "missing.kvl", "out.kvl"}, "", 2, "", "missing.kvl: cannot open"},
         {{"show", "header.kvl"}, "", 1, "", "Parsing header.kvl failed."},
         {{"check", "good.kvl"}, "", 0,
          "good.kvl: read completely: the library \"Reading\" with 1 category and 2 entries\n", ""},
         {{"check", "body.kvl"}, "", 1,
-         "body.kvl: reading stopped at line 21: ", ""},
+         "body.kvl: reading stopped at line 20: ", ""},
         {{"check", "body.kvl"}, "", 1,
          "message: Parsing body.kvl failed.\n"
          "kept: the library \"Reading\" with 2 categories and 2 entries\n", ""},
@@ -126,7 +126,7 @@ TEST_F(CliTest, CommandTable)
         {{"write", "out.kvl"}, "", 2, "",
          "karvello-cli: standard input: bad JSON at line 1, column 1: "},
         {{"write", "out.kvl"}, "{\n  \"name\": tru\n}", 2, "", "bad JSON at line 2, column 14: "},
-        {{"write", "out.kvl"}, "{\"n\u00e9\": 1 x}", 2, "", "bad JSON at line 1, column 9: "},
+        {{"write", "out.kvl"}, "{\"n\u00e9\": 1 x}", 2, "", "bad JSON at line 1, column 10: "},
         {{"write", "out.kvl"}, "[]", 2, "", "library: expected an object"},
         {{"write", "out.kvl"}, "{\"name\": \"L\"}", 2, "", "library: missing \"categories\""},
         {{"write", "out.kvl"}, "{\"name\": \"L\", \"categories\": [], \"colour\": 1}", 2, "",
@@ -150,19 +150,20 @@ TEST_F(CliTest, CommandTable)
         for (const std::string& arg : c.args)
             command += arg + ' ';
         SCOPED_TRACE(command);
-        const Outcome outcome = Run(c.args, c.input);
+        const Outcome outcome = RunTool(c.args, c.input);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;
         EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
-        if (c.code == 2)
+        if (c.code == 2) {
             EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        }
     }
     EXPECT_FALSE(fs::exists("out.kvl"));
 }
 
 TEST_F(CliTest, ShowPrintsOutline)
 {
-    const Outcome outcome = Run({"show", "good.kvl"});
+    const Outcome outcome = RunTool({"show", "good.kvl"});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out,
@@ -204,13 +205,13 @@ TEST_F(CliTest, ShowJsonGivesWhatOpeningGives)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const Outcome outcome = Run({"show", "--json", c.path});
+        const Outcome outcome = RunTool({"show", "--json", c.path});
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(json::parse(outcome.out), c.expected);  // one object, nothing else
     }
 
-    const Outcome missing = Run({"show", "--json", "missing.kvl"});
+    const Outcome missing = RunTool({"show", "--json", "missing.kvl"});
     EXPECT_EQ(missing.code, 2);
     EXPECT_EQ(json::parse(missing.out)["opened"], false);
     EXPECT_EQ(json::parse(missing.out)["library"], untouched);
@@ -231,28 +232,28 @@ TEST_F(CliTest, WriteAndShowRoundTripAwkwardTexts)
               {"location", "/home/ann/odd\tdir"}, {"isUrl", false}},
              {{"name", ""}, {"artist", ""}, {"description", "\U0001F600"},
               {"location", "https://example.org/?a=1&amp;b=2"}, {"isUrl", true}}}}}}}};
-    ASSERT_EQ(Run({"write", "mine.kvl"}, library.dump()).code, 0);
+    ASSERT_EQ(RunTool({"write", "mine.kvl"}, library.dump()).code, 0);
 
-    const Outcome shown = Run({"show", "--json", "mine.kvl"});
+    const Outcome shown = RunTool({"show", "--json", "mine.kvl"});
     ASSERT_EQ(shown.code, 0);
     json expected = library;
     std::swap(expected["categories"][0], expected["categories"][1]);
     std::swap(expected["categories"][0]["entries"][0], expected["categories"][0]["entries"][1]);
     EXPECT_EQ(json::parse(shown.out), json({{"opened", true}, {"message", nullptr}, {"library", expected}}));
-    EXPECT_EQ(Run({"check", "mine.kvl"}).code, 0);
+    EXPECT_EQ(RunTool({"check", "mine.kvl"}).code, 0);
 }
 
 TEST_F(CliTest, CopySavesWhatOpeningKept)
 {
-    EXPECT_EQ(Run({"copy", "good.kvl", "good-copy.kvl"}).code, 0);
+    EXPECT_EQ(RunTool({"copy", "good.kvl", "good-copy.kvl"}).code, 0);
     // The writer's form: UTF-16LE with its mark.
     EXPECT_EQ(ReadBytes("good-copy.kvl").substr(0, 4), std::string("\xFF\xFE<\0", 4));
 
-    const Outcome partial = Run({"copy", "body.kvl", "body-copy.kvl"});
+    const Outcome partial = RunTool({"copy", "body.kvl", "body-copy.kvl"});
     EXPECT_EQ(partial.code, 1);
-    EXPECT_NE(partial.err.find("body.kvl: reading stopped at line 21"), std::string::npos) << partial.err;
-    const json kept = json::parse(Run({"show", "--json", "body.kvl"}).out)["library"];
-    const json copied = json::parse(Run({"show", "--json", "body-copy.kvl"}).out);
+    EXPECT_NE(partial.err.find("body.kvl: reading stopped at line 20"), std::string::npos) << partial.err;
+    const json kept = json::parse(RunTool({"show", "--json", "body.kvl"}).out)["library"];
+    const json copied = json::parse(RunTool({"show", "--json", "body-copy.kvl"}).out);
     EXPECT_EQ(copied["message"], nullptr);
     EXPECT_EQ(copied["library"], kept);
 }
@@ -261,7 +262,7 @@ TEST(CliSample, SampleIsWrittenFromItsSource)
 {
     const fs::path examples = fs::path(KARVELLO_SOURCE_DIR) / "examples";
     const fs::path written = fs::path(testing::TempDir()) / "karvello-cli-sample.kvl";
-    ASSERT_EQ(Run({"write", written.string()}, ReadBytes(examples / "sample.json")).code, 0);
+    ASSERT_EQ(RunTool({"write", written.string()}, ReadBytes(examples / "sample.json")).code, 0);
     EXPECT_EQ(ReadBytes(written), ReadBytes(examples / "sample.kvl"));
     fs::remove(written);
 }
