@@ -31,6 +31,7 @@ Exit status:
   1  the file is not opened (show, copy) or not read to its end (check, copy;
      copy still saves what is kept)
   2  wrong usage, a file that cannot be read or written, or bad JSON
+     (show --json still prints its object, with "opened": false)
 )";
 
 struct Synopsis {

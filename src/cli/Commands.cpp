@@ -46,7 +46,7 @@ std::string Kept(const Library& library)
         for (const FileEntry* entry = category->entries.head; entry; entry = entry->next)
             ++entries;
     }
-    return "the library \"" + TextToUtf8(library.name) + "\" with " + std::to_string(categories) +
+    return "the library \"" + Printable(library.name) + "\" with " + std::to_string(categories) +
            (categories == 1 ? " category and " : " categories and ") + std::to_string(entries) +
            (entries == 1 ? " entry" : " entries");
 }

@@ -4,11 +4,7 @@
 #include <string>
 
 namespace kvl::cli {
-namespace {
 
-// A text for the terminal: control characters (a line break in a file name, an
-// escape sequence) become their visible symbols so they cannot break the outline
-// or steer the terminal.
 std::string Printable(const Text& text)
 {
     Text shown = text;
@@ -20,6 +16,8 @@ std::string Printable(const Text& text)
     }
     return TextToUtf8(shown);
 }
+
+namespace {
 
 // "Caption: value", values aligned; no trailing blanks when the value is empty.
 void WriteField(std::ostream& out, const std::string& caption, const Text& value)

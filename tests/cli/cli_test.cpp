@@ -177,6 +177,11 @@ TEST_F(CliTest, ShowPrintsOutline)
               "      Author:\n"
               "      Discreption:\n"
               "      Location:    https://www.gutenberg.org/\n");
+
+    // A line break or an escape sequence in a text cannot break the outline or steer the terminal.
+    WriteBytes("odd.kvl", kHeader + "<category name=\"x&#10;y\x1b[31m\">\n</category>\n</library>");
+    EXPECT_EQ(RunTool({"show", "odd.kvl"}).out,
+              "Library \"Reading\"\n  Category \"x\u240Ay\u241B[31m\"\n");
 }
 
 TEST_F(CliTest, ShowJsonGivesWhatOpeningGives)
