@@ -210,19 +210,25 @@ private:
     std::optional<ReadResult> ReadEntry(View fileLine, Category& category)
     {
         static constexpr View kTags[] = {u"<name", u"<artist", u"<discreption", u"<location", u"</file"};
+        static constexpr const char* kMissingTag[] = {
+            "the entry's name line has no <name tag",
+            "the entry's artist line has no <artist tag",
+            "the entry's description line has no <discreption tag",
+            "the entry's location line has no <location tag",
+            "the entry's last line has no </file tag",
+        };
         const bool isUrl = Contains(fileLine, u"url");
         const std::size_t first = m_lines->LineNumber();
         for (std::size_t i = 0; i < std::size(kTags); ++i) {
             View line;
             if (!NextLine(line))
-                return m_lines->Failed() ? CannotContinue(0, "")
+                return m_lines->Failed() ? CannotContinue(0, "the end of the file")
                                          : End(ReadEnding::BodyFailed, first, "the file ends inside an entry");
             m_block[i].assign(line);
         }
         for (std::size_t i = 0; i < std::size(kTags); ++i)
             if (!Contains(m_block[i], kTags[i]))
-                return End(ReadEnding::BodyFailed, first + 1 + i,
-                           "the entry line has no " + TextToUtf8(Text(kTags[i])) + " tag");
+                return End(ReadEnding::BodyFailed, first + 1 + i, kMissingTag[i]);
 
         std::unique_ptr<FileEntry> entry;
         std::optional<Text> name, artist, description, location;
@@ -252,24 +258,31 @@ private:
     bool NextLine(View& line) { return m_lines->Next(line); }
 
     // The end of the lines: the end of the file, or a failure to read on.
-    ReadResult CannotContinue(std::size_t line, const std::string& reason)
+    ReadResult CannotContinue(std::size_t line, const char* reason)
     {
-        if (m_lines->Failed()) {
-            const std::string why = "reading stopped after line " + std::to_string(m_lines->LineNumber())
-                + ": " + m_source.Error();
-            // What was taken stays, and the user learns that it is not all.
-            return End(m_taken ? ReadEnding::BodyFailed : ReadEnding::CannotOpen,
-                       m_lines->LineNumber() + 1, why);
+        if (!m_lines->Failed())
+            return End(m_taken ? ReadEnding::Finished : ReadEnding::HeaderFailed, line, reason);
+        // What was taken stays, and the user learns that it is not all.
+        ReadResult result = End(m_taken ? ReadEnding::BodyFailed : ReadEnding::CannotOpen,
+                                m_lines->LineNumber() + 1, "");
+        try {
+            result.reason = "cannot read on after line " + std::to_string(m_lines->LineNumber()) + ": "
+                + m_source.Error();
+        } catch (const std::bad_alloc&) {
         }
-        return End(m_taken ? ReadEnding::Finished : ReadEnding::HeaderFailed, line, reason);
+        return result;
     }
 
-    ReadResult End(ReadEnding ending, std::size_t line, std::string reason)
+    // Builds the result; allocates nothing that could fail it.
+    ReadResult End(ReadEnding ending, std::size_t line, const char* reason)
     {
         ReadResult result;
         result.ending = ending;
         result.line = line;
-        result.reason = std::move(reason);
+        try {
+            result.reason = reason;
+        } catch (const std::bad_alloc&) {
+        }
         switch (ending) {
         case ReadEnding::HeaderFailed:
         case ReadEnding::BodyFailed:

@@ -1,0 +1,244 @@
+#include "LibraryDump.h"
+#include "model/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace kvl {
+namespace {
+
+using test::Dump;
+using test::LinkErrors;
+
+Text T(const std::string& s) { return TextFromUtf8(s); }
+
+// Runs a line of list operations on a category list and reports the list and
+// what each lookup found. Records are numbered in the order they were made.
+//   +x  insert a category named x     -x   remove by name
+//   ?x  find by name                  x>y  give the category found as x the name y
+struct CategoryRun {
+    Library library;
+    std::map<const Category*, int> ids;
+    std::string finds;
+
+    explicit CategoryRun(const std::string& ops)
+    {
+        std::istringstream in(ops);
+        std::string op;
+        int made = 0;
+        while (in >> op) {
+            const std::size_t arrow = op.find('>');
+            if (op[0] == '+') {
+                auto* c = new Category;
+                c->name = T(op.substr(1));
+                ids[c] = ++made;
+                library.categories.InsertSorted(c);
+            } else if (op[0] == '-') {
+                library.categories.RemoveByName(T(op.substr(1)));
+            } else if (op[0] == '?') {
+                const Category* c = library.categories.FindByName(T(op.substr(1)));
+                finds += c ? "#" + std::to_string(ids[c]) + " " : "null ";
+            } else if (arrow != std::string::npos) {
+                library.categories.Rename(library.categories.FindByName(T(op.substr(0, arrow))),
+                                          T(op.substr(arrow + 1)));
+            }
+            EXPECT_EQ(LinkErrors(library), "") << "after " << op;
+        }
+    }
+
+    std::string List() const
+    {
+        std::string out;
+        for (const Category* c = library.categories.head; c; c = c->next)
+            out += TextToUtf8(c->name) + "#" + std::to_string(ids.at(c)) + " ";
+        return out;
+    }
+};
+
+TEST(CategoryList, KeepsOrderAndFindsFromTheHead)
+{
+    struct Case {
+        const char* ops;
+        const char* list;
+        const char* finds;
+    };
+    const Case cases[] = {
+        {"+a", "a#1 ", ""},
+        {"+a +c +b +d +0", "0#5 a#1 b#3 c#2 d#4 ", ""},
+        {"+Zebra +apple +Apple", "Apple#3 Zebra#1 apple#2 ", ""},
+        {"+Books +Books ?Books", "Books#2 Books#1 ", "#2 "},
+        {"+Books +Books -Books ?Books", "Books#1 ", "#1 "},
+        {"+Music ?music ?Music", "Music#1 ", "null #1 "},
+        {"+a -a ?a", "", "null "},
+        {"+a +b +c -a", "b#2 c#3 ", ""},
+        {"+a +b +c -c", "a#1 b#2 ", ""},
+        {"+a +b +c -b", "a#1 c#3 ", ""},
+        {"+a +b -x", "a#1 b#2 ", ""},
+        // A new name that breaks the order: the walk stops at the first name >= the new one.
+        {"+b +c b>z +a", "a#3 z#1 c#2 ", ""},
+        {"+b +c b>z +d ?c ?z", "d#3 z#1 c#2 ", "#2 #1 "},
+        {"+b +c +c b>z +c ?c", "c#4 z#1 c#3 c#2 ", "#4 "},
+        {"+b +c b>z -z +a", "a#3 c#2 ", ""},
+        {"+b +c b>z z>b +a", "a#3 b#1 c#2 ", ""},
+        // A new name that keeps the order lands among its equals where it stands.
+        {"+a +b +c b>a ?a +a", "a#4 a#1 a#2 c#3 ", "#1 "},
+        {"+a +c a>b +b", "b#3 b#1 c#2 ", ""},
+    };
+    for (const Case& c : cases) {
+        CategoryRun run(c.ops);
+        EXPECT_EQ(run.List(), c.list) << c.ops;
+        EXPECT_EQ(run.finds, c.finds) << c.ops;
+    }
+}
+
+// Entries: +name@location inserts, -name@location removes, ?name@location finds.
+struct EntryRun {
+    Library library;
+    std::map<const FileEntry*, int> ids;
+    std::string finds;
+
+    explicit EntryRun(const std::string& ops)
+    {
+        auto* category = new Category;
+        library.categories.InsertSorted(category);
+        FileEntryList& entries = category->entries;
+        std::istringstream in(ops);
+        std::string op;
+        int made = 0;
+        while (in >> op) {
+            const std::size_t at = op.find('@');
+            const Text name = T(op.substr(1, at - 1));
+            const Text location = T(op.substr(at + 1));
+            if (op[0] == '+') {
+                auto* e = new FileEntry;
+                e->name = name;
+                e->location = location;
+                ids[e] = ++made;
+                entries.InsertSorted(e);
+            } else if (op[0] == '-') {
+                entries.RemoveByLocationAndName(location, name);
+            } else {
+                const FileEntry* e = entries.FindByLocationAndName(location, name);
+                finds += e ? "#" + std::to_string(ids[e]) + " " : "null ";
+            }
+            EXPECT_EQ(LinkErrors(library), "") << "after " << op;
+        }
+    }
+
+    std::string List() const
+    {
+        std::string out;
+        for (const FileEntry* e = library.categories.head->entries.head; e; e = e->next)
+            out += TextToUtf8(e->name) + "#" + std::to_string(ids.at(e)) + " ";
+        return out;
+    }
+};
+
+TEST(FileEntryList, MatchesLocationAndNameFromTheHead)
+{
+    struct Case {
+        const char* ops;
+        const char* list;
+        const char* finds;
+    };
+    const Case cases[] = {
+        {"+a@x ?a@y ?b@x ?a@x", "a#1 ", "null null #1 "},
+        {"+a@x +a@y ?a@x ?a@y", "a#2 a#1 ", "#1 #2 "},
+        {"+a@x +a@x ?a@x", "a#2 a#1 ", "#2 "},
+        {"+a@x +a@x -a@x ?a@x", "a#1 ", "#1 "},
+        {"+a@x +a@y -a@x", "a#2 ", ""},
+        {"+b@x +a@x +c@x -a@x -c@x -b@x ?b@x", "", "null "},
+        {"+b@x +B@x +a@x -z@x", "B#2 a#3 b#1 ", ""},
+    };
+    for (const Case& c : cases) {
+        EntryRun run(c.ops);
+        EXPECT_EQ(run.List(), c.list) << c.ops;
+        EXPECT_EQ(run.finds, c.finds) << c.ops;
+    }
+}
+
+// The lists answer from an index; whatever the operations, they must act as a
+// plain walk from the head does, renames that break the order included.
+TEST(CategoryList, ActsAsAWalkFromTheHead)
+{
+    std::mt19937 random(7);
+    const auto randomName = [&] { return Text(1, static_cast<char16_t>(u'a' + random() % 6)); };
+    for (int round = 0; round < 50; ++round) {
+        CategoryList list;
+        std::vector<Category*> walk;  // the same records, kept by the plain rules
+        for (int step = 0; step < 300; ++step) {
+            const Text name = randomName();
+            const auto first = [&](std::size_t from = 0) {
+                std::size_t i = from;
+                while (i < walk.size() && walk[i]->name != name)
+                    ++i;
+                return i;
+            };
+            switch (random() % 5) {
+            case 0:
+            case 1: {
+                auto* c = new Category;
+                c->name = name;
+                std::size_t i = 0;
+                while (i < walk.size() && walk[i]->name < name)
+                    ++i;
+                walk.insert(walk.begin() + static_cast<std::ptrdiff_t>(i), c);
+                list.InsertSorted(c);
+                break;
+            }
+            case 2: {
+                const std::size_t i = first();
+                ASSERT_EQ(list.FindByName(name), i < walk.size() ? walk[i] : nullptr);
+                break;
+            }
+            case 3: {
+                const std::size_t i = first();
+                if (i < walk.size())
+                    walk.erase(walk.begin() + static_cast<std::ptrdiff_t>(i));
+                list.RemoveByName(name);
+                break;
+            }
+            case 4:
+                if (!walk.empty())
+                    list.Rename(walk[random() % walk.size()], randomName());
+                break;
+            }
+            std::vector<Category*> chain;
+            for (Category* c = list.head; c; c = c->next)
+                chain.push_back(c);
+            ASSERT_EQ(chain, walk) << "round " << round << " step " << step;
+        }
+    }
+}
+
+TEST(Library, ClearDestroysEverythingAndStartsAfresh)
+{
+    Library library;
+    library.name = u"Reading";
+    library.isNew = false;
+    auto* category = new Category;
+    category->name = u"Novels";
+    auto* entry = new FileEntry;
+    entry->name = u"a";
+    category->entries.InsertSorted(entry);
+    library.categories.InsertSorted(category);
+
+    library.Clear();
+    EXPECT_EQ(library.categories.head, nullptr);
+    EXPECT_EQ(library.categories.tail, nullptr);
+    EXPECT_EQ(library.name, u"");
+    EXPECT_TRUE(library.isNew);
+
+    library.name = u"x";
+    library.isNew = false;
+    library.Clear();
+    EXPECT_EQ(Dump(library), ":");
+    EXPECT_TRUE(library.isNew);
+}
+
+} // namespace
+} // namespace kvl

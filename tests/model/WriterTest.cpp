@@ -1,0 +1,189 @@
+#include "LibraryDump.h"
+#include "model/LibraryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace kvl {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Utf16File;
+
+FileEntry* NewEntry(const Text& name, const Text& location, bool isUrl = false)
+{
+    auto* e = new FileEntry;
+    e->name = name;
+    e->location = location;
+    e->isUrl = isUrl;
+    return e;
+}
+
+Category* NewCategory(const Text& name)
+{
+    auto* c = new Category;
+    c->name = name;
+    return c;
+}
+
+void FillReading(Library& library)
+{
+    library.name = u"Reading";
+    Category* novels = NewCategory(u"Novels");
+    FileEntry* file = NewEntry(u"Zola.pdf", u"/home/anna/books");
+    file->artist = u"\u00C9mile Zola";
+    file->description = u"Germinal";
+    novels->entries.InsertSorted(file);
+    novels->entries.InsertSorted(NewEntry(u"Gutenberg", u"https://www.gutenberg.org/", true));
+    library.categories.InsertSorted(novels);
+}
+
+TEST(Writer, WritesTheExactBytes)
+{
+    Library library;
+    EXPECT_EQ(LibraryToBytes(library),
+              Utf16File("<?xml version=\"1.0\" standalone=\"yes\" ?>\n<library name=\"\">\n</library>"));
+
+    FillReading(library);
+    library.categories.InsertSorted(NewCategory(u"Empty"));
+    EXPECT_EQ(LibraryToBytes(library), Utf16File(R"(<?xml version="1.0" standalone="yes" ?>
+<library name="Reading">
+<category name="Empty">
+</category>
+<category name="Novels">
+<file url>
+<name>Gutenberg</name>
+<artist></artist>
+<discreption></discreption>
+<location>https://www.gutenberg.org/</location>
+</file>
+<file>
+<name>Zola.pdf</name>
+<artist>Émile Zola</artist>
+<discreption>Germinal</discreption>
+<location>/home/anna/books</location>
+</file>
+</category>
+</library>)"));
+}
+
+TEST(Writer, EscapesOnlyWhatWouldBeLost)
+{
+    struct Case {
+        Text text;
+        std::string entryLine;     // as the description of an entry
+        std::string categoryLine;  // as the name of a category
+    };
+    const Case cases[] = {
+        {u"plain & simple > x", "<discreption>plain & simple > x</discreption>",
+         "<category name=\"plain & simple > x\">"},
+        {u"a<b", "<discreption>a&lt;b</discreption>", "<category name=\"a<b\">"},
+        {u"say \"hi\"", "<discreption>say \"hi\"</discreption>", "<category name=\"say &quot;hi&quot;\">"},
+        {u"one\r\ntwo\n", "<discreption>one&#13;&#10;two&#10;</discreption>",
+         "<category name=\"one&#13;&#10;two&#10;\">"},
+        {u"?a=1&amp;b=2&#x41;", "<discreption>?a=1&amp;b=2&#x41;</discreption>",
+         "<category name=\"?a=1&amp;b=2&#x41;\">"},
+        {u"&lt; &quot; &#10; &#13; &#38; &#38", "<discreption>&#38;lt; &#38;quot; &#38;#10; &#38;#13; &#38;#38; &#38</discreption>",
+         "<category name=\"&#38;lt; &#38;quot; &#38;#10; &#38;#13; &#38;#38; &#38\">"},
+    };
+    for (const Case& c : cases) {
+        Library library;
+        Category* category = NewCategory(c.text);
+        FileEntry* entry = NewEntry(u"n", u"l");
+        entry->description = c.text;
+        category->entries.InsertSorted(entry);
+        library.categories.InsertSorted(category);
+        const std::string bytes = LibraryToBytes(library);
+        EXPECT_NE(bytes.find(Utf16File("\n" + c.entryLine + "\n").substr(2)), std::string::npos) << c.entryLine;
+        EXPECT_NE(bytes.find(Utf16File("\n" + c.categoryLine + "\n").substr(2)), std::string::npos) << c.categoryLine;
+    }
+}
+
+class SaveTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::path(testing::TempDir())
+            / ("karvello-save-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        FillReading(m_library);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Contents(const fs::path& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::vector<fs::path> Listing() const
+    {
+        std::vector<fs::path> names;
+        for (const auto& item : fs::directory_iterator(m_dir))
+            names.push_back(item.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+    Library m_library;
+};
+
+TEST_F(SaveTest, CreatesANewFile)
+{
+    const mode_t mask = umask(022);
+    const WriteResult result = WriteLibraryFile(m_dir / "new.kvl", m_library);
+    umask(mask);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(Contents(m_dir / "new.kvl"), LibraryToBytes(m_library));
+    EXPECT_EQ(fs::status(m_dir / "new.kvl").permissions(), fs::perms(0644));
+    EXPECT_EQ(Listing(), std::vector<fs::path>{"new.kvl"});
+}
+
+TEST_F(SaveTest, ReplacesAFileKeepingItsPermissions)
+{
+    const fs::path target = m_dir / "lib.kvl";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms(0640));
+    ASSERT_TRUE(WriteLibraryFile(target, m_library).ok);
+    EXPECT_EQ(Contents(target), LibraryToBytes(m_library));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_EQ(Listing(), std::vector<fs::path>{"lib.kvl"});
+}
+
+TEST_F(SaveTest, WritesThroughASymbolicLink)
+{
+    std::ofstream(m_dir / "real.kvl") << "old";
+    fs::create_symlink("real.kvl", m_dir / "link.kvl");
+    ASSERT_TRUE(WriteLibraryFile(m_dir / "link.kvl", m_library).ok);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.kvl"));
+    EXPECT_EQ(Contents(m_dir / "real.kvl"), LibraryToBytes(m_library));
+}
+
+TEST_F(SaveTest, FailureLeavesEverythingAsItWas)
+{
+    std::ofstream(m_dir / "plain-file") << "not a folder";
+    fs::create_directory(m_dir / "folder.kvl");
+    std::ofstream(m_dir / "folder.kvl" / "inside") << "kept";
+    const fs::path targets[] = {
+        m_dir / "missing folder" / "lib.kvl",
+        m_dir / "plain-file" / "lib.kvl",
+        m_dir / "folder.kvl",  // cannot be replaced by a file
+    };
+    const std::vector<fs::path> before = Listing();
+    for (const fs::path& target : targets) {
+        const WriteResult result = WriteLibraryFile(target, m_library);
+        EXPECT_FALSE(result.ok) << target;
+        EXPECT_NE(result.error.find(target.u8string()), std::string::npos) << result.error;
+        EXPECT_EQ(Listing(), before) << target;
+    }
+    EXPECT_EQ(Contents(m_dir / "folder.kvl" / "inside"), "kept");
+}
+
+} // namespace
+} // namespace kvl
