@@ -80,12 +80,16 @@ std::optional<Text> EntryValue(View line, bool required)
 {
     const std::size_t gt = FindUnit(line, u'>');
     const std::size_t start = gt == npos ? 0 : gt + 1;
-    const std::size_t lt = FindUnit(line, u'<', start);
-    if (required && (gt == npos || lt == npos))
+    std::size_t lt = start;
+    bool escaped = false;
+    for (; lt < line.size() && line[lt] != u'<'; ++lt)
+        escaped |= line[lt] == u'&';
+    if (lt == line.size())
+        return required ? std::nullopt : std::optional<Text>(Text());
+    if (required && gt == npos)
         return std::nullopt;
-    if (lt == npos)
-        return Text();
-    return Unescaped(line.substr(start, lt - start));
+    const View value = line.substr(start, lt - start);
+    return escaped ? Unescaped(value) : Text(value);
 }
 
 class FileSource : public ByteSource {
@@ -194,6 +198,7 @@ private:
                     return End(ReadEnding::OutOfMemory, number, "no memory for a category");
                 }
             } else if (Contains(line, u"</category")) {
+                LinkPendingEntries();
                 current = nullptr;
             } else if (!Contains(line, u"<file")) {
                 return End(ReadEnding::Finished, number, "a line that is neither an entry nor the end of the category");
@@ -247,7 +252,21 @@ private:
         entry->description = std::move(*description);
         entry->location = std::move(*location);
         entry->isUrl = isUrl;
-        category.entries.InsertSorted(entry.release());
+        // While entries come in ascending order, as a saved file has them, each
+        // simply goes at the end; from the first one that does not, the rest are
+        // kept back and linked in at once.
+        const FileEntry* last = category.entries.tail;
+        if (m_pending.empty() && (!last || last->name < entry->name)) {
+            category.entries.InsertSorted(entry.release());
+            return std::nullopt;
+        }
+        try {
+            m_pending.push_back(entry.get());
+        } catch (const std::bad_alloc&) {
+            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
+        }
+        entry.release();
+        m_pendingCategory = &category;
         return std::nullopt;
     }
 
@@ -269,9 +288,19 @@ private:
         return result;
     }
 
+    // Linking the kept-back entries in at once ends as inserting each in turn
+    // would, at the cost of one sort instead of a search each.
+    void LinkPendingEntries()
+    {
+        if (!m_pending.empty())
+            m_pendingCategory->entries.InsertAllSorted(m_pending);
+        m_pending.clear();
+    }
+
     // Builds the result; allocates nothing that could fail it.
     ReadResult End(ReadEnding ending, std::size_t line, const char* reason)
     {
+        LinkPendingEntries();
         ReadResult result;
         result.ending = ending;
         result.line = line;
@@ -308,6 +337,8 @@ private:
     ByteSource& m_source;
     Library& m_library;
     std::optional<TextLines> m_lines;
+    std::vector<FileEntry*> m_pending;  // read, owned, not yet in m_pendingCategory
+    Category* m_pendingCategory = nullptr;
     Text block[5];  // the five lines after an entry's opening line
     bool m_taken = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// Searching UTF-16 text quickly: memchr finds candidate bytes (it is fast on
-// every platform), each candidate is then checked as a whole code unit.
+// Searching UTF-16 text quickly: beyond the first few units, memchr finds
+// candidate bytes (it is fast on every platform), each then checked as a whole
+// code unit.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -9,6 +11,11 @@ namespace kvl {
 
 inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t from = 0)
 {
+    // Most hits in a line come early, sooner than a call to memchr pays off.
+    const std::size_t near = std::min(text.size(), from + 16);
+    for (; from < near; ++from)
+        if (text[from] == unit)
+            return from;
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const std::size_t end = text.size() * 2;
     for (std::size_t i = from * 2; i < end;) {
