@@ -330,8 +330,10 @@ TEST_F(TreeCommandsTest, RenamingACategoryInPlace)
         } else {
             EXPECT_TRUE(seams.messages.isEmpty());
         }
-        // The entries follow the renamed category, found by its new name.
-        ClickItem(CategoryItem(c.after[1]));
+        // The entries follow the renamed category, found by its new name. (A left
+        // click on the selected item would begin another edit.)
+        List()->ShowCategory(nullptr);
+        RightClick(CategoryItem(c.after[1]));
         EXPECT_EQ(List()->GetRows()->rowCount(), 1);
     }
 
