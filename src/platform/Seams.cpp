@@ -1,5 +1,7 @@
 #include "platform/Seams.h"
 
+#include "platform/CommandTarget.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -19,6 +21,18 @@ Seams* g_installed = nullptr;
 QWidget* ParentOr(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
+}
+
+// As a menu's owner would: a command that the owner does not handle is greyed out.
+void DisableUnhandledCommands(QMenu& menu, QWidget* owner)
+{
+    auto* target = dynamic_cast<CommandTarget*>(owner);
+    if (!target)
+        return;
+    for (QAction* action : menu.actions()) {
+        CmdUI ui;
+        action->setEnabled(target->OnCmdMsg(action->data().toInt(), &ui) && ui.enabled);
+    }
 }
 
 } // namespace
@@ -109,15 +123,13 @@ bool Seams::OpenLocation(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-int Seams::TrackPopupMenu(const QList<PopupItem>& items, const QPoint& globalPos,
+int Seams::TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                           QWidget* owner)
 {
     QMenu menu(owner);
-    for (const PopupItem& item : items) {
-        QAction* action = menu.addAction(item.text);
-        action->setData(item.id);
-        action->setEnabled(item.enabled);
-    }
+    for (const auto& [id, text] : items)
+        menu.addAction(text)->setData(id);
+    DisableUnhandledCommands(menu, owner);
     const QAction* chosen = menu.exec(globalPos);
     return chosen ? chosen->data().toInt() : 0;
 }

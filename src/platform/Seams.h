@@ -4,6 +4,7 @@
 // location with the desktop. Tests install their own Seams so nothing ever waits
 // for a person or launches anything.
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,13 +25,6 @@ enum class MsgKind {
 };
 
 enum class MsgAnswer { Ok, Yes, No, Cancel };
-
-// One item of a popup menu: the command it carries and whether it can be chosen.
-struct PopupItem {
-    int id = 0;
-    QString text;
-    bool enabled = true;
-};
 
 struct FileDialogRequest {
     enum class Mode { Open, OpenMany, Save };
@@ -60,9 +54,9 @@ public:
     // Opens the location with what the desktop associates with it; false when
     // nothing could open it.
     virtual bool OpenLocation(const QUrl& url);
-    // A popup menu of `items` at `globalPos`; the chosen id, 0 when the user
-    // dismissed it.
-    virtual int TrackPopupMenu(const QList<PopupItem>& items, const QPoint& globalPos,
+    // A popup menu of (command id, text) items at `globalPos`; the chosen id, 0 when
+    // the user dismissed it.
+    virtual int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                                QWidget* owner);
 };
 

@@ -28,27 +28,22 @@ kvl::Text NameOrUntitled(const kvl::Text& name)
 }
 
 // The popups: only their items are shown.
-QList<PopupItem> LibraryMenu()
-{
-    return {{ID_RENAME_LIBRARY, QStringLiteral("Rename")},
-            {ID_ADD_CATEGORY, QStringLiteral("Add New Category")}};
-}
-
-QList<PopupItem> CategoryMenu()
-{
-    return {{ID_RENAME_CATEGORY, QStringLiteral("Rename This Category")},
-            {ID_DELETE_CATEGORY, QStringLiteral("Delete This Category")},
-            {ID_ADD_FILE, QStringLiteral("Add New File")},
-            {ID_ADD_HYPERLINK, QStringLiteral("Add a hyperlink")}};
-}
-
-// The application's shared context menu "Edit".
-QList<PopupItem> EditContextMenu()
-{
-    return {{ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X")},
-            {ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C")},
-            {ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V")}};
-}
+const QList<QPair<int, QString>> kLibraryMenu = {
+    {ID_RENAME_LIBRARY, QStringLiteral("Rename")},
+    {ID_ADD_CATEGORY, QStringLiteral("Add New Category")},
+};
+const QList<QPair<int, QString>> kCategoryMenu = {
+    {ID_RENAME_CATEGORY, QStringLiteral("Rename This Category")},
+    {ID_DELETE_CATEGORY, QStringLiteral("Delete This Category")},
+    {ID_ADD_FILE, QStringLiteral("Add New File")},
+    {ID_ADD_HYPERLINK, QStringLiteral("Add a hyperlink")},
+};
+// The application's shared context menu "Edit"; nothing handles its commands.
+const QList<QPair<int, QString>> kEditContextMenu = {
+    {ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X")},
+    {ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C")},
+    {ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V")},
+};
 
 } // namespace
 
@@ -213,7 +208,8 @@ void CKarvelloView::OnRButtonDown(QMouseEvent* event)
     setCurrentItem(m_hContextItem);
     m_bPressShowedPopup = true;
     const bool onCategory = m_hContextItem->parent() != nullptr;
-    const int chosen = TrackPopupMenu(onCategory ? CategoryMenu() : LibraryMenu(), m_ptContextMenu);
+    const int chosen = CurrentSeams().TrackPopupMenu(onCategory ? kCategoryMenu : kLibraryMenu,
+                                                     m_ptContextMenu, this);
     // The chosen command arrives after the press has been dealt with, as a command
     // sent by a menu does.
     if (chosen) {
@@ -242,17 +238,8 @@ void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)
 
 void CKarvelloView::OnContextMenu(const QPoint& globalPos)
 {
-    if (const int chosen = TrackPopupMenu(EditContextMenu(), globalPos))
+    if (const int chosen = CurrentSeams().TrackPopupMenu(kEditContextMenu, globalPos, this))
         OnCmdMsg(chosen, nullptr);
-}
-
-int CKarvelloView::TrackPopupMenu(QList<PopupItem> items, const QPoint& globalPos)
-{
-    for (PopupItem& item : items) {
-        CmdUI ui;
-        item.enabled = OnCmdMsg(item.id, &ui) && ui.enabled;
-    }
-    return CurrentSeams().TrackPopupMenu(items, globalPos, this);
 }
 
 kvl::Category* CKarvelloView::ContextCategory() const

@@ -17,7 +17,6 @@ class CKVLListView;
 class ChildFrameBase;
 class MainFrameBase;
 class QPrinter;
-struct PopupItem;
 
 namespace kvl {
 struct Category;
@@ -81,8 +80,6 @@ private:
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text);
     void OnRButtonDown(QMouseEvent* event);
     void OnContextMenu(const QPoint& globalPos);
-    // Shows a popup owned by the view; its items are enabled as the view handles them.
-    int TrackPopupMenu(QList<PopupItem> items, const QPoint& globalPos);
     // The category behind the context item's label, or null.
     kvl::Category* ContextCategory() const;
 

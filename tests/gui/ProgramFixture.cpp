@@ -63,8 +63,8 @@ bool RecordingSeams::OpenLocation(const QUrl& url)
     return openSucceeds;
 }
 
-int RecordingSeams::TrackPopupMenu(const QList<PopupItem>& items, const QPoint& globalPos,
-                                   QWidget*)
+int RecordingSeams::TrackPopupMenu(const QList<QPair<int, QString>>& items,
+                                   const QPoint& globalPos, QWidget*)
 {
     popups.append({items, globalPos});
     return menuChoices.isEmpty() ? 0 : menuChoices.takeFirst();

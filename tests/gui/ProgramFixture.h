@@ -29,7 +29,7 @@ public:
         MsgKind kind;
     };
     struct Popup {
-        QList<PopupItem> items;
+        QList<QPair<int, QString>> items;
         QPoint globalPos;
     };
     QList<Message> messages;
@@ -51,7 +51,7 @@ public:
     void ShowPrintPreview(QWidget*, QPrinter* printer,
                           const std::function<void(QPrinter*)>& paint) override;
     bool OpenLocation(const QUrl& url) override;
-    int TrackPopupMenu(const QList<PopupItem>& items, const QPoint& globalPos,
+    int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                        QWidget*) override;
 };
 

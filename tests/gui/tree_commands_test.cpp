@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <utility>
 
@@ -78,13 +80,11 @@ QStringList Dump(const kvl::Library& library)
     return lines;
 }
 
-QStringList PopupTexts(const RecordingSeams::Popup& popup)
-{
-    QStringList texts;
-    for (const PopupItem& item : popup.items)
-        texts.append(item.text);
-    return texts;
-}
+using MenuItems = QList<QPair<int, QString>>;
+
+const MenuItems kEditMenu = {{ID_EDIT_CUT, "Cu&t\tCtrl+X"},
+                             {ID_EDIT_COPY, "&Copy\tCtrl+C"},
+                             {ID_EDIT_PASTE, "&Paste\tCtrl+V"}};
 
 // Counts one application message as it reaches its receiver.
 class MessageCounter : public QObject {
@@ -197,10 +197,14 @@ TEST_F(TreeCommandsTest, RightPressesOpenTheLibraryAndCategoryPopups)
 
     struct Case {
         QString label;
-        QStringList texts;
+        MenuItems items;
     } const cases[] = {
-        {"Shelf", {"Rename", "Add New Category"}},
-        {"Books", {"Rename This Category", "Delete This Category", "Add New File", "Add a hyperlink"}},
+        {"Shelf", {{ID_RENAME_LIBRARY, "Rename"}, {ID_ADD_CATEGORY, "Add New Category"}}},
+        {"Books",
+         {{ID_RENAME_CATEGORY, "Rename This Category"},
+          {ID_DELETE_CATEGORY, "Delete This Category"},
+          {ID_ADD_FILE, "Add New File"},
+          {ID_ADD_HYPERLINK, "Add a hyperlink"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
@@ -208,9 +212,7 @@ TEST_F(TreeCommandsTest, RightPressesOpenTheLibraryAndCategoryPopups)
         seams.popups.clear();
         RightClick(item);
         ASSERT_EQ(seams.popups.size(), 1);
-        EXPECT_EQ(PopupTexts(seams.popups[0]), c.texts);
-        for (const PopupItem& entry : seams.popups[0].items)
-            EXPECT_TRUE(entry.enabled);
+        EXPECT_EQ(seams.popups[0].items, c.items);
         EXPECT_EQ(seams.popups[0].globalPos, tree->viewport()->mapToGlobal(Spot(item)));
         EXPECT_EQ(tree->m_ptContextMenu, seams.popups[0].globalPos);
         EXPECT_EQ(tree->m_hContextItem, item);
@@ -226,17 +228,14 @@ TEST_F(TreeCommandsTest, RightPressesOpenTheLibraryAndCategoryPopups)
     EXPECT_EQ(seams.popups.size(), 1);
 
     // On empty space: no popup of the view's own, no context item; the context
-    // menu event then shows the shared "Edit" menu, none of whose commands is handled.
+    // menu event then shows the shared "Edit" menu.
     seams.popups.clear();
     RightClick(nullptr);
     EXPECT_TRUE(seams.popups.isEmpty());
     EXPECT_EQ(tree->m_hContextItem, nullptr);
     SendContextMenuEvent(QContextMenuEvent::Mouse, Spot(nullptr));
     ASSERT_EQ(seams.popups.size(), 1);
-    EXPECT_EQ(PopupTexts(seams.popups[0]),
-              QStringList({"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
-    for (const PopupItem& entry : seams.popups[0].items)
-        EXPECT_FALSE(entry.enabled);
+    EXPECT_EQ(seams.popups[0].items, kEditMenu);
     EXPECT_EQ(seams.popups[0].globalPos, tree->viewport()->mapToGlobal(Spot(nullptr)));
 
     // A label that names no category: the menu, but the list stays as it was.
@@ -246,6 +245,29 @@ TEST_F(TreeCommandsTest, RightPressesOpenTheLibraryAndCategoryPopups)
     EXPECT_EQ(seams.popups.size(), 1);
     EXPECT_EQ(List()->m_pCategory->name, u"Books");
     EXPECT_FALSE(ActiveDocument()->IsModified());
+}
+
+TEST_F(TreeCommandsTest, APopupGreysOutWhatItsOwnerDoesNotHandle)
+{
+    ASSERT_TRUE(Start());
+    CKarvelloView* tree = Tree();
+    QList<std::pair<QString, bool>> shown;
+    // The real menu, closed as soon as it is up.
+    QTimer::singleShot(0, tree, [tree, &shown] {
+        for (QMenu* menu : tree->findChildren<QMenu*>()) {
+            for (const QAction* action : menu->actions())
+                shown.append({action->text(), action->isEnabled()});
+            menu->close();
+        }
+    });
+    Seams real;
+    EXPECT_EQ(real.TrackPopupMenu(MenuItems{{ID_ADD_CATEGORY, "Add New Category"}} + kEditMenu,
+                                  tree->mapToGlobal(QPoint(5, 5)), tree),
+              0);
+    EXPECT_EQ(shown, (QList<std::pair<QString, bool>>{{"Add New Category", true},
+                                                      {"Cu&t\tCtrl+X", false},
+                                                      {"&Copy\tCtrl+C", false},
+                                                      {"&Paste\tCtrl+V", false}}));
 }
 
 TEST_F(TreeCommandsTest, NewCategoriesTakeTheSmallestFreeNumberAndGoLast)
