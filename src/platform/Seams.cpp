@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -106,6 +107,16 @@ void Seams::ShowPrintPreview(QWidget* parent, QPrinter* printer,
 bool Seams::OpenLocation(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+int Seams::TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
+                          QWidget* owner)
+{
+    QMenu menu(owner);
+    for (const auto& [id, text] : items)
+        menu.addAction(text)->setData(id);
+    const QAction* chosen = menu.exec(globalPos);
+    return chosen ? chosen->data().toInt() : 0;
 }
 
 Seams& CurrentSeams()
