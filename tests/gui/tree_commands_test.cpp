@@ -415,6 +415,18 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
     TypeIntoEditor("Clicked", Qt::Key_Return);
     EXPECT_EQ(Model().name, u"Clicked");
     EXPECT_EQ(nameChanges.count, ++posted);
+
+    // The list's edit dialogs take the new name.
+    RightClick(Root(), ID_ADD_CATEGORY);
+    seams.chosenFiles = {{"/docs/a.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    seams.menuChoices = {ID_EDIT_AUTHORS};
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, {},
+                      List()->visualRect(List()->GetRows()->index(0, 0)).center());
+    Settle();
+    EXPECT_EQ(List()->m_dlgAuthors.windowTitle(), "Clicked-Editing authors");
+    Rename(Root(), "Last");
+    EXPECT_EQ(List()->m_dlgAuthors.windowTitle(), "Last-Editing authors");
 }
 
 TEST_F(TreeCommandsTest, AddNewFileTakesTheLocationFromHowTheFilesWerePicked)
