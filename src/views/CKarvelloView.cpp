@@ -183,8 +183,7 @@ void CKarvelloView::mousePressEvent(QMouseEvent* event)
             if (m_pListView)
                 m_pListView->ShowCategory(nullptr);
         } else {
-            kvl::Category* category = GetDocument()->m_library.categories.FindByName(
-                item->text(0).toStdU16String());
+            kvl::Category* category = CategoryOf(item);
             // A label that names no category: the press is dropped.
             if (!category)
                 return;
@@ -217,7 +216,7 @@ void CKarvelloView::OnRButtonDown(QMouseEvent* event)
             this, [this, chosen] { OnCmdMsg(chosen, nullptr); }, Qt::QueuedConnection);
     }
     if (onCategory) {
-        kvl::Category* category = ContextCategory();
+        kvl::Category* category = CategoryOf(m_hContextItem);
         // A label that names no category: the press goes no further.
         if (!category)
             return;
@@ -242,12 +241,11 @@ void CKarvelloView::OnContextMenu(const QPoint& globalPos)
         OnCmdMsg(chosen, nullptr);
 }
 
-kvl::Category* CKarvelloView::ContextCategory() const
+kvl::Category* CKarvelloView::CategoryOf(const QTreeWidgetItem* item) const
 {
-    if (!m_hContextItem)
+    if (!item)
         return nullptr;
-    return GetDocument()->m_library.categories.FindByName(
-        m_hContextItem->text(0).toStdU16String());
+    return GetDocument()->m_library.categories.FindByName(item->text(0).toStdU16String());
 }
 
 QPrinter* CKarvelloView::Printer()

@@ -80,8 +80,8 @@ private:
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text);
     void OnRButtonDown(QMouseEvent* event);
     void OnContextMenu(const QPoint& globalPos);
-    // The category behind the context item's label, or null.
-    kvl::Category* ContextCategory() const;
+    // The first category named as the item's label, or null (also for no item).
+    kvl::Category* CategoryOf(const QTreeWidgetItem* item) const;
 
     void OnBeginLabelEdit(const QModelIndex& index);
     // `text` is null when the edit was cancelled.

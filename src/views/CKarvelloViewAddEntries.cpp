@@ -46,7 +46,7 @@ void CKarvelloView::OnAddFile()
 
 void CKarvelloView::AddSelectedFiles(const QStringList& paths)
 {
-    kvl::Category* category = ContextCategory();
+    kvl::Category* category = CategoryOf(m_hContextItem);
     if (!category)
         return;
     // A file picked alone keeps the separator after its folder; files picked
@@ -80,11 +80,7 @@ void CKarvelloView::OnAddHyperlink()
 void CKarvelloView::OnHyperlinkEntered()
 {
     // The category the dialog was opened for; nothing when its item is gone.
-    const QTreeWidgetItem* item = itemFromIndex(m_linkCategoryIndex);
-    if (!item)
-        return;
-    kvl::Category* category =
-        GetDocument()->m_library.categories.FindByName(item->text(0).toStdU16String());
+    kvl::Category* category = CategoryOf(itemFromIndex(m_linkCategoryIndex));
     if (!category)
         return;
     GetDocument()->SetModifiedFlag(true);

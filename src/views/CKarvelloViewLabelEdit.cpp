@@ -95,10 +95,9 @@ void CKarvelloView::EndCategoryLabelEdit(QTreeWidgetItem* item, const QString& t
         }
         return;
     }
-    kvl::CategoryList& categories = GetDocument()->m_library.categories;
     // Renamed in place: the category keeps its place in the tree and in the list.
-    if (kvl::Category* category = categories.FindByName(item->text(0).toStdU16String()))
-        categories.Rename(category, text.toStdU16String());
+    if (kvl::Category* category = CategoryOf(item))
+        GetDocument()->m_library.categories.Rename(category, text.toStdU16String());
     GetDocument()->SetModifiedFlag(true);
     item->setText(0, text);
 }
