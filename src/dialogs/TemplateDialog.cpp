@@ -27,14 +27,19 @@ TemplateDialog::TemplateDialog(QWidget* parent, const QString& title, QSize size
 void TemplateDialog::ShowWith(const QString& title)
 {
     UpdateData(false);
-    // "[*]" would otherwise be taken for the modified mark and vanish from the title.
-    setWindowTitle(QString(title).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
-    if (!m_positioned && parentWidget()) {
+    SetTitle(title);
+    if (!m_hasWindow && parentWidget()) {
         // First showing: at the owner's top left, as the dialog's own position says.
         move(parentWidget()->mapToGlobal(QPoint(0, 0)));
-        m_positioned = true;
     }
+    m_hasWindow = true;
     show();
+}
+
+void TemplateDialog::SetTitle(const QString& title)
+{
+    // "[*]" would otherwise be taken for the modified mark and vanish from the title.
+    setWindowTitle(QString(title).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 
 void TemplateDialog::AddOkCancel(QRect ok, QRect cancel)

@@ -16,6 +16,10 @@ class TemplateDialog : public QDialog {
 public:
     // What the owning view does for each showing: members -> controls, set title, show.
     void ShowWith(const QString& title);
+    // The title exactly as given.
+    void SetTitle(const QString& title);
+    // From the first showing on, visible or hidden.
+    bool HasWindow() const { return m_hasWindow; }
     // Controls <-> members.
     virtual void UpdateData(bool saveAndValidate) = 0;
 
@@ -47,5 +51,5 @@ private:
 
     QSize m_size;
     std::vector<std::pair<QWidget*, QRect>> m_controls;
-    bool m_positioned = false;
+    bool m_hasWindow = false;
 };

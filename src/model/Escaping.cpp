@@ -1,5 +1,7 @@
 #include "model/Escaping.h"
 
+#include "model/Search.h"
+
 namespace kvl {
 
 namespace {
@@ -63,13 +65,13 @@ void AppendEscaped(std::u16string_view text, char16_t delimiter, Text& out)
 
 Text Unescaped(std::u16string_view value)
 {
-    std::size_t amp = value.find(u'&');
+    std::size_t amp = FindUnit(value, u'&');
     if (amp == std::u16string_view::npos)
         return Text(value);
     Text out;
     out.reserve(value.size());
     std::size_t done = 0;
-    for (; amp != std::u16string_view::npos; amp = value.find(u'&', amp + 1)) {
+    for (; amp != std::u16string_view::npos; amp = FindUnit(value, u'&', amp + 1)) {
         if (const Reserved* r = ReservedAt(value.substr(amp))) {
             out.append(value.substr(done, amp - done));
             out.push_back(r->character);

@@ -1,25 +1,94 @@
 #include "model/Library.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <new>
-#include <set>
 
 namespace kvl {
 
 namespace {
 
+// Records in list order, in chunks of a few hundred pointers: the logarithmic
+// search of a tree at a fraction of its memory, and no allocation per record.
+// Equal names stand in list order, so the first match is the list's first.
 template <class Record>
-struct ByName {
-    using is_transparent = void;
-    bool operator()(const Record* a, const Record* b) const { return a->name < b->name; }
-    bool operator()(const Record* a, const Text& b) const { return a->name < b; }
-    bool operator()(const Text& a, const Record* b) const { return a < b->name; }
+class ChunkedIndex {
+public:
+    struct Position {
+        std::size_t chunk;
+        std::size_t slot;
+    };
+
+    // The first record whose name is >= `name`, or the end.
+    Position LowerBound(const Text& name) const
+    {
+        const auto chunk = std::partition_point(m_chunks.begin(), m_chunks.end(),
+                                                [&name](const Chunk& c) { return c.back()->name < name; });
+        if (chunk == m_chunks.end())
+            return End();
+        const auto slot = std::partition_point(chunk->begin(), chunk->end(),
+                                               [&name](const Record* r) { return r->name < name; });
+        return {static_cast<std::size_t>(chunk - m_chunks.begin()), static_cast<std::size_t>(slot - chunk->begin())};
+    }
+
+    Position End() const { return {m_chunks.size(), 0}; }
+    bool AtEnd(Position p) const { return p.chunk == m_chunks.size(); }
+    Record* At(Position p) const { return m_chunks[p.chunk][p.slot]; }
+
+    Position Next(Position p) const
+    {
+        if (++p.slot == m_chunks[p.chunk].size())
+            p = {p.chunk + 1, 0};
+        return p;
+    }
+
+    // These may throw std::bad_alloc, leaving the index to be cleared.
+    void Insert(Position p, Record* r)
+    {
+        if (AtEnd(p))
+            return PushBack(r);
+        Chunk& chunk = m_chunks[p.chunk];
+        chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(p.slot), r);
+        if (chunk.size() == 2 * kChunk) {
+            Chunk upper(chunk.begin() + kChunk, chunk.end());
+            m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(p.chunk) + 1, std::move(upper));
+            m_chunks[p.chunk].resize(kChunk);
+        }
+    }
+
+    void PushBack(Record* r)
+    {
+        if (m_chunks.empty() || m_chunks.back().size() >= kChunk) {
+            m_chunks.emplace_back();
+            m_chunks.back().reserve(kChunk);
+        }
+        m_chunks.back().push_back(r);
+    }
+
+    void Erase(const Record* r)
+    {
+        Position p = LowerBound(r->name);
+        while (At(p) != r)
+            p = Next(p);
+        Chunk& chunk = m_chunks[p.chunk];
+        chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(p.slot));
+        if (chunk.empty())
+            m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(p.chunk));
+    }
+
+    void Clear() { std::vector<Chunk>().swap(m_chunks); }
+
+private:
+    using Chunk = std::vector<Record*>;
+    static constexpr std::size_t kChunk = 256;
+    std::vector<Chunk> m_chunks;
 };
 
 // The operations of both lists. The chain itself is the list: every operation
-// means "walk from the head". While the chain is in order, a search tree over
-// the same records (equal names in list order) answers that walk in log time;
-// when a category's new name breaks the order, the lists walk for real until
-// the order is whole again.
+// means "walk from the head". While the chain is in order, the index answers
+// that walk in logarithmic time; when a category's new name breaks the order,
+// the lists walk for real until the order is whole again.
 template <class Record>
 class NameIndex {
 public:
@@ -31,13 +100,52 @@ public:
             while (before && before->name < x->name)
                 before = before->next;
         } else if (!tail || tail->name < x->name) {
-            IndexInsert(m_byName.end(), x);
+            Index([&] { m_index.PushBack(x); });
         } else {
-            const auto it = m_byName.lower_bound(x->name);
-            before = *it;
-            IndexInsert(it, x);
+            const auto p = m_index.LowerBound(x->name);
+            before = m_index.At(p);
+            Index([&] { m_index.Insert(p, x); });
         }
         Link(head, tail, x, before);
+    }
+
+    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records)
+    {
+        std::vector<Keyed> keyed;
+        if (m_indexed) {
+            try {
+                keyed.reserve(records.size());
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        if (keyed.capacity() < records.size()) {  // no room to sort them: one by one
+            for (Record* r : records)
+                InsertSorted(head, tail, r);
+            return;
+        }
+        for (std::size_t i = 0; i < records.size(); ++i)
+            keyed.push_back(KeyOf(records[i]->name, i));
+        // Ascending names; among equal names the later record first, where
+        // InsertSorted would have put it.
+        std::sort(keyed.begin(), keyed.end(), [&records](const Keyed& a, const Keyed& b) {
+            for (std::size_t i = 0; i < a.prefix.size(); ++i)
+                if (a.prefix[i] != b.prefix[i])
+                    return a.prefix[i] < b.prefix[i];
+            const int c = records[a.order]->name.compare(records[b.order]->name);
+            return c != 0 ? c < 0 : a.order > b.order;
+        });
+        // Merge them into the chain, indexing every record on the way.
+        m_index.Clear();
+        Record* before = head;
+        for (const Keyed& k : keyed) {
+            Record* x = records[k.order];
+            for (; before && before->name < x->name; before = before->next)
+                Index([&] { m_index.PushBack(before); });
+            Link(head, tail, x, before);
+            Index([&] { m_index.PushBack(x); });
+        }
+        for (; before; before = before->next)
+            Index([&] { m_index.PushBack(before); });
     }
 
     Record* FindByName(Record* head, const Text& name) const
@@ -48,8 +156,8 @@ public:
                     return r;
             return nullptr;
         }
-        const auto it = m_byName.lower_bound(name);
-        return it != m_byName.end() && (*it)->name == name ? *it : nullptr;
+        const auto p = m_index.LowerBound(name);
+        return !m_index.AtEnd(p) && m_index.At(p)->name == name ? m_index.At(p) : nullptr;
     }
 
     Record* FindByLocationAndName(Record* head, const Text& location, const Text& name) const
@@ -60,9 +168,9 @@ public:
                     return r;
             return nullptr;
         }
-        for (auto it = m_byName.lower_bound(name); it != m_byName.end() && (*it)->name == name; ++it)
-            if ((*it)->location == location)
-                return *it;
+        for (auto p = m_index.LowerBound(name); !m_index.AtEnd(p) && m_index.At(p)->name == name; p = m_index.Next(p))
+            if (m_index.At(p)->location == location)
+                return m_index.At(p);
         return nullptr;
     }
 
@@ -70,7 +178,7 @@ public:
     {
         const bool outOfOrder = m_inversions > 0;
         if (m_indexed) {
-            IndexErase(x);
+            m_index.Erase(x);
         } else {
             m_inversions -= InversionsAround(x);
             if (x->prev && x->next && x->next->name < x->prev->name)
@@ -101,7 +209,7 @@ public:
             delete x;
         }
         tail = nullptr;
-        m_byName.clear();
+        m_index.Clear();
         m_indexed = true;
         m_inversions = 0;
     }
@@ -116,6 +224,22 @@ public:
     }
 
 private:
+    // A name's first code units, packed so that comparing the packs compares
+    // those units; sorting on them touches the records only on a tie.
+    struct Keyed {
+        std::array<std::uint64_t, 4> prefix;
+        std::size_t order;  // the record's place in the batch
+    };
+
+    static Keyed KeyOf(const Text& name, std::size_t order)
+    {
+        Keyed k{{}, order};
+        const std::size_t n = std::min<std::size_t>(name.size(), 4 * k.prefix.size());
+        for (std::size_t i = 0; i < n; ++i)
+            k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
+        return k;
+    }
+
     static void Link(Record*& head, Record*& tail, Record* x, Record* before)
     {
         if (!head) {
@@ -141,36 +265,32 @@ private:
         return (x->prev && x->name < x->prev->name) + (x->next && x->next->name < x->name);
     }
 
-    void IndexInsert(typename std::multiset<Record*, ByName<Record>>::const_iterator hint, Record* x)
+    // Runs a change of the index while it is kept.
+    template <class Change>
+    void Index(Change change)
     {
+        if (!m_indexed)
+            return;
         try {
-            m_byName.insert(hint, x);
+            change();
         } catch (const std::bad_alloc&) {
             // Without room for the index the lists still work, by walking.
-            m_byName.clear();
+            m_index.Clear();
             m_indexed = false;
         }
-    }
-
-    void IndexErase(const Record* x)
-    {
-        auto it = m_byName.lower_bound(x->name);
-        while (*it != x)
-            ++it;
-        m_byName.erase(it);
     }
 
     // Indexes the chain again if it is in order; otherwise leaves it unindexed.
     void Rebuild(Record* head)
     {
-        m_byName.clear();
+        m_index.Clear();
         m_indexed = m_inversions == 0;
         for (Record* r = head; r && m_indexed; r = r->next)
-            IndexInsert(m_byName.end(), r);
+            Index([&] { m_index.PushBack(r); });
     }
 
-    std::multiset<Record*, ByName<Record>> m_byName;
-    bool m_indexed = true;         // m_byName holds every record of the chain
+    ChunkedIndex<Record> m_index;
+    bool m_indexed = true;         // m_index holds every record of the chain
     std::size_t m_inversions = 0;  // neighbours out of order (only after a rename)
 };
 
@@ -184,6 +304,11 @@ FileEntryList::FileEntryList() : m_index(new Index) {}
 FileEntryList::~FileEntryList() { DeleteAll(); }
 
 void FileEntryList::InsertSorted(FileEntry* entry) { m_index->InsertSorted(head, tail, entry); }
+
+void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries)
+{
+    m_index->InsertAll(head, tail, entries);
+}
 
 FileEntry* FileEntryList::FindByLocationAndName(const Text& location, const Text& name) const
 {

@@ -6,6 +6,7 @@
 #include "Text.h"
 
 #include <memory>
+#include <vector>
 
 namespace kvl {
 
@@ -32,6 +33,9 @@ public:
 
     // Takes ownership; goes in front of the first entry whose name is >= its own.
     void InsertSorted(FileEntry* entry);
+    // Takes ownership of all; the list ends exactly as if each had been given to
+    // InsertSorted in turn, at the cost of one sort instead of a search each.
+    void InsertAllSorted(const std::vector<FileEntry*>& entries);
     // First entry from the head with equal location and name, or null.
     FileEntry* FindByLocationAndName(const Text& location, const Text& name) const;
     void RemoveByLocationAndName(const Text& location, const Text& name);

@@ -2,6 +2,7 @@
 
 #include "model/Escaping.h"
 #include "model/OpenFile.h"
+#include "model/Search.h"
 #include "model/TextLines.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace {
 
 using View = std::u16string_view;
 constexpr auto npos = View::npos;
-
-bool Contains(View line, View word) { return line.find(word) != npos; }
 
 // Compared without regard to case. Lowercasing ASCII is enough: no other
 // character lowercases to one of the letters of "<?xml".
@@ -46,13 +45,13 @@ bool HasXmlDeclaration(View line)
 // (searched from `from`) and the next double quote.
 std::optional<View> QuotedAttribute(View line, std::size_t from, View attribute)
 {
-    const std::size_t start = line.find(attribute, from);
+    const std::size_t start = FindText(line, attribute, from);
     if (start == npos)
         return std::nullopt;
-    const std::size_t open = line.find(u'"', start + 1);
+    const std::size_t open = FindUnit(line, u'"', start + 1);
     if (open == npos)
         return std::nullopt;
-    const std::size_t close = line.find(u'"', open + 1);
+    const std::size_t close = FindUnit(line, u'"', open + 1);
     if (close == npos)
         return std::nullopt;
     return line.substr(open + 1, close - open - 1);
@@ -79,14 +78,18 @@ Text NameFrom(View quoted)
 // turned back after the value has been cut at its "<".
 std::optional<Text> EntryValue(View line, bool required)
 {
-    const std::size_t gt = line.find(u'>');
+    const std::size_t gt = FindUnit(line, u'>');
     const std::size_t start = gt == npos ? 0 : gt + 1;
-    const std::size_t lt = start < line.size() ? line.find(u'<', start) : npos;
-    if (required && (gt == npos || lt == npos))
+    std::size_t lt = start;
+    bool escaped = false;
+    for (; lt < line.size() && line[lt] != u'<'; ++lt)
+        escaped |= line[lt] == u'&';
+    if (lt == line.size())
+        return required ? std::nullopt : std::optional<Text>(Text());
+    if (required && gt == npos)
         return std::nullopt;
-    if (lt == npos)
-        return Text();
-    return Unescaped(line.substr(start, lt - start));
+    const View value = line.substr(start, lt - start);
+    return escaped ? Unescaped(value) : Text(value);
 }
 
 class FileSource : public ByteSource {
@@ -156,7 +159,7 @@ private:
             return End(ReadEnding::HeaderFailed, 1, "the first line has no XML declaration");
         if (!NextLine(line))
             return CannotContinue(2, "the file has no library line");
-        const std::size_t tag = line.find(u"<library");
+        const std::size_t tag = FindText(line, u"<library");
         if (tag == npos)
             return End(ReadEnding::HeaderFailed, 2, "the second line has no library tag");
         const std::optional<View> quoted = QuotedAttribute(line, tag + 8, u"name=");
@@ -180,7 +183,7 @@ private:
                 return CannotContinue(0, "the end of the file");
             const std::size_t number = m_lines->LineNumber();
             if (!current) {
-                const std::size_t tag = line.find(u"<category");
+                const std::size_t tag = FindText(line, u"<category");
                 if (tag == npos)
                     return End(ReadEnding::Finished, number, "a line that is not a category line");
                 const std::optional<View> quoted = QuotedAttribute(line, tag + 9, u"name");
@@ -195,6 +198,7 @@ private:
                     return End(ReadEnding::OutOfMemory, number, "no memory for a category");
                 }
             } else if (Contains(line, u"</category")) {
+                LinkPendingEntries();
                 current = nullptr;
             } else if (!Contains(line, u"<file")) {
                 return End(ReadEnding::Finished, number, "a line that is neither an entry nor the end of the category");
@@ -219,25 +223,22 @@ private:
         };
         const bool isUrl = Contains(fileLine, u"url");
         const std::size_t first = m_lines->LineNumber();
-        for (std::size_t i = 0; i < std::size(kTags); ++i) {
-            View line;
-            if (!NextLine(line))
-                return m_lines->Failed() ? CannotContinue(0, "the end of the file")
-                                         : End(ReadEnding::BodyFailed, first, "the file ends inside an entry");
-            m_block[i].assign(line);
-        }
+        View block[std::size(kTags)];
+        if (!m_lines->Next(block, std::size(kTags)))
+            return m_lines->Failed() ? CannotContinue(0, "")
+                                     : End(ReadEnding::BodyFailed, first, "the file ends inside an entry");
         for (std::size_t i = 0; i < std::size(kTags); ++i)
-            if (!Contains(m_block[i], kTags[i]))
+            if (!Contains(block[i], kTags[i]))
                 return End(ReadEnding::BodyFailed, first + 1 + i, kMissingTag[i]);
 
         std::unique_ptr<FileEntry> entry;
         std::optional<Text> name, artist, description, location;
         try {
             entry = std::make_unique<FileEntry>();
-            name = EntryValue(m_block[0], true);
-            artist = EntryValue(m_block[1], false);
-            description = EntryValue(m_block[2], false);
-            location = EntryValue(m_block[3], true);
+            name = EntryValue(block[0], true);
+            artist = EntryValue(block[1], false);
+            description = EntryValue(block[2], false);
+            location = EntryValue(block[3], true);
         } catch (const std::bad_alloc&) {
             return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
         }
@@ -251,7 +252,21 @@ private:
         entry->description = std::move(*description);
         entry->location = std::move(*location);
         entry->isUrl = isUrl;
-        category.entries.InsertSorted(entry.release());
+        // While entries come in ascending order, as a saved file has them, each
+        // simply goes at the end; from the first one that does not, the rest are
+        // kept back and linked in at once.
+        const FileEntry* last = category.entries.tail;
+        if (m_pending.empty() && (!last || last->name < entry->name)) {
+            category.entries.InsertSorted(entry.release());
+            return std::nullopt;
+        }
+        try {
+            m_pending.push_back(entry.get());
+        } catch (const std::bad_alloc&) {
+            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
+        }
+        entry.release();
+        m_pendingCategory = &category;
         return std::nullopt;
     }
 
@@ -273,9 +288,19 @@ private:
         return result;
     }
 
+    // Linking the kept-back entries in at once ends as inserting each in turn
+    // would, at the cost of one sort instead of a search each.
+    void LinkPendingEntries()
+    {
+        if (!m_pending.empty())
+            m_pendingCategory->entries.InsertAllSorted(m_pending);
+        m_pending.clear();
+    }
+
     // Builds the result; allocates nothing that could fail it.
     ReadResult End(ReadEnding ending, std::size_t line, const char* reason)
     {
+        LinkPendingEntries();
         ReadResult result;
         result.ending = ending;
         result.line = line;
@@ -312,7 +337,9 @@ private:
     ByteSource& m_source;
     Library& m_library;
     std::optional<TextLines> m_lines;
-    Text m_block[5];  // the five lines after an entry's opening line
+    std::vector<FileEntry*> m_pending;  // read, owned, not yet in m_pendingCategory
+    Category* m_pendingCategory = nullptr;
+    Text block[5];  // the five lines after an entry's opening line
     bool m_taken = false;
 };
 

@@ -1,7 +1,9 @@
 #include "model/TextLines.h"
 
 #include "model/Encoding.h"
+#include "model/Search.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kvl {
@@ -41,36 +43,49 @@ TextLines::TextLines(ByteSource& source) : m_source(source), m_bytes(kPiece + kL
     std::memmove(m_bytes.data(), m_bytes.data() + markSize, m_carry);
 }
 
-bool TextLines::Next(std::u16string_view& line)
+bool TextLines::Next(std::u16string_view* lines, std::size_t count)
 {
-    for (;;) {
-        const std::size_t lf = m_text.find(u'\n', m_scanned);
+    // Where each line ends, from m_pos on; a refill keeps m_pos's text in place.
+    std::size_t ends[kMostLines];
+    std::size_t found = 0;
+    bool unterminated = false;  // the last line of a file without a final line feed
+    while (found < count) {
+        const std::size_t lf = FindUnit(m_text, u'\n', m_pos + m_scanned);
         if (lf != Text::npos) {
-            std::size_t end = lf;
-            if (end > m_pos && m_text[end - 1] == u'\r')
-                --end;
-            line = std::u16string_view(m_text).substr(m_pos, end - m_pos);
-            m_pos = m_scanned = lf + 1;
-            ++m_lineNumber;
-            return true;
+            ends[found++] = lf - m_pos;
+            m_scanned = lf + 1 - m_pos;
+        } else if (!m_end) {
+            m_scanned = m_text.size() - m_pos;
+            Refill();
+        } else {
+            const std::size_t used = found ? ends[found - 1] + 1 : 0;
+            if (m_pos + used < m_text.size() && !Failed()) {
+                ends[found++] = m_text.size() - m_pos;
+                unterminated = true;
+            }
+            break;
         }
-        m_scanned = m_text.size();
-        if (m_end) {
-            if (m_pos == m_text.size() || Failed())
-                return false;
-            line = std::u16string_view(m_text).substr(m_pos);
-            m_pos = m_scanned = m_text.size();
-            ++m_lineNumber;
-            return true;
-        }
-        Refill();
     }
+    const std::u16string_view text(m_text);
+    std::size_t start = m_pos;
+    for (std::size_t i = 0; i < found; ++i) {
+        std::size_t end = m_pos + ends[i];
+        const bool last = i + 1 == found;
+        const std::size_t next = end + 1;
+        if (!(last && unterminated) && end > start && text[end - 1] == u'\r')
+            --end;
+        lines[i] = text.substr(start, end - start);
+        start = next;
+    }
+    m_pos = std::min(start, m_text.size());
+    m_scanned = 0;
+    m_lineNumber += found;
+    return found == count;
 }
 
 void TextLines::Refill()
 {
     m_text.erase(0, m_pos);
-    m_scanned -= m_pos;
     m_pos = 0;
     const std::size_t got = m_source.Read(m_bytes.data() + m_carry, m_bytes.size() - m_carry);
     m_end = got == 0;

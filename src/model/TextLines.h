@@ -28,10 +28,14 @@ public:
 
     FileEncoding Encoding() const { return m_encoding; }
 
-    // The next line without its line end; valid until the next call. False at
-    // the end of the file, or once reading has failed (see Failed()).
-    bool Next(std::u16string_view& line);
-    // The 1-based number of the line Next returned last.
+    // The next `count` lines (at most kMostLines) without their line ends, all
+    // valid until the next call. False when the file ends before all of them
+    // (or reading has failed, see Failed()); the lines that were there are used up.
+    bool Next(std::u16string_view* lines, std::size_t count);
+    bool Next(std::u16string_view& line) { return Next(&line, 1); }
+    static constexpr std::size_t kMostLines = 8;
+
+    // The 1-based number of the last line Next returned.
     std::size_t LineNumber() const { return m_lineNumber; }
     bool Failed() const { return !m_source.Error().empty(); }
 
@@ -45,7 +49,7 @@ private:
     std::size_t m_carry = 0;
     Text m_text;                // decoded text from m_pos on is unread
     std::size_t m_pos = 0;
-    std::size_t m_scanned = 0;  // no line feed in m_text before this
+    std::size_t m_scanned = 0;  // no line feed from m_pos up to m_pos + m_scanned
     bool m_end = false;
     std::size_t m_lineNumber = 0;
 };

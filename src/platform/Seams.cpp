@@ -1,9 +1,12 @@
 #include "platform/Seams.h"
 
+#include "platform/CommandTarget.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -18,6 +21,18 @@ Seams* g_installed = nullptr;
 QWidget* ParentOr(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
+}
+
+// As a menu's owner would: a command that the owner does not handle is greyed out.
+void DisableUnhandledCommands(QMenu& menu, QWidget* owner)
+{
+    auto* target = dynamic_cast<CommandTarget*>(owner);
+    if (!target)
+        return;
+    for (QAction* action : menu.actions()) {
+        CmdUI ui;
+        action->setEnabled(target->OnCmdMsg(action->data().toInt(), &ui) && ui.enabled);
+    }
 }
 
 } // namespace
@@ -106,6 +121,17 @@ void Seams::ShowPrintPreview(QWidget* parent, QPrinter* printer,
 bool Seams::OpenLocation(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+int Seams::TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
+                          QWidget* owner)
+{
+    QMenu menu(owner);
+    for (const auto& [id, text] : items)
+        menu.addAction(text)->setData(id);
+    DisableUnhandledCommands(menu, owner);
+    const QAction* chosen = menu.exec(globalPos);
+    return chosen ? chosen->data().toInt() : 0;
 }
 
 Seams& CurrentSeams()

@@ -3,12 +3,15 @@
 // here: message boxes, file dialogs, modal dialogs, printer dialogs and opening a
 // location with the desktop. Tests install their own Seams so nothing ever waits
 // for a person or launches anything.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QDialog;
+class QPoint;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -51,6 +54,10 @@ public:
     // Opens the location with what the desktop associates with it; false when
     // nothing could open it.
     virtual bool OpenLocation(const QUrl& url);
+    // A popup menu of (command id, text) items at `globalPos`; the chosen id, 0 when
+    // the user dismissed it.
+    virtual int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
+                               QWidget* owner);
 };
 
 // The seams in force (the real ones unless a test installed its own).

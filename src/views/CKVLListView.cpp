@@ -2,6 +2,9 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
+#include "platform/AppMessages.h"
+#include "platform/CommandIds.h"
+#include "platform/Seams.h"
 #include "platform/ShellOpen.h"
 #include "views/EntryTableModel.h"
 #include "views/PaneColors.h"
@@ -11,11 +14,28 @@
 #include <QMouseEvent>
 
 namespace {
+
 constexpr int kColumnWidth = 75;
-}
+
+// IDR_ENTRY_MENU
+const QList<QPair<int, QString>> kEntryMenu = {
+    {ID_EDIT_AUTHORS, QStringLiteral("Edit authors")},
+    {ID_EDIT_DISCREPTION, QStringLiteral("Edit Discreption")},
+    {ID_DELETE_ENTRY, QStringLiteral("Delete")},
+};
+
+} // namespace
 
 CKVLListView::CKVLListView(Document* document, QWidget* parent)
-    : QTreeView(parent), View(document), m_pRows(new EntryTableModel(this))
+    : QTreeView(parent), View(document)
+    , m_dlgAuthors(this)
+    , m_dlgDescription(this)
+    , m_pRows(new EntryTableModel(this))
+    , m_authorsEdit{m_dlgAuthors, m_dlgAuthors.m_strAuthors, &kvl::FileEntry::artist,
+                    EntryTableModel::AuthorColumn, "Authors of ", "-Editing authors"}
+    , m_descriptionEdit{m_dlgDescription, m_dlgDescription.m_strDescription,
+                        &kvl::FileEntry::description, EntryTableModel::DescriptionColumn,
+                        "Description of ", "-Editing description"}
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -37,6 +57,10 @@ void CKVLListView::OnInitialUpdate()
 {
     m_nHitItem = -1;
     m_pListCtrl = this;
+    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
+        edit->dialog.m_pNotifyWnd = this;
+        MoveEdit(*edit, -1);
+    }
     if (!m_bColumnsInserted) {
         setModel(m_pRows);
         for (int column = 0; column < EntryTableModel::ColumnCount; ++column)
@@ -54,8 +78,11 @@ void CKVLListView::OnUpdate(View*, int hint)
 
 void CKVLListView::ShowCategory(kvl::Category* category)
 {
+    const bool sameCategory = category && category == m_pCategory;
     m_pCategory = category;
     m_pRows->ShowCategory(category);
+    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit})
+        MoveEdit(*edit, sameCategory ? m_pRows->RowOf(edit->entry) : -1);
     viewport()->update();
 }
 
@@ -66,6 +93,138 @@ kvl::FileEntry* CKVLListView::FindEntryByRow(int row) const
     return m_pCategory->entries.FindByLocationAndName(
         m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String(),
         m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String());
+}
+
+bool CKVLListView::OnCmdMsg(int id, CmdUI* ui)
+{
+    switch (id) {
+    case ID_EDIT_AUTHORS:
+        if (!ui)
+            OnEditAuthors();
+        return true;
+    case ID_EDIT_DISCREPTION:
+        if (!ui)
+            OnEditDiscreption();
+        return true;
+    case ID_DELETE_ENTRY:
+        if (!ui)
+            OnDeleteEntry();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKVLListView::event(QEvent* event)
+{
+    if (event->type() != AppMessageEvent::eventType())
+        return QTreeView::event(event);
+    switch (static_cast<AppMessageEvent*>(event)->message()) {
+    case WM_AUTHORS_EDITED: ApplyEdit(m_authorsEdit); break;
+    case WM_DESCRIPTION_EDITED: ApplyEdit(m_descriptionEdit); break;
+    case WM_LIBRARY_NAME_CHANGED:
+        Retitle(m_authorsEdit);
+        Retitle(m_descriptionEdit);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void CKVLListView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        OnRButtonDown(event->position().toPoint());
+    QTreeView::mousePressEvent(event);
+}
+
+void CKVLListView::OnRButtonDown(QPoint point)
+{
+    selectionModel()->clearSelection();
+    const QModelIndex hit = indexAt(point);
+    m_nHitItem = hit.isValid() ? hit.row() : -1;
+    if (m_nHitItem < 0)
+        return;
+    selectionModel()->setCurrentIndex(m_pRows->index(m_nHitItem, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    setFocus(Qt::MouseFocusReason);
+    const int command = CurrentSeams().TrackPopupMenu(kEntryMenu, viewport()->mapToGlobal(point), this);
+    // The chosen command arrives after the press has been fully handled.
+    if (command)
+        QMetaObject::invokeMethod(this, [this, command] { OnCmdMsg(command, nullptr); },
+                                  Qt::QueuedConnection);
+}
+
+void CKVLListView::OnEditAuthors()
+{
+    OpenEdit(m_authorsEdit);
+}
+
+void CKVLListView::OnEditDiscreption()
+{
+    OpenEdit(m_descriptionEdit);
+}
+
+void CKVLListView::OpenEdit(EntryEdit& edit)
+{
+    MoveEdit(edit, m_nHitItem);
+    if (!edit.entry)
+        return;
+    edit.dialog.m_strCaption = QLatin1String(edit.caption)
+                               + m_pRows->text(m_nHitItem, EntryTableModel::NameColumn);
+    edit.text = m_pRows->text(m_nHitItem, edit.column);
+    edit.dialog.ShowWith(LibraryName() + QLatin1String(edit.titleSuffix));
+    GetDocument()->SetModifiedFlag(true);
+}
+
+void CKVLListView::ApplyEdit(EntryEdit& edit)
+{
+    if (!edit.entry)
+        return;
+    edit.entry->*edit.field = edit.text.toStdU16String();
+    m_pRows->RefreshRow(edit.dialog.m_nItem);
+}
+
+void CKVLListView::Retitle(EntryEdit& edit)
+{
+    // A dialog never shown yet gets its title when it is first shown.
+    if (edit.dialog.HasWindow())
+        edit.dialog.SetTitle(LibraryName() + QLatin1String(edit.titleSuffix));
+}
+
+void CKVLListView::OnDeleteEntry()
+{
+    GetDocument()->SetModifiedFlag(true);
+    const int row = m_nHitItem;
+    if (!m_pRows->entry(row))
+        return;
+    const kvl::Text name = m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String();
+    const kvl::Text location = m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String();
+    kvl::FileEntry* destroyed =
+        m_pCategory ? m_pCategory->entries.FindByLocationAndName(location, name) : nullptr;
+    m_pRows->RemoveRow(row, destroyed);
+    if (m_pCategory)
+        m_pCategory->entries.RemoveByLocationAndName(location, name);
+    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
+        if (!edit->entry)
+            continue;
+        const int editRow = edit->dialog.m_nItem;
+        MoveEdit(*edit, editRow == row ? -1 : editRow > row ? editRow - 1 : editRow);
+    }
+}
+
+void CKVLListView::MoveEdit(EntryEdit& edit, int row)
+{
+    // Rows can swap twin entries (same name and location) when one goes: read again.
+    edit.entry = m_pRows->entry(row);
+    edit.dialog.m_nItem = edit.entry ? row : -1;
+    if (!edit.entry && edit.dialog.isVisible())
+        edit.dialog.reject();
+}
+
+QString CKVLListView::LibraryName() const
+{
+    return m_pLibrary ? QString::fromStdU16String(m_pLibrary->name) : QString();
 }
 
 void CKVLListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,6 +1,10 @@
 #pragma once
 // The right pane of a document window: the entries of one category, one row each,
-// newest-greatest name on top. A double-click opens the entry's file or address.
+// newest-greatest name on top. A double-click opens the entry's file or address; a
+// right-click offers editing the entry's authors or description, or deleting it.
+#include "dialogs/CDlgDescription.h"
+#include "dialogs/CDlgEditAuthors.h"
+#include "model/Text.h"
 #include "platform/View.h"
 
 #include <QTreeView>
@@ -22,6 +26,8 @@ public:
     QTreeView* m_pListCtrl = nullptr;
     bool m_bColumnsInserted = false;
     kvl::Category* m_pCategory = nullptr;
+    CDlgEditAuthors m_dlgAuthors;
+    CDlgDescription m_dlgDescription;
     int m_nHitItem = -1;
     kvl::Library* m_pLibrary = nullptr;  // set by the tree view
 
@@ -36,9 +42,40 @@ public:
     // The entry behind a row, found again by the row's Location and Name texts.
     kvl::FileEntry* FindEntryByRow(int row) const;
 
+    // The commands of the entry menu, on row m_nHitItem.
+    void OnEditAuthors();
+    void OnEditDiscreption();
+    void OnDeleteEntry();
+    bool OnCmdMsg(int id, CmdUI* ui) override;
+
 protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // An edit dialog stays with the entry it was opened for: its row follows the rows
+    // that go away above it and a refill of the same category; when the entry leaves
+    // the list the dialog is closed, so a confirmation never lands on another entry.
+    struct EntryEdit {
+        EntryTextDialog& dialog;
+        QString& text;
+        kvl::Text kvl::FileEntry::*field;
+        int column;
+        const char* caption;
+        const char* titleSuffix;
+        kvl::FileEntry* entry = nullptr;
+    };
+
+    void OnRButtonDown(QPoint point);
+    void OpenEdit(EntryEdit& edit);
+    void ApplyEdit(EntryEdit& edit);
+    void Retitle(EntryEdit& edit);
+    // Binds the edit to the entry in `row`; -1 closes it.
+    void MoveEdit(EntryEdit& edit, int row);
+    QString LibraryName() const;
+
     EntryTableModel* m_pRows;
+    EntryEdit m_authorsEdit;
+    EntryEdit m_descriptionEdit;
 };

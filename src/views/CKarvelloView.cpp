@@ -9,23 +9,15 @@
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
+#include "views/LabelEditDelegate.h"
 #include "views/LibraryPrinter.h"
 #include "views/PaneColors.h"
 
-#include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QStyledItemDelegate>
 
 namespace {
-
-// Label edits end here without touching the item: the view alone writes an
-// accepted label, together with the name in the library.
-class LabelEditDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-};
 
 const kvl::Text kUntitled = u"Untitled";
 
@@ -35,14 +27,33 @@ kvl::Text NameOrUntitled(const kvl::Text& name)
     return trimmed.empty() ? kUntitled : trimmed;
 }
 
+// The popups: only their items are shown.
+const QList<QPair<int, QString>> kLibraryMenu = {
+    {ID_RENAME_LIBRARY, QStringLiteral("Rename")},
+    {ID_ADD_CATEGORY, QStringLiteral("Add New Category")},
+};
+const QList<QPair<int, QString>> kCategoryMenu = {
+    {ID_RENAME_CATEGORY, QStringLiteral("Rename This Category")},
+    {ID_DELETE_CATEGORY, QStringLiteral("Delete This Category")},
+    {ID_ADD_FILE, QStringLiteral("Add New File")},
+    {ID_ADD_HYPERLINK, QStringLiteral("Add a hyperlink")},
+};
+// The application's shared context menu "Edit"; nothing handles its commands.
+const QList<QPair<int, QString>> kEditContextMenu = {
+    {ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X")},
+    {ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C")},
+    {ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V")},
+};
+
 } // namespace
 
 CKarvelloView::CKarvelloView(Document* document, QWidget* parent)
-    : QTreeWidget(parent), View(document)
+    : QTreeWidget(parent), View(document), m_dlgNewLink(this)
 {
     setHeaderHidden(true);
     setColumnCount(1);
-    setItemDelegate(new LabelEditDelegate(this));
+    setItemDelegate(new LabelEditDelegate(
+        [this](const QModelIndex& index) { OnBeginLabelEdit(index); }, this));
     setEditTriggers(QAbstractItemView::SelectedClicked);
     OnCreate();
 }
@@ -74,6 +85,7 @@ CKarvelloDoc* CKarvelloView::GetDocument() const
 
 void CKarvelloView::OnInitialUpdate()
 {
+    m_dlgNewLink.m_pNotifyWnd = this;
     m_pChildFrame = GetParentFrame();
     m_pMainFrame = m_pChildFrame ? qobject_cast<MainFrameBase*>(m_pChildFrame->window()) : nullptr;
     if (m_pChildFrame) {
@@ -98,6 +110,7 @@ bool CKarvelloView::InitNewLibrary()
         return true;
     clear();
     m_hRootItem = nullptr;
+    m_hContextItem = nullptr;
     library.name = kvl::Trimmed(library.name);
     QString untitled;
     if (m_pMainFrame) {
@@ -108,8 +121,7 @@ bool CKarvelloView::InitNewLibrary()
     }
     if (library.name.empty())
         library.name = untitled.toStdU16String();
-    m_hRootItem = new QTreeWidgetItem(this, {QString::fromStdU16String(library.name)});
-    m_hRootItem->setFlags(m_hRootItem->flags() | Qt::ItemIsEditable);
+    m_hRootItem = InsertItem(nullptr, QString::fromStdU16String(library.name));
     SetCaption();
     return true;
 }
@@ -123,16 +135,21 @@ void CKarvelloView::RebuildTree()
         m_pListView->ShowCategory(nullptr);
     kvl::Library& library = GetDocument()->m_library;
     library.name = NameOrUntitled(library.name);
-    m_hRootItem = new QTreeWidgetItem(this, {QString::fromStdU16String(library.name)});
-    m_hRootItem->setFlags(m_hRootItem->flags() | Qt::ItemIsEditable);
+    m_hRootItem = InsertItem(nullptr, QString::fromStdU16String(library.name));
     for (kvl::Category* category = library.categories.head; category; category = category->next) {
         const kvl::Text name = NameOrUntitled(category->name);
         if (name != category->name)
             library.categories.Rename(category, name);
-        auto* item = new QTreeWidgetItem(m_hRootItem, {QString::fromStdU16String(name)});
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        InsertItem(m_hRootItem, QString::fromStdU16String(name));
     }
     SetCaption();
+}
+
+QTreeWidgetItem* CKarvelloView::InsertItem(QTreeWidgetItem* parent, const QString& text)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    return item;
 }
 
 void CKarvelloView::SetCaption()
@@ -144,8 +161,11 @@ void CKarvelloView::SetCaption()
 bool CKarvelloView::event(QEvent* event)
 {
     if (event->type() == AppMessageEvent::eventType()) {
-        if (static_cast<AppMessageEvent*>(event)->message() == WM_LIBRARY_LOADED)
-            RebuildTree();
+        switch (static_cast<AppMessageEvent*>(event)->message()) {
+        case WM_LIBRARY_LOADED: RebuildTree(); break;
+        case WM_HYPERLINK_ENTERED: OnHyperlinkEntered(); break;
+        default: break;
+        }
         return true;
     }
     return QTreeWidget::event(event);
@@ -153,14 +173,17 @@ bool CKarvelloView::event(QEvent* event)
 
 void CKarvelloView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        OnRButtonDown(event);
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         QTreeWidgetItem* item = itemAt(event->position().toPoint());
         if (!item || !item->parent()) {
             if (m_pListView)
                 m_pListView->ShowCategory(nullptr);
         } else {
-            kvl::Category* category = GetDocument()->m_library.categories.FindByName(
-                item->text(0).toStdU16String());
+            kvl::Category* category = CategoryOf(item);
             // A label that names no category: the press is dropped.
             if (!category)
                 return;
@@ -169,6 +192,60 @@ void CKarvelloView::mousePressEvent(QMouseEvent* event)
         }
     }
     QTreeWidget::mousePressEvent(event);
+}
+
+void CKarvelloView::OnRButtonDown(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    m_hContextItem = itemAt(point);
+    m_bPressShowedPopup = false;
+    if (!m_hContextItem) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    m_ptContextMenu = viewport()->mapToGlobal(point);
+    setCurrentItem(m_hContextItem);
+    m_bPressShowedPopup = true;
+    const bool onCategory = m_hContextItem->parent() != nullptr;
+    const int chosen = CurrentSeams().TrackPopupMenu(onCategory ? kCategoryMenu : kLibraryMenu,
+                                                     m_ptContextMenu, this);
+    // The chosen command arrives after the press has been dealt with, as a command
+    // sent by a menu does.
+    if (chosen) {
+        QMetaObject::invokeMethod(
+            this, [this, chosen] { OnCmdMsg(chosen, nullptr); }, Qt::QueuedConnection);
+    }
+    if (onCategory) {
+        kvl::Category* category = CategoryOf(m_hContextItem);
+        // A label that names no category: the press goes no further.
+        if (!category)
+            return;
+        if (m_pListView)
+            m_pListView->ShowCategory(category);
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool answered = m_bPressShowedPopup && event->reason() == QContextMenuEvent::Mouse;
+    m_bPressShowedPopup = false;
+    event->accept();
+    if (!answered)
+        OnContextMenu(event->globalPos());
+}
+
+void CKarvelloView::OnContextMenu(const QPoint& globalPos)
+{
+    if (const int chosen = CurrentSeams().TrackPopupMenu(kEditContextMenu, globalPos, this))
+        OnCmdMsg(chosen, nullptr);
+}
+
+kvl::Category* CKarvelloView::CategoryOf(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        return nullptr;
+    return GetDocument()->m_library.categories.FindByName(item->text(0).toStdU16String());
 }
 
 QPrinter* CKarvelloView::Printer()
@@ -196,6 +273,21 @@ void CKarvelloView::OnFilePrintPreview()
 
 bool CKarvelloView::OnCmdMsg(int id, CmdUI* ui)
 {
+    static const std::pair<int, void (CKarvelloView::*)()> commands[] = {
+        {ID_RENAME_LIBRARY, &CKarvelloView::OnRenameLibrary},
+        {ID_ADD_CATEGORY, &CKarvelloView::OnAddCategory},
+        {ID_RENAME_CATEGORY, &CKarvelloView::OnRenameCategory},
+        {ID_DELETE_CATEGORY, &CKarvelloView::OnDeleteCategory},
+        {ID_ADD_FILE, &CKarvelloView::OnAddFile},
+        {ID_ADD_HYPERLINK, &CKarvelloView::OnAddHyperlink},
+    };
+    for (const auto& [command, handler] : commands) {
+        if (command == id) {
+            if (!ui)
+                (this->*handler)();
+            return true;
+        }
+    }
     switch (id) {
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:

@@ -1,16 +1,30 @@
 #pragma once
 // The left pane of a document window: the library as the root item and its
-// categories below it. A left press on a category shows its entries in the list.
+// categories below it. A left press on a category shows its entries in the list;
+// a right press opens the library's or the category's popup menu, whose commands
+// rename, add and delete categories and fill a category with files and hyperlinks.
+#include "dialogs/CDlgNewLink.h"
 #include "platform/View.h"
 
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QTreeWidget>
+
+#include <optional>
 
 class CKarvelloDoc;
 class CKVLListView;
 class ChildFrameBase;
 class MainFrameBase;
 class QPrinter;
+
+namespace kvl {
+struct Category;
+}
+
+// Set when a label edit begins in any tree, cleared when the duplicate-name
+// message is shown: one edit shows it at most once.
+extern bool g_bDuplicateWarningArmed;
 
 class CKarvelloView : public QTreeWidget, public View {
     Q_OBJECT
@@ -19,9 +33,12 @@ public:
     ~CKarvelloView() override;
 
     QTreeWidget* m_pTreeCtrl = nullptr;
+    // The item under the last right-button press (null when it hit none); the
+    // category commands act on it.
     QTreeWidgetItem* m_hContextItem = nullptr;
     QTreeWidgetItem* m_hRootItem = nullptr;
-    QPoint m_ptContextMenu;
+    QPoint m_ptContextMenu;  // screen position of the last right press on an item
+    CDlgNewLink m_dlgNewLink;
     MainFrameBase* m_pMainFrame = nullptr;
     ChildFrameBase* m_pChildFrame = nullptr;
     CKVLListView* m_pListView = nullptr;
@@ -35,6 +52,13 @@ public:
     // Builds every item again from the library.
     void RebuildTree();
 
+    void OnRenameLibrary();
+    void OnRenameCategory();
+    void OnAddCategory();
+    void OnDeleteCategory();
+    void OnAddFile();
+    void OnAddHyperlink();
+
     void OnFilePrint(bool direct);
     void OnFilePrintPreview();
     bool OnCmdMsg(int id, CmdUI* ui) override;
@@ -42,9 +66,38 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Label edits end here: an accepted text is committed first, then every edit
+    // closes.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     int OnCreate();
     void SetCaption();
     QPrinter* Printer();
+    // A new editable item, last under `parent` (null: a top-level item).
+    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text);
+    void OnRButtonDown(QMouseEvent* event);
+    void OnContextMenu(const QPoint& globalPos);
+    // The first category named as the item's label, or null (also for no item).
+    kvl::Category* CategoryOf(const QTreeWidgetItem* item) const;
+
+    void OnBeginLabelEdit(const QModelIndex& index);
+    // `text` is null when the edit was cancelled.
+    void OnEndLabelEdit(QTreeWidgetItem* item, const QString* text);
+    void EndLibraryLabelEdit(const QString* text);
+    void EndCategoryLabelEdit(QTreeWidgetItem* item, const QString& text);
+
+    void AddSelectedFiles(const QStringList& paths);
+    void OnHyperlinkEntered();
+
+    // The right press that opened the view's own popup also raises the context
+    // menu event; that one shows nothing more.
+    bool m_bPressShowedPopup = false;
+    // The label being edited, and the text committed so far (null: none yet).
+    QPersistentModelIndex m_editIndex;
+    std::optional<QString> m_editedText;
+    // The category item the hyperlink dialog was last opened for.
+    QPersistentModelIndex m_linkCategoryIndex;
 };

@@ -40,30 +40,38 @@ kvl::Category* EntryTableModel::category() const
     return m_category;
 }
 
-const kvl::FileEntry* EntryTableModel::entryAt(int row) const
+kvl::FileEntry* EntryTableModel::entry(int row) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return nullptr;
     return m_rows[static_cast<std::size_t>(row)];
 }
 
+int EntryTableModel::RowOf(const kvl::FileEntry* entry) const
+{
+    if (!entry)
+        return -1;
+    const auto found = std::find(m_rows.begin(), m_rows.end(), entry);
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
+}
+
 QString EntryTableModel::text(int row, int column) const
 {
-    const kvl::FileEntry* entry = entryAt(row);
-    if (!entry || column < 0 || column >= ColumnCount)
+    const kvl::FileEntry* shown = entry(row);
+    if (!shown || column < 0 || column >= ColumnCount)
         return QString();
-    return QString::fromStdU16String(Field(*entry, column));
+    return QString::fromStdU16String(Field(*shown, column));
 }
 
 void EntryTableModel::RefreshRow(int row)
 {
-    if (entryAt(row))
+    if (entry(row))
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 void EntryTableModel::RemoveRow(int row, const kvl::FileEntry* destroyed)
 {
-    if (!entryAt(row))
+    if (!entry(row))
         return;
     const auto removed = m_rows.begin() + row;
     if (destroyed && *removed != destroyed) {

@@ -26,6 +26,11 @@ public:
     // row that does not exist.
     QString text(int row, int column) const;
 
+    // The entry shown in a row; null for a row that does not exist.
+    kvl::FileEntry* entry(int row) const;
+    // The row showing `entry`, or -1.
+    int RowOf(const kvl::FileEntry* entry) const;
+
     // After an entry's fields were changed in place.
     void RefreshRow(int row);
 
@@ -42,8 +47,6 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    const kvl::FileEntry* entryAt(int row) const;
-
     kvl::Category* m_category = nullptr;
     std::vector<kvl::FileEntry*> m_rows;
 };

@@ -63,6 +63,13 @@ bool RecordingSeams::OpenLocation(const QUrl& url)
     return openSucceeds;
 }
 
+int RecordingSeams::TrackPopupMenu(const QList<QPair<int, QString>>& items,
+                                   const QPoint& globalPos, QWidget*)
+{
+    popups.append({items, globalPos});
+    return menuChoices.isEmpty() ? 0 : menuChoices.takeFirst();
+}
+
 void ProgramTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());

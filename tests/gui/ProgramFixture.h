@@ -5,6 +5,7 @@
 #include "platform/Seams.h"
 
 #include <QList>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -27,6 +28,10 @@ public:
         QString text;
         MsgKind kind;
     };
+    struct Popup {
+        QList<QPair<int, QString>> items;
+        QPoint globalPos;
+    };
     QList<Message> messages;
     QList<MsgAnswer> answers;         // next answers to questions (default: Cancel / No)
     QList<FileDialogRequest> fileRequests;
@@ -35,6 +40,8 @@ public:
     QList<QUrl> opened;
     bool openSucceeds = true;
     QString printFile;                // where printing and previews go (PDF)
+    QList<Popup> popups;
+    QList<int> menuChoices;           // next popup menu choices (default: dismissed)
 
     MsgAnswer ShowMessage(QWidget*, const QString& caption, const QString& text,
                           MsgKind kind) override;
@@ -44,6 +51,8 @@ public:
     void ShowPrintPreview(QWidget*, QPrinter* printer,
                           const std::function<void(QPrinter*)>& paint) override;
     bool OpenLocation(const QUrl& url) override;
+    int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
+                       QWidget*) override;
 };
 
 struct EntrySpec {

@@ -166,11 +166,15 @@ TEST(FileEntryList, MatchesLocationAndNameFromTheHead)
 TEST(CategoryList, ActsAsAWalkFromTheHead)
 {
     std::mt19937 random(7);
-    const auto randomName = [&] { return Text(1, static_cast<char16_t>(u'a' + random() % 6)); };
-    for (int round = 0; round < 50; ++round) {
+    // Short rounds with few names and new names that break the order, and long
+    // ones that fill several chunks of the index.
+    for (int round = 0; round < 60; ++round) {
+        const bool longRound = round % 10 == 0;
+        const int names = longRound ? 300 : 6;
+        const auto randomName = [&] { return T(std::to_string(random() % names)); };
         CategoryList list;
         std::vector<Category*> walk;  // the same records, kept by the plain rules
-        for (int step = 0; step < 300; ++step) {
+        for (int step = 0; step < (longRound ? 5000 : 300); ++step) {
             const Text name = randomName();
             const auto first = [&](std::size_t from = 0) {
                 std::size_t i = from;
@@ -203,7 +207,7 @@ TEST(CategoryList, ActsAsAWalkFromTheHead)
                 break;
             }
             case 4:
-                if (!walk.empty())
+                if (!walk.empty() && !longRound)
                     list.Rename(walk[random() % walk.size()], randomName());
                 break;
             }
@@ -212,6 +216,51 @@ TEST(CategoryList, ActsAsAWalkFromTheHead)
                 chain.push_back(c);
             ASSERT_EQ(chain, walk) << "round " << round << " step " << step;
         }
+    }
+}
+
+// Linking a batch in at once gives the list that inserting one by one gives:
+// equal names newest first, also among the names already there.
+TEST(FileEntryList, InsertsABatchAsOneByOne)
+{
+    std::mt19937 random(11);
+    // Long shared beginnings, and a zero unit that compares like the end of a text.
+    const Text stems[] = {u"", u"a", u"b", u"report of the year 20", Text(u"a\0", 2), u"\xFFFF"};
+    for (int round = 0; round < 200; ++round) {
+        FileEntryList batched, single;
+        std::vector<FileEntry*> batch;
+        std::map<const FileEntry*, int> ids;
+        const int n = static_cast<int>(round % 20 == 0 ? 3000 : random() % 40);
+        for (int i = 0; i < n; ++i) {
+            auto* a = new FileEntry;
+            a->name = stems[random() % std::size(stems)] + Text(random() % 3, u'0' + random() % 3);
+            auto* b = new FileEntry(*a);
+            ids[a] = ids[b] = i;
+            const bool before = round % 2 && i < n / 3;  // in the list before the batch
+            if (before)
+                batched.InsertSorted(a);
+            else
+                batch.push_back(a);
+            single.InsertSorted(b);
+        }
+        batched.InsertAllSorted(batch);
+        std::vector<int> fromBatch, oneByOne;
+        for (const FileEntry* e = batched.head; e; e = e->next)
+            fromBatch.push_back(ids[e]);
+        for (const FileEntry* e = single.head; e; e = e->next)
+            oneByOne.push_back(ids[e]);
+        ASSERT_EQ(fromBatch, oneByOne) << "round " << round;
+        if (batched.head) {
+            const FileEntry* last = batched.head;
+            while (last->next) {
+                ASSERT_EQ(last->next->prev, last);
+                last = last->next;
+            }
+            ASSERT_EQ(last, batched.tail);
+        }
+        // The index knows the new records too.
+        for (const FileEntry* e = batched.head; e; e = e->next)
+            ASSERT_NE(batched.FindByLocationAndName(e->location, e->name), nullptr);
     }
 }
 

@@ -100,8 +100,9 @@ TEST(OutOfMemory, ReadingEndsCleanlyWhereverMemoryRunsOut)
     const std::string whole = kept + " Music of all the ages(Another long entry name///"
         "/a/long/enough/location)";
     for (const Outcome& outcome : outcomes) {
-        if (outcome.ending == ReadEnding::Finished)
+        if (outcome.ending == ReadEnding::Finished) {
             EXPECT_EQ(outcome.library, whole);
+        }
     }
     // No room for the second category: the message, and the first one kept.
     EXPECT_EQ(outcomes.count({ReadEnding::OutOfMemory, true, ReadMessage::InsufficientMemory, kept}), 1u);

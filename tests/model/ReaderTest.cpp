@@ -158,6 +158,29 @@ TEST(Reader, DecodesTheMarkedAndUnmarkedEncodings)
         Check(c);
 }
 
+// Files far larger than one piece of reading, with characters and line ends
+// that fall across the pieces' borders.
+TEST(Reader, ReadsLargeFilesPieceByPiece)
+{
+    std::string text = kHeader + "<category name=\"C\">\n";
+    std::string expected = "Reading: C(";
+    for (int i = 0; i < 6000; ++i) {
+        const std::string name = std::to_string(100000 + i) + " caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80";
+        text += Entry(name, "/x");
+        expected += (i ? "; " : "") + name + "/A/D//x";
+    }
+    text += "</category>\n</library>";
+    expected += ")";
+    const std::size_t lines = 2 + 1 + 6000 * 6 + 2;
+    for (const std::string& bytes : {Utf16File(text), "\xEF\xBB\xBF" + text}) {
+        Library library;
+        const ReadResult result = ReadLibraryBytes(bytes, library);
+        EXPECT_EQ(result.ending, ReadEnding::Finished) << result.reason;
+        EXPECT_EQ(result.line, lines);
+        EXPECT_EQ(Dump(library), expected);
+    }
+}
+
 TEST(Reader, TurnsBackOnlyTheReservedSequences)
 {
     const std::string body = "<category name=\"&quot;Q&quot; &#10;\">\n"

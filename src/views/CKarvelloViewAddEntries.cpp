@@ -1,0 +1,90 @@
+// CKarvelloView: filling a category with files picked in the file dialog and with
+// hyperlinks typed into the modeless hyperlink dialog.
+#include "views/CKarvelloView.h"
+
+#include "doc/CKarvelloDoc.h"
+#include "model/Library.h"
+#include "platform/Seams.h"
+#include "views/CKVLListView.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// Adds the entry unless the category holds one with the same location and name.
+void AddEntry(kvl::Category* category, const QString& location, const QString& name, bool isUrl)
+{
+    const kvl::Text locationText = location.toStdU16String();
+    const kvl::Text nameText = name.toStdU16String();
+    if (category->entries.FindByLocationAndName(locationText, nameText))
+        return;
+    auto entry = std::make_unique<kvl::FileEntry>();
+    entry->name = nameText;
+    entry->location = locationText;
+    entry->isUrl = isUrl;
+    category->entries.InsertSorted(entry.release());
+}
+
+} // namespace
+
+void CKarvelloView::OnAddFile()
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::OpenMany;
+    request.title = QStringLiteral("Select your Files");
+    request.filter = QStringLiteral("All Files (*)");
+    const QStringList paths = CurrentSeams().ChooseFiles(this, request);
+    if (paths.isEmpty())
+        return;
+    // Before any file is looked at: choosing only files already there still counts.
+    GetDocument()->SetModifiedFlag(true);
+    AddSelectedFiles(paths);
+}
+
+void CKarvelloView::AddSelectedFiles(const QStringList& paths)
+{
+    kvl::Category* category = CategoryOf(m_hContextItem);
+    if (!category)
+        return;
+    // A file picked alone keeps the separator after its folder; files picked
+    // together get the bare folder (a root folder always ends in its separator).
+    const bool alone = paths.size() == 1;
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        QString folder = QDir::toNativeSeparators(file.path());
+        if (alone && !folder.endsWith(QDir::separator()))
+            folder += QDir::separator();
+        AddEntry(category, folder, file.fileName(), false);
+    }
+    if (m_pListView)
+        m_pListView->ShowCategory(category);
+}
+
+void CKarvelloView::OnAddHyperlink()
+{
+    // The dialog stays bound to this category's item whatever is right-clicked
+    // while it is open.
+    m_linkCategoryIndex = m_hContextItem ? indexFromItem(m_hContextItem) : QModelIndex();
+    m_dlgNewLink.m_strName.clear();
+    m_dlgNewLink.m_strLink.clear();
+    m_dlgNewLink.ShowWith(
+        QStringLiteral("%1(%2)%3")
+            .arg(QString::fromStdU16String(GetDocument()->m_library.name),
+                 m_hContextItem ? m_hContextItem->text(0) : QString(),
+                 QStringLiteral("-Add new hyperlink")));
+}
+
+void CKarvelloView::OnHyperlinkEntered()
+{
+    // The category the dialog was opened for; nothing when its item is gone.
+    kvl::Category* category = CategoryOf(itemFromIndex(m_linkCategoryIndex));
+    if (!category)
+        return;
+    GetDocument()->SetModifiedFlag(true);
+    AddEntry(category, m_dlgNewLink.m_strLink, m_dlgNewLink.m_strName, true);
+    if (m_pListView)
+        m_pListView->ShowCategory(category);
+}
