@@ -3,7 +3,12 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-// Milliseconds; negative when the program could not start, took over a minute or
-// did not exit with 0. Its output is thrown away.
-double TimeProcess(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment);
+struct ProcessTimes {
+    bool ok = false;     // started, ended within a minute, exit status 0
+    double wallMs = 0;
+    double cpuMs = 0;    // user and system time of the program (POSIX; 0 elsewhere)
+};
+
+// The program's output is thrown away.
+ProcessTimes TimeProcess(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment);

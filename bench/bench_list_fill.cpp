@@ -4,6 +4,7 @@
 #include "GeneratedLibrary.h"
 #include "Median.h"
 #include "PaintWatch.h"
+#include "Stopwatch.h"
 
 #include "model/Library.h"
 #include "model/LibraryFile.h"
@@ -11,7 +12,6 @@
 #include "views/EntryTableModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -39,14 +39,14 @@ int main(int argc, char** argv)
 
     // Every reading gets memory of its own, as in a program that has just started:
     // reading into memory freed by an earlier one is slower and would flatter the list.
-    std::vector<double> reads;
+    std::vector<double> reads, readsCpu;
     std::vector<std::unique_ptr<kvl::Library>> libraries;
     for (int run = 0; run < runs; ++run) {
         libraries.push_back(std::make_unique<kvl::Library>());
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch watch;
         const kvl::ReadResult result = kvl::ReadLibraryFile(path, *libraries.back());
-        reads.push_back(timer.nsecsElapsed() / 1e6);
+        reads.push_back(watch.WallMs());
+        readsCpu.push_back(watch.CpuMs());
         if (!result.taken || !libraries.back()->categories.head)
             return 1;
     }
@@ -60,26 +60,28 @@ int main(int argc, char** argv)
     PaintWatch watch(view.viewport());
     watch.Wait();
 
-    std::vector<double> fills, shows;
+    std::vector<double> fills, shows, showsCpu;
     for (int run = 0; run < runs; ++run) {
         view.ShowCategory(nullptr);
         watch.Reset();
         watch.Wait();
         watch.Reset();
 
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch stopwatch;
         view.ShowCategory(category);
-        fills.push_back(timer.nsecsElapsed() / 1e6);
+        fills.push_back(stopwatch.WallMs());
         watch.Wait();
-        shows.push_back(timer.nsecsElapsed() / 1e6);
+        shows.push_back(stopwatch.WallMs());
+        showsCpu.push_back(stopwatch.CpuMs());
         if (view.GetRows()->rowCount() != entries)
             return 1;
     }
 
-    std::printf("(a) reading the file:                 %8.1f ms\n", Median(reads));
-    std::printf("(b) showing the category, to painted: %8.1f ms  (of which ShowCategory %.1f ms)\n",
-                Median(shows), Median(fills));
-    std::printf("(b) <= (a): %s\n", Median(shows) <= Median(reads) ? "yes" : "no");
+    std::printf("medians of %d runs                     wall ms   processor ms\n", runs);
+    std::printf("(a) reading the file:                 %8.1f  %8.1f\n", Median(reads), Median(readsCpu));
+    std::printf("(b) showing the category, to painted: %8.1f  %8.1f   (ShowCategory alone %.1f wall)\n",
+                Median(shows), Median(showsCpu), Median(fills));
+    std::printf("(b)/(a): %.2f wall, %.2f processor\n", Median(shows) / Median(reads),
+                Median(showsCpu) / Median(readsCpu));
     return 0;
 }

@@ -1,7 +1,8 @@
-// Karvello's start-up on a library against a bare Qt main window's: each program a
-// fresh process, run until its main window is first painted, timed as a whole from
-// start to exit. Both run as the same made-up user, without a screen unless
-// QT_QPA_PLATFORM says otherwise, taking turns. Medians of several runs.
+// Karvello's start-up on a library against a bare Qt main window's, and against the
+// same widgets as Karvello's window without Karvello: each program a fresh process,
+// run until its main window is first painted, timed as a whole from start to exit.
+// All run as the same made-up user, without a screen unless QT_QPA_PLATFORM says
+// otherwise, taking turns. Medians of several runs.
 //   bench_startup [runs] [library]
 // Without a library: examples/sample.kvl of the source tree, or a small made-up one.
 #include "GeneratedLibrary.h"
@@ -46,23 +47,28 @@ int main(int argc, char** argv)
 
     // The first rounds fill caches and register the file type (whose database tools
     // then run for a moment): not counted.
-    std::vector<double> times[kPrograms], ratios[kPrograms];
+    std::vector<double> wall[kPrograms], cpu[kPrograms], wallRatio[kPrograms], cpuRatio[kPrograms];
     for (int round = -3; round < runs; ++round) {
-        double took[kPrograms];
+        ProcessTimes took[kPrograms];
         for (int p = 0; p < kPrograms; ++p) {
             took[p] = TimeProcess(programs[p].program, programs[p].arguments, environment);
-            if (took[p] < 0) {
+            if (!took[p].ok) {
                 std::fprintf(stderr, "%s: failed to start or to end by itself\n", programs[p].title);
                 return 1;
             }
         }
         for (int p = 0; round >= 0 && p < kPrograms; ++p) {
-            times[p].push_back(took[p]);
-            ratios[p].push_back(took[p] / took[0]);
+            wall[p].push_back(took[p].wallMs);
+            cpu[p].push_back(took[p].cpuMs);
+            wallRatio[p].push_back(took[p].wallMs / took[0].wallMs);
+            cpuRatio[p].push_back(took[p].cpuMs / took[0].cpuMs);
         }
     }
-    std::printf("start to exit, medians of %d runs taking turns (ratio to the bare window, median of the rounds):\n", runs);
+    std::printf("start to exit, medians of %d runs taking turns; ratios to the bare window are\n"
+                "medians of the rounds' ratios\n", runs);
+    std::printf("  %-36s %9s %9s %13s\n", "", "wall ms", "cpu ms", "ratio w / c");
     for (int p = 0; p < kPrograms; ++p)
-        std::printf("  %-36s %7.1f ms  %5.2f\n", programs[p].title, Median(times[p]), Median(ratios[p]));
+        std::printf("  %-36s %9.1f %9.1f %6.2f %6.2f\n", programs[p].title, Median(wall[p]),
+                    Median(cpu[p]), Median(wallRatio[p]), Median(cpuRatio[p]));
     return 0;
 }
