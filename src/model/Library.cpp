@@ -119,15 +119,17 @@ public:
         std::vector<std::size_t> old;    // where the records already there go
         bool room = false;
         try {
-            keyed.reserve(records.size());
-            all.reserve(chained + records.size());
-            place.resize(records.size());
-            old.reserve(chained);
-            room = true;
+            if (m_indexed) {
+                keyed.reserve(records.size());
+                all.reserve(chained + records.size());
+                place.resize(records.size());
+                old.reserve(chained);
+                room = true;
+            }
         } catch (const std::bad_alloc&) {
         }
-        if (!room || !m_indexed) {
-            for (Record* r : records)  // one by one, walking
+        if (!room) {
+            for (Record* r : records)  // one by one
                 InsertSorted(head, tail, r);
             return;
         }
