@@ -1,0 +1,110 @@
+#include "app/CChildFrame.h"
+
+#include "platform/CommandIds.h"
+#include "platform/Document.h"
+#include "views/CKVLListView.h"
+#include "views/CKarvelloView.h"
+
+#include <QKeyEvent>
+#include <QSplitter>
+
+namespace {
+constexpr int kTreeWidth = 230;
+constexpr int kListWidth = 360;
+constexpr int kSplitStep = 8;
+}
+
+CChildFrame::CChildFrame(Document* document) : ChildFrameBase(document)
+{
+}
+
+bool CChildFrame::OnCreateClient()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    auto* tree = new CKarvelloView(GetActiveDocument(), m_splitter);
+    auto* list = new CKVLListView(GetActiveDocument(), m_splitter);
+    m_splitter->addWidget(tree);
+    m_splitter->addWidget(list);
+    // The tree keeps its width; the list takes what the window gains.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kTreeWidth, kListWidth});
+    AddPane(tree);
+    AddPane(list);
+    setWidget(m_splitter);
+    return true;
+}
+
+QWidget* CChildFrame::GetPane(int row, int column) const
+{
+    if (row != 0 || !m_splitter)
+        return nullptr;
+    return m_splitter->widget(column);
+}
+
+void CChildFrame::DoKeyboardSplit()
+{
+    QSplitterHandle* handle = m_splitter->handle(1);
+    m_splitBefore = m_splitter->sizes();
+    handle->setFocusPolicy(Qt::StrongFocus);
+    handle->installEventFilter(this);
+    handle->setFocus(Qt::OtherFocusReason);
+}
+
+void CChildFrame::EndKeyboardSplit(bool keep)
+{
+    QSplitterHandle* handle = m_splitter->handle(1);
+    handle->removeEventFilter(this);
+    handle->setFocusPolicy(Qt::NoFocus);
+    if (!keep)
+        m_splitter->setSizes(m_splitBefore);
+    if (View* view = GetActiveView())
+        view->GetWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_splitter && watched == m_splitter->handle(1)) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QList<int> sizes = m_splitter->sizes();
+            const int step = key->modifiers() & Qt::ControlModifier ? 1 : kSplitStep;
+            switch (key->key()) {
+            case Qt::Key_Left: sizes[0] -= step; sizes[1] += step; break;
+            case Qt::Key_Right: sizes[0] += step; sizes[1] -= step; break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: EndKeyboardSplit(true); return true;
+            case Qt::Key_Escape: EndKeyboardSplit(false); return true;
+            default: return true;
+            }
+            m_splitter->setSizes(sizes);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            static_cast<QWidget*>(watched)->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->setFocusPolicy(Qt::NoFocus);
+            return false;
+        }
+    }
+    return ChildFrameBase::eventFilter(watched, event);
+}
+
+bool CChildFrame::OnCmdMsg(int id, CmdUI* ui)
+{
+    switch (id) {
+    case ID_WINDOW_SPLIT:
+        if (!ui)
+            DoKeyboardSplit();
+        return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+    case ID_FILE_PRINT_PREVIEW:
+        // Printing is the tree's, also while the list has the focus.
+        if (auto* tree = qobject_cast<CKarvelloView*>(GetPane(0, 0)))
+            return tree->OnCmdMsg(id, ui);
+        return false;
+    default:
+        return ChildFrameBase::OnCmdMsg(id, ui);
+    }
+}

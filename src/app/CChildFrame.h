@@ -1,0 +1,30 @@
+#pragma once
+// A document window: the library tree on the left (230 pixels to start with) and
+// the entry list on the right, both on the same document.
+#include "platform/ChildFrameBase.h"
+
+class QSplitter;
+
+class CChildFrame : public ChildFrameBase {
+    Q_OBJECT
+public:
+    explicit CChildFrame(Document* document);
+
+    QSplitter* m_splitter = nullptr;
+    // The pane at (row, column) of the splitter (one row, two columns).
+    QWidget* GetPane(int row, int column) const;
+
+    // Lets the arrow keys move the splitter bar; Enter keeps, Escape undoes.
+    void DoKeyboardSplit();
+
+    bool OnCmdMsg(int id, CmdUI* ui) override;
+
+protected:
+    bool OnCreateClient() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void EndKeyboardSplit(bool keep);
+
+    QList<int> m_splitBefore;
+};

@@ -1,0 +1,214 @@
+#include "app/CKarvelloApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/Commands.h"
+#include "doc/CKarvelloDoc.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "platform/DocTemplate.h"
+#include "platform/FileTypeRegistration.h"
+#include "platform/RecoveryStore.h"
+#include "platform/Seams.h"
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// The command line's library file: the first argument that is not a switch.
+QString FileArgument(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            return QFileInfo(argument).absoluteFilePath();
+    }
+    return QString();
+}
+
+} // namespace
+
+// The icons live in a static library, which the linker would otherwise leave out.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(karvello);
+}
+
+CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places))
+{
+    InitResources();
+    QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    m_autoSave.setInterval(kAutoSaveInterval);
+    connect(&m_autoSave, &QTimer::timeout, this, &CKarvelloApp::AutoSave);
+}
+
+CKarvelloApp::~CKarvelloApp()
+{
+    // Without ExitInstance the automatic copies stay for the next start, as after
+    // a crash.
+    m_recovery.reset();
+    if (m_pMainFrame) {
+        CloseAllDocuments();
+        m_pMainFrame.reset();
+    }
+    m_pMainWnd = nullptr;
+}
+
+bool CKarvelloApp::InitInstance(const QStringList& arguments)
+{
+    const QString file = FileArgument(arguments);
+
+    // The shell's "open" of a running Karvello: a second start hands its file to
+    // the first and ends.
+    m_instance = std::make_unique<SingleInstance>(
+        m_places.instanceName.isEmpty() ? SingleInstance::DefaultName() : m_places.instanceName);
+    if (m_instance->HandOff(file.isEmpty() ? QStringList() : QStringList{file})) {
+        m_bHandedOff = true;
+        return false;
+    }
+
+    // Common controls, OLE, the control container and taskbar thumbnails are
+    // Windows services that Qt needs no setting up for.
+    SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
+    LoadStdProfileSettings(kRecentFileCount);
+    // Context menus, keyboard and tooltips need no managers of their own in Qt.
+
+    DocTemplate::Strings strings;
+    strings.docName = QStringLiteral("Karvello");
+    strings.filterName = QStringLiteral("Karvello files (*.kvl)");
+    strings.filterExt = QStringLiteral(".kvl");
+    strings.regFileTypeId = QStringLiteral("Karvello.Document");
+    strings.regFileTypeName = QStringLiteral("Karvello.Document");
+    m_recovery = std::make_unique<RecoveryStore>(m_places.recoveryFolder.isEmpty()
+                                                     ? RecoveryStore::DefaultFolder()
+                                                     : m_places.recoveryFolder);
+    AddDocTemplate(std::make_unique<DocTemplate>(
+        strings,
+        [this]() -> Document* {
+            auto* document = new CKarvelloDoc;
+            const auto key = quintptr(document);
+            connect(document, &Document::modifiedChanged, this, [this, key](bool modified) {
+                if (!modified && m_recovery)
+                    m_recovery->Forget(key);
+            });
+            connect(document, &QObject::destroyed, this, [this, key] {
+                if (m_recovery)
+                    m_recovery->Forget(key);
+            });
+            return document;
+        },
+        [](Document* document) -> ChildFrameBase* { return new CChildFrame(document); }));
+
+    m_pMainFrame = std::make_unique<CMainFrame>();
+    m_pMainWnd = m_pMainFrame.get();
+    GetDocTemplate()->SetMainFrame(m_pMainFrame.get());
+    if (!m_pMainFrame->OnCreate())
+        return false;
+    m_pMainFrame->setWindowIcon(QIcon(QStringLiteral(":/icons/karvello.svg")));
+    QSettings settings;
+    if (!m_pMainFrame->restoreGeometry(settings.value(QStringLiteral("Workspace/Geometry")).toByteArray()))
+        m_pMainFrame->resize(900, 600);
+    m_pMainFrame->restoreState(settings.value(QStringLiteral("Workspace/State")).toByteArray());
+
+    m_instance->Listen();
+    connect(m_instance.get(), &SingleInstance::FilesReceived, this, &CKarvelloApp::OnFilesReceived);
+    if (m_places.registerFileType)
+        RegisterFileType(QCoreApplication::applicationFilePath());
+
+    const QList<RecoveredFile> left = m_recovery->BeginSession();
+    if (file.isEmpty())
+        OnFileNew();
+    else if (!OpenDocumentFile(file))
+        return false;
+
+    m_pMainFrame->show();
+    if (!left.isEmpty())
+        OfferRecovery(left);
+    m_autoSave.start();
+    return true;
+}
+
+int CKarvelloApp::ExitInstance()
+{
+    m_autoSave.stop();
+    if (m_recovery && m_pMainFrame)
+        m_recovery->EndSession();
+    return 0;
+}
+
+CMainFrame* CKarvelloApp::GetMainFrame() const
+{
+    return m_pMainFrame.get();
+}
+
+void CKarvelloApp::AutoSave()
+{
+    if (!GetDocTemplate() || !m_recovery)
+        return;
+    for (Document* document : GetDocTemplate()->GetDocuments()) {
+        if (!document->IsModified())
+            continue;
+        const QString path = m_recovery->PathFor(quintptr(document), document->GetPathName(),
+                                                 document->GetTitle());
+        static_cast<CKarvelloDoc*>(document)->WriteCopy(path);
+    }
+}
+
+void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
+{
+    QStringList names;
+    for (const RecoveredFile& file : left)
+        names.append(file.originalPath.isEmpty() ? file.title : file.originalPath);
+    const bool restore =
+        AppMessageBox(QStringLiteral("Karvello did not close properly last time. Restore the "
+                                     "libraries it saved automatically?\n\n%1")
+                          .arg(names.join(QLatin1Char('\n'))),
+                      MsgKind::YesNo)
+        == MsgAnswer::Yes;
+    for (const RecoveredFile& file : left) {
+        if (restore) {
+            if (Document* document = GetDocTemplate()->OpenDocumentFile(file.recoveryPath, false)) {
+                if (file.originalPath.isEmpty()) {
+                    document->ClearPathName();
+                    document->SetTitle(file.title);
+                } else {
+                    document->SetPathName(file.originalPath, false);
+                }
+                document->SetModifiedFlag(true);
+            }
+        }
+        m_recovery->Discard(file);
+    }
+}
+
+void CKarvelloApp::OnFilesReceived(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        OpenDocumentFile(path);
+    if (m_pMainFrame) {
+        m_pMainFrame->setWindowState(m_pMainFrame->windowState() & ~Qt::WindowMinimized);
+        m_pMainFrame->show();
+        m_pMainFrame->raise();
+        m_pMainFrame->activateWindow();
+    }
+}
+
+void CKarvelloApp::OnAbout()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    CurrentSeams().RunModal(&dialog);
+}
+
+bool CKarvelloApp::OnCmdMsg(int id, CmdUI* ui)
+{
+    if (id == ID_APP_ABOUT) {
+        if (!ui)
+            OnAbout();
+        return true;
+    }
+    return AppBase::OnCmdMsg(id, ui);
+}

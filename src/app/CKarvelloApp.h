@@ -1,0 +1,57 @@
+#pragma once
+// The application: start-up, the command line, one running instance per user,
+// automatic saving with recovery after a crash, and the About box.
+#include "platform/AppBase.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class CMainFrame;
+class RecoveryStore;
+class SingleInstance;
+struct RecoveredFile;
+
+// Where the application keeps what lives beyond one run, apart from its settings.
+struct KarvelloAppPlaces {
+    QString instanceName;    // the running instance's name; empty: the user's default
+    QString recoveryFolder;  // automatic saves; empty: the default folder
+    bool registerFileType = true;
+};
+
+class CKarvelloApp : public AppBase {
+    Q_OBJECT
+public:
+    explicit CKarvelloApp(KarvelloAppPlaces places = KarvelloAppPlaces());
+    ~CKarvelloApp() override;
+
+    static constexpr int kAutoSaveInterval = 300000;  // ms
+
+    unsigned m_nApplicationLook = 0;
+    bool m_bHighColorToolbar = true;
+
+    // False ends the program: the main window could not be made, the command
+    // line's file failed to open, or another instance took the files over.
+    bool InitInstance(const QStringList& arguments);
+    int ExitInstance();
+    bool HandedOff() const { return m_bHandedOff; }
+
+    CMainFrame* GetMainFrame() const;
+    // Writes a copy of every modified library for recovery after a crash.
+    void AutoSave();
+    void OnAbout();
+    bool OnCmdMsg(int id, CmdUI* ui) override;
+
+private:
+    void OfferRecovery(const QList<RecoveredFile>& left);
+    void OnFilesReceived(const QStringList& paths);
+
+    KarvelloAppPlaces m_places;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    QTimer m_autoSave;
+    bool m_bHandedOff = false;
+};

@@ -1,0 +1,458 @@
+#include "app/CMainFrame.h"
+
+#include "app/Commands.h"
+#include "app/WindowsDialog.h"
+#include "platform/AppBase.h"
+#include "platform/ChildFrameBase.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "platform/LockKeys.h"
+#include "platform/RecentFileList.h"
+#include "platform/Seams.h"
+#include "platform/View.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kSeparator = 0;
+const QString kWorkspace = QStringLiteral("Workspace");
+
+QStringList DroppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+    : m_pRouter(new CommandRouter(
+          [this] {
+              QList<CommandTarget*> chain;
+              if (ChildFrameBase* frame = GetActiveFrame()) {
+                  if (View* view = frame->GetActiveView())
+                      chain.append(view);
+                  if (Document* document = frame->GetActiveDocument())
+                      chain.append(document);
+                  chain.append(frame);
+              }
+              chain.append(this);
+              if (AppBase* app = AppBase::Current())
+                  chain.append(app);
+              return chain;
+          },
+          this))
+{
+    setWindowTitle(QStringLiteral("Karvello"));
+    setAcceptDrops(true);
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool CMainFrame::OnCreate()
+{
+    AddCommands(*m_pRouter);
+    SetupTabs();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    // Accelerators work wherever the focus is in the main window.
+    for (int id : {ID_NEXT_PANE, ID_PREV_PANE})
+        addAction(m_pRouter->action(id));
+    if (AppBase* app = AppBase::Current()) {
+        if (RecentFileList* recent = app->GetRecentFileList())
+            connect(recent, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFiles);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_pRouter->UpdateAll(); });
+    qApp->installEventFilter(this);
+    UpdateRecentFiles();
+    UpdateFrame();
+    UpdateIndicators();
+    return true;
+}
+
+QMenu* CMainFrame::AddMenu(const QString& title, const QList<int>& ids)
+{
+    auto* menu = new QMenu(title, this);
+    for (int id : ids) {
+        if (id == kSeparator)
+            menu->addSeparator();
+        else
+            menu->addAction(m_pRouter->action(id));
+    }
+    connect(menu, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    return menu;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QList<int> recent;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        recent.append(ID_FILE_MRU_FILE1 + i);
+
+    const QList<int> fileNoDocument = QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, kSeparator,
+                                                 ID_FILE_PRINT_SETUP, kSeparator}
+                                      + recent + QList<int>{kSeparator, ID_APP_EXIT};
+    const QList<int> fileDocument = QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE,
+                                               ID_FILE_SAVE_AS, kSeparator, ID_FILE_PRINT,
+                                               ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator}
+                                    + recent + QList<int>{kSeparator, ID_APP_EXIT};
+
+    auto viewMenu = [this] {
+        QMenu* view = AddMenu(QStringLiteral("&View"), {});
+        // Bar customisation and the looks come later; their items are here, disabled.
+        QMenu* bars = view->addMenu(QStringLiteral("&Toolbars and Docking Windows"));
+        bars->addAction(m_pRouter->action(ID_VIEW_CUSTOMIZE));
+        view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
+        QMenu* looks = view->addMenu(QStringLiteral("&Application Look"));
+        for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_VS_2008; ++id)
+            looks->addAction(m_pRouter->action(id));
+        QMenu* office = looks->addMenu(QStringLiteral("Office 200&7"));
+        for (int id = ID_VIEW_APPLOOK_OFF_2007_BLUE; id <= ID_VIEW_APPLOOK_OFF_2007_AQUA; ++id)
+            office->addAction(m_pRouter->action(id));
+        return view;
+    };
+    QMenu* help = AddMenu(QStringLiteral("&Help"), {ID_APP_ABOUT});
+
+    m_menuNoDocument = {AddMenu(QStringLiteral("&File"), fileNoDocument), viewMenu(), help};
+
+    QMenu* window = AddMenu(QStringLiteral("&Window"), {ID_WINDOW_NEW, ID_WINDOW_SPLIT});
+    window->addSeparator();
+    window->addAction(m_pRouter->action(ID_WINDOW_MANAGER));
+    connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
+    m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
+                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT,
+                                                         ID_EDIT_COPY, ID_EDIT_PASTE}),
+                      viewMenu(), window, help};
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar->setObjectName(QStringLiteral("Standard"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    const struct {
+        int id;
+        const char* icon;
+    } buttons[] = {
+        {ID_FILE_NEW, "new"},   {ID_FILE_OPEN, "open"},   {ID_FILE_SAVE, "save"},
+        {kSeparator, nullptr},  {ID_EDIT_CUT, "cut"},     {ID_EDIT_COPY, "copy"},
+        {ID_EDIT_PASTE, "paste"}, {kSeparator, nullptr},  {ID_FILE_PRINT, "print"},
+        {ID_APP_ABOUT, "about"},
+    };
+    for (const auto& button : buttons) {
+        if (button.id == kSeparator) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_pRouter->action(button.id);
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon))));
+        m_toolBar->addAction(action);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    auto* ready = new QLabel(QStringLiteral("Ready"));
+    statusBar()->addWidget(ready, 1);
+    const char* texts[] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        auto* indicator = new QLabel;
+        indicator->setObjectName(QLatin1String(texts[i]));
+        indicator->setAlignment(Qt::AlignCenter);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QLatin1String(texts[i])) + 12);
+        indicator->setFrameShape(QFrame::StyledPanel);
+        indicator->setFrameShadow(QFrame::Sunken);
+        statusBar()->addPermanentWidget(indicator);
+        m_indicators[i] = indicator;
+    }
+}
+
+void CMainFrame::SetupTabs()
+{
+    QMdiArea* area = GetMdiArea();
+    area->setViewMode(QMdiArea::TabbedView);
+    area->setDocumentMode(true);
+    area->setTabsClosable(true);
+    area->setTabsMovable(true);
+    m_tabBar = area->findChild<QTabBar*>();
+    if (m_tabBar) {
+        m_tabBar->setExpanding(false);
+        m_tabBar->setUsesScrollButtons(true);
+        m_tabBar->setElideMode(Qt::ElideNone);
+        connect(m_tabBar, &QTabBar::currentChanged, this, &CMainFrame::UpdateTabs);
+    }
+    // The list of open documents at the right of the tab area.
+    m_documentsButton = new QToolButton(area);
+    m_documentsButton->setArrowType(Qt::DownArrow);
+    m_documentsButton->setAutoRaise(true);
+    m_documentsButton->setPopupMode(QToolButton::InstantPopup);
+    m_documentsButton->setToolTip(QStringLiteral("Active Files"));
+    auto* documents = new QMenu(m_documentsButton);
+    connect(documents, &QMenu::aboutToShow, this, [this, documents] { FillDocumentsMenu(documents); });
+    m_documentsButton->setMenu(documents);
+    area->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrame);
+}
+
+void CMainFrame::AddFrame(ChildFrameBase* frame)
+{
+    MainFrameBase::AddFrame(frame);
+    if (Document* document = frame->GetActiveDocument()) {
+        connect(document, &Document::titleChanged, this, &CMainFrame::UpdateFrame,
+                Qt::UniqueConnection);
+        connect(document, &Document::modifiedChanged, m_pRouter, &CommandRouter::UpdateAll,
+                Qt::UniqueConnection);
+    }
+    connect(frame, &QObject::destroyed, this, &CMainFrame::UpdateFrame, Qt::QueuedConnection);
+    connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTabs);
+    UpdateFrame();
+}
+
+QList<QMenu*> CMainFrame::GetMenus() const
+{
+    return m_nMenuInUse == IDR_KarvelloTYPE ? m_menuDocument : m_menuNoDocument;
+}
+
+int CMainFrame::GetMenuResource() const
+{
+    return m_nMenuInUse;
+}
+
+void CMainFrame::UpdateFrame()
+{
+    ChildFrameBase* frame = GetActiveFrame();
+    const int wanted = frame ? IDR_KarvelloTYPE : IDR_MAINFRAME;
+    if (wanted != m_nMenuInUse) {
+        m_nMenuInUse = wanted;
+        menuBar()->clear();
+        for (QMenu* menu : GetMenus())
+            menuBar()->addMenu(menu);
+    }
+    Document* document = frame ? frame->GetActiveDocument() : nullptr;
+    setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
+                            : QStringLiteral("Karvello"));
+    UpdateTabs();
+    m_pRouter->UpdateAll();
+}
+
+void CMainFrame::UpdateTabs()
+{
+    if (m_tabBar) {
+        // The close button sits on the active tab only; no tab shows an icon.
+        for (int i = 0; i < m_tabBar->count(); ++i) {
+            m_tabBar->setTabIcon(i, QIcon());
+            if (QWidget* close = m_tabBar->tabButton(i, QTabBar::RightSide))
+                close->setVisible(i == m_tabBar->currentIndex());
+        }
+    }
+    PlaceDocumentsButton();
+}
+
+void CMainFrame::PlaceDocumentsButton()
+{
+    QMdiArea* area = GetMdiArea();
+    const bool shown = m_tabBar && !GetFrames().isEmpty();
+    m_documentsButton->setVisible(shown);
+    if (!shown)
+        return;
+    const int height = m_tabBar->sizeHint().height();
+    m_documentsButton->setGeometry(area->width() - height, 0, height, height);
+    m_documentsButton->raise();
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    AppBase* app = AppBase::Current();
+    RecentFileList* recent = app ? app->GetRecentFileList() : nullptr;
+    const int count = recent ? int(recent->GetFiles().size()) : 0;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = m_pRouter->action(ID_FILE_MRU_FILE1 + i);
+        if (i < count) {
+            action->setText(recent->GetDisplayName(i));
+            action->setVisible(true);
+        } else {
+            // An empty list shows the greyed "Recent File" item.
+            action->setText(QStringLiteral("Recent File"));
+            action->setVisible(i == 0);
+        }
+    }
+    m_pRouter->UpdateAll();
+}
+
+void CMainFrame::FillWindowList(QMenu* menu)
+{
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    QAction* before = m_pRouter->action(ID_WINDOW_MANAGER);
+    const QList<ChildFrameBase*> frames = GetFrames();
+    ChildFrameBase* active = GetActiveFrame();
+    for (int i = 0; i < frames.size() && i < 9; ++i) {
+        ChildFrameBase* frame = frames.at(i);
+        QString title = frame->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title), menu);
+        action->setCheckable(true);
+        action->setChecked(frame == active);
+        action->setStatusTip(QStringLiteral("Activate this window"));
+        connect(action, &QAction::triggered, this,
+                [this, frame] { GetMdiArea()->setActiveSubWindow(frame); });
+        menu->insertAction(before, action);
+        m_windowListActions.append(action);
+    }
+}
+
+void CMainFrame::FillDocumentsMenu(QMenu* menu)
+{
+    menu->clear();
+    ChildFrameBase* active = GetActiveFrame();
+    for (ChildFrameBase* frame : GetFrames()) {
+        QString title = frame->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = menu->addAction(title);
+        action->setCheckable(true);
+        action->setChecked(frame == active);
+        connect(action, &QAction::triggered, this,
+                [this, frame] { GetMdiArea()->setActiveSubWindow(frame); });
+    }
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const LockKeys keys = QueryLockKeys();
+    const bool on[] = {keys.caps, keys.num, keys.scroll};
+    const char* texts[] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i)
+        m_indicators[i]->setText(on[i] ? QLatin1String(texts[i]) : QString());
+}
+
+void CMainFrame::OnWindowsDialog()
+{
+    WindowsDialog dialog(
+        GetMdiArea(),
+        [](QMdiSubWindow* window) {
+            auto* frame = qobject_cast<ChildFrameBase*>(window);
+            if (frame && frame->GetActiveDocument())
+                frame->GetActiveDocument()->DoFileSave();
+        },
+        this);
+    CurrentSeams().RunModal(&dialog);
+}
+
+void CMainFrame::OnWindowNew()
+{
+    ChildFrameBase* frame = GetActiveFrame();
+    Document* document = frame ? frame->GetActiveDocument() : nullptr;
+    if (document && document->GetDocTemplate())
+        document->GetDocTemplate()->OpenNewWindow(document);
+}
+
+bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
+{
+    switch (id) {
+    case ID_WINDOW_MANAGER:
+        if (!ui)
+            OnWindowsDialog();
+        return true;
+    case ID_WINDOW_NEW:
+        if (ui)
+            ui->Enable(GetActiveFrame() != nullptr);
+        else
+            OnWindowNew();
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        if (ui)
+            ui->SetCheck(statusBar()->isVisibleTo(this));
+        else
+            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    AppBase* app = AppBase::Current();
+    if (app && !app->SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(kWorkspace);
+    settings.setValue(QStringLiteral("Geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("State"), saveState());
+    settings.endGroup();
+    if (app)
+        app->CloseAllDocuments();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    if (AppBase* app = AppBase::Current()) {
+        for (const QString& file : files)
+            app->OpenDocumentFile(file);
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == GetMdiArea())
+            PlaceDocumentsButton();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            UpdateIndicators();
+        break;
+    }
+    case QEvent::ApplicationActivate:
+        UpdateIndicators();
+        break;
+    default:
+        break;
+    }
+    return MainFrameBase::eventFilter(watched, event);
+}

@@ -1,0 +1,15 @@
+#include "app/CKarvelloApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    CKarvelloApp theApp;
+    if (!theApp.InitInstance(QCoreApplication::arguments().mid(1))) {
+        theApp.ExitInstance();
+        return theApp.HandedOff() ? 0 : 1;
+    }
+    QApplication::exec();
+    return theApp.ExitInstance();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// karvello-cli's entry point, free of the process: tests call it in-process.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kvl::cli {
+
+// Runs the tool with its arguments (without the program name). Data goes to
+// `out`, diagnostics to `err`; the result is the exit code.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+} // namespace kvl::cli

@@ -1,0 +1,27 @@
+#pragma once
+// The commands of karvello-cli. Each takes its operands and streams and returns
+// the exit code.
+#include <iosfwd>
+#include <string>
+
+namespace kvl::cli {
+
+enum ExitCode {
+    kExitOk = 0,
+    kExitIncomplete = 1,  // the file was not opened, or not read to its end
+    kExitError = 2,       // wrong usage, unreadable file, bad JSON, failed write
+};
+
+// Writes "karvello-cli: <message>" as one line to `err`; returns kExitError.
+int ReportError(std::ostream& err, const std::string& message);
+
+// The library as an outline, or (json) what opening the file gives as one JSON object.
+int Show(const std::string& path, bool json, std::ostream& out, std::ostream& err);
+// Whether the whole file is read; if not, where and why reading stopped and what was kept.
+int Check(const std::string& path, std::ostream& out, std::ostream& err);
+// Saves the library given as JSON on `in`.
+int Write(const std::string& path, std::istream& in, std::ostream& err);
+// Opens `from` as the program does and saves what was kept to `to`.
+int Copy(const std::string& from, const std::string& to, std::ostream& err);
+
+} // namespace kvl::cli

@@ -1,0 +1,21 @@
+#pragma once
+// Asks for the address and the name of a new hyperlink; OK posts WM_HYPERLINK_ENTERED.
+#include "dialogs/TemplateDialog.h"
+
+class CDlgNewLink : public TemplateDialog {
+    Q_OBJECT
+public:
+    explicit CDlgNewLink(QWidget* parent = nullptr);
+
+    void UpdateData(bool saveAndValidate) override;
+
+    QString m_strLink;
+    QString m_strName;
+
+protected:
+    void OnBnClickedOk() override;
+
+private:
+    QLineEdit* m_link;
+    QLineEdit* m_name;
+};

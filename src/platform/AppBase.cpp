@@ -1,0 +1,164 @@
+#include "platform/AppBase.h"
+
+#include "platform/ChildFrameBase.h"
+#include "platform/CommandIds.h"
+#include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "platform/MainFrameBase.h"
+#include "platform/RecentFileList.h"
+#include "platform/Seams.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QPrinter>
+
+namespace {
+AppBase* g_app = nullptr;
+}
+
+AppBase::AppBase() : m_pPrevious(g_app)
+{
+    g_app = this;
+}
+
+AppBase::~AppBase()
+{
+    if (g_app == this)
+        g_app = m_pPrevious;
+}
+
+AppBase* AppBase::Current()
+{
+    return g_app;
+}
+
+void AppBase::SetRegistryKey(const QString& organization)
+{
+    QCoreApplication::setOrganizationName(organization);
+}
+
+void AppBase::LoadStdProfileSettings(int mruSize)
+{
+    m_pRecentFiles = new RecentFileList(mruSize, this);
+    m_pRecentFiles->ReadList();
+    if (m_docTemplate)
+        m_docTemplate->SetRecentFileList(m_pRecentFiles);
+}
+
+void AppBase::AddDocTemplate(std::unique_ptr<DocTemplate> docTemplate)
+{
+    m_docTemplate = std::move(docTemplate);
+    m_docTemplate->SetRecentFileList(m_pRecentFiles);
+}
+
+QPrinter* AppBase::GetPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
+Document* AppBase::OpenDocumentFile(const QString& path)
+{
+    if (!m_docTemplate)
+        return nullptr;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (Document* document : m_docTemplate->GetDocuments()) {
+        if (document->GetPathName() == absolute) {
+            const QList<ChildFrameBase*> frames = document->GetFrames();
+            if (!frames.isEmpty() && frames.first()->mdiArea())
+                frames.first()->mdiArea()->setActiveSubWindow(frames.first());
+            if (m_pRecentFiles)
+                m_pRecentFiles->Add(absolute);
+            return document;
+        }
+    }
+    return m_docTemplate->OpenDocumentFile(absolute);
+}
+
+void AppBase::OnFileNew()
+{
+    if (m_docTemplate)
+        m_docTemplate->OpenDocumentFile(QString());
+}
+
+void AppBase::OnFileOpen()
+{
+    if (!m_docTemplate)
+        return;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.filter = m_docTemplate->FileDialogFilter();
+    request.defaultSuffix = m_docTemplate->DefaultSuffix();
+    const QStringList chosen = CurrentSeams().ChooseFiles(nullptr, request);
+    if (!chosen.isEmpty())
+        OpenDocumentFile(chosen.first());
+}
+
+void AppBase::OnOpenRecentFile(int index)
+{
+    if (!m_pRecentFiles || index < 0 || index >= m_pRecentFiles->GetFiles().size())
+        return;
+    // A file that can no longer be opened leaves the list.
+    if (!OpenDocumentFile(m_pRecentFiles->GetFiles().at(index)))
+        m_pRecentFiles->Remove(index);
+}
+
+void AppBase::OnFilePrintSetup()
+{
+    CurrentSeams().ChoosePrinter(nullptr, GetPrinter(), true);
+}
+
+bool AppBase::SaveAllModified()
+{
+    if (!m_docTemplate)
+        return true;
+    const QList<Document*> documents = m_docTemplate->GetDocuments();
+    for (Document* document : documents) {
+        if (!document->SaveModified())
+            return false;
+    }
+    return true;
+}
+
+void AppBase::CloseAllDocuments()
+{
+    if (!m_docTemplate)
+        return;
+    const QList<Document*> documents = m_docTemplate->GetDocuments();
+    for (Document* document : documents)
+        document->OnCloseDocument();
+}
+
+bool AppBase::OnCmdMsg(int id, CmdUI* ui)
+{
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
+        const int index = id - ID_FILE_MRU_FILE1;
+        if (ui)  // an empty list shows its first item greyed
+            ui->Enable(m_pRecentFiles && index < m_pRecentFiles->GetFiles().size());
+        else
+            OnOpenRecentFile(index);
+        return true;
+    }
+    switch (id) {
+    case ID_FILE_NEW:
+        if (!ui)
+            OnFileNew();
+        return true;
+    case ID_FILE_OPEN:
+        if (!ui)
+            OnFileOpen();
+        return true;
+    case ID_FILE_PRINT_SETUP:
+        if (!ui)
+            OnFilePrintSetup();
+        return true;
+    case ID_APP_EXIT:
+        if (!ui && m_pMainWnd)
+            m_pMainWnd->close();
+        return true;
+    default:
+        return false;
+    }
+}

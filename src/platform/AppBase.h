@@ -1,0 +1,57 @@
+#pragma once
+// The application's share of the framework: its settings key, the document
+// template, the recent-file list, the printer, and the standard New, Open, recent
+// file, Print Setup and Exit commands.
+#include "platform/CommandTarget.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class DocTemplate;
+class Document;
+class MainFrameBase;
+class QPrinter;
+class RecentFileList;
+
+class AppBase : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    AppBase();
+    ~AppBase() override;
+
+    // The one application object of the process, or null.
+    static AppBase* Current();
+
+    MainFrameBase* m_pMainWnd = nullptr;
+
+    // Settings go under `organization`, then the application's name.
+    void SetRegistryKey(const QString& organization);
+    // Reads the recent-file list, which holds `mruSize` files.
+    void LoadStdProfileSettings(int mruSize);
+    void AddDocTemplate(std::unique_ptr<DocTemplate> docTemplate);
+    DocTemplate* GetDocTemplate() const { return m_docTemplate.get(); }
+    RecentFileList* GetRecentFileList() const { return m_pRecentFiles; }
+    // The printer that Print Setup sets up and printing uses.
+    QPrinter* GetPrinter();
+
+    // Opens the file in a new document window; a file already open is activated.
+    Document* OpenDocumentFile(const QString& path);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(int index);
+    void OnFilePrintSetup();
+
+    // Asks to save each modified document; false when the user cancelled.
+    bool SaveAllModified();
+    void CloseAllDocuments();
+
+    bool OnCmdMsg(int id, CmdUI* ui) override;
+
+private:
+    AppBase* m_pPrevious;  // the one that was current before this one
+    std::unique_ptr<DocTemplate> m_docTemplate;
+    RecentFileList* m_pRecentFiles = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
+};

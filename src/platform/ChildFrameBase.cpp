@@ -1,0 +1,104 @@
+#include "platform/ChildFrameBase.h"
+
+#include "platform/CommandIds.h"
+#include "platform/Document.h"
+#include "platform/View.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QWidget>
+
+ChildFrameBase::ChildFrameBase(Document* document) : m_pDocument(document)
+{
+}
+
+View* ChildFrameBase::GetActiveView() const
+{
+    if (m_pActiveView)
+        return m_pActiveView;
+    return m_panes.isEmpty() ? nullptr : m_panes.first();
+}
+
+void ChildFrameBase::SetActiveView(View* view)
+{
+    m_pActiveView = view;
+}
+
+QList<View*> ChildFrameBase::GetViews() const
+{
+    return m_panes;
+}
+
+void ChildFrameBase::SetTitle(const QString& title)
+{
+    m_strTitle = title;
+    setWindowTitle(title);
+}
+
+void ChildFrameBase::AddPane(View* view)
+{
+    m_panes.append(view);
+    view->GetWidget()->installEventFilter(this);
+}
+
+bool ChildFrameBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (View* view : m_panes) {
+            if (view->GetWidget() == watched)
+                m_pActiveView = view;
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChildFrameBase::DestroyFrame()
+{
+    for (View* view : m_panes)
+        view->GetWidget()->removeEventFilter(this);
+    m_panes.clear();
+    m_pActiveView = nullptr;
+    hide();
+    if (QMdiArea* area = mdiArea())
+        area->removeSubWindow(this);
+    deleteLater();
+}
+
+void ChildFrameBase::closeEvent(QCloseEvent* event)
+{
+    Document* document = m_pDocument;
+    const QList<ChildFrameBase*> frames = document ? document->GetFrames() : QList<ChildFrameBase*>();
+    if (frames.size() <= 1 && document) {
+        // The document's last window: the document goes with it.
+        event->ignore();
+        if (document->SaveModified())
+            document->OnCloseDocument();
+        return;
+    }
+    event->ignore();
+    DestroyFrame();
+}
+
+void ChildFrameBase::ActivateNextPane(int step)
+{
+    if (m_panes.isEmpty())
+        return;
+    const int count = int(m_panes.size());
+    const int current = int(m_panes.indexOf(GetActiveView()));
+    View* next = m_panes.at(((current < 0 ? 0 : current) + step + count) % count);
+    next->GetWidget()->setFocus(Qt::TabFocusReason);
+    m_pActiveView = next;
+}
+
+bool ChildFrameBase::OnCmdMsg(int id, CmdUI* ui)
+{
+    switch (id) {
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE:
+        if (!ui)
+            ActivateNextPane(id == ID_NEXT_PANE ? 1 : -1);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A document window inside the main window: it holds the views of one document,
+// knows which of them is active, and asks to save the document when its last
+// window closes.
+#include "platform/CommandTarget.h"
+
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+class Document;
+class View;
+
+class ChildFrameBase : public QMdiSubWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit ChildFrameBase(Document* document);
+
+    Document* GetActiveDocument() const { return m_pDocument; }
+    // The view that last had the focus (the first pane until then).
+    View* GetActiveView() const;
+    void SetActiveView(View* view);
+    // The panes in their order, for Next Pane and Previous Pane.
+    QList<View*> GetViews() const;
+
+    // The frame's title string; the caption (and tab label) shows it.
+    QString m_strTitle;
+    void SetTitle(const QString& title);
+
+    // Removes the window from the main window at once and deletes it later.
+    void DestroyFrame();
+
+    bool OnCmdMsg(int id, CmdUI* ui) override;
+
+protected:
+    // Creates the panes; called once by the document template.
+    virtual bool OnCreateClient() = 0;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Makes `view` one of the panes the frame tracks for focus.
+    void AddPane(View* view);
+
+private:
+    friend class DocTemplate;
+    void ActivateNextPane(int step);
+
+    Document* m_pDocument;
+    QList<View*> m_panes;
+    View* m_pActiveView = nullptr;
+};

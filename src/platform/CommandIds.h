@@ -1,0 +1,71 @@
+#pragma once
+// Command identifiers: menus, toolbar buttons, accelerators and the views' popups
+// all carry one of these, and the command router dispatches on it.
+
+enum CommandId : int {
+    // Shell commands
+    ID_VIEW_CUSTOMIZE = 126,
+    ID_WINDOW_MANAGER = 131,
+    ID_VIEW_APPLOOK_WIN_2000 = 205,
+    ID_VIEW_APPLOOK_OFF_XP = 206,
+    ID_VIEW_APPLOOK_WIN_XP = 207,
+    ID_VIEW_APPLOOK_OFF_2003 = 208,
+    ID_VIEW_APPLOOK_VS_2005 = 209,
+    ID_VIEW_APPLOOK_VS_2008 = 210,
+    ID_VIEW_APPLOOK_OFF_2007_BLUE = 215,
+    ID_VIEW_APPLOOK_OFF_2007_BLACK = 216,
+    ID_VIEW_APPLOOK_OFF_2007_SILVER = 217,
+    ID_VIEW_APPLOOK_OFF_2007_AQUA = 218,
+    ID_VIEW_APPLOOK_WINDOWS_7 = 219,
+
+    // The views' commands
+    ID_ADD_CATEGORY = 32772,
+    ID_RENAME_CATEGORY = 32773,
+    ID_RENAME_LIBRARY = 32776,
+    ID_DELETE_CATEGORY = 32780,
+    ID_ADD_FILE = 32781,
+    ID_ADD_HYPERLINK = 32786,
+    ID_EDIT_AUTHORS = 32789,
+    ID_EDIT_DISCREPTION = 32790,
+    ID_DELETE_ENTRY = 32791,
+
+    // Standard commands
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FILE1 = 57616,  // .. 57631; four are in use
+    ID_FILE_MRU_LAST = 57631,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_WINDOW_NEW = 57648,
+    ID_WINDOW_SPLIT = 57653,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_INDICATOR_CAPS = 59137,
+    ID_INDICATOR_NUM = 59138,
+    ID_INDICATOR_SCRL = 59139,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_USER_TOOLBAR1 = 59432,  // .. 59441
+    ID_VIEW_USER_TOOLBAR10 = 59441,
+};
+
+// Resources: the two menu bars and the views' popups.
+enum ResourceId : int {
+    IDR_POPUP_EDIT = 119,
+    IDR_MAINFRAME = 128,
+    IDR_KarvelloTYPE = 130,
+    IDR_LIBRARY_MENU = 310,
+    IDR_CATEGORY_MENU = 318,
+    IDR_ENTRY_MENU = 321,
+};

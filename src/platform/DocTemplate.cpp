@@ -1,0 +1,120 @@
+#include "platform/DocTemplate.h"
+
+#include "platform/ChildFrameBase.h"
+#include "platform/Document.h"
+#include "platform/MainFrameBase.h"
+#include "platform/RecentFileList.h"
+#include "platform/Seams.h"
+#include "platform/View.h"
+
+#include <QWidget>
+
+DocTemplate::DocTemplate(Strings strings, DocumentFactory createDocument,
+                         FrameFactory createFrame)
+    : m_strings(std::move(strings)),
+      m_createDocument(std::move(createDocument)),
+      m_createFrame(std::move(createFrame))
+{
+}
+
+DocTemplate::~DocTemplate()
+{
+    for (Document* document : m_documents)
+        document->SetDocTemplate(nullptr);
+}
+
+Document* DocTemplate::OpenDocumentFile(const QString& path, bool addToMru)
+{
+    Document* document = m_createDocument();
+    document->SetDocTemplate(this);
+    m_documents.append(document);
+
+    ChildFrameBase* frame = CreateNewFrame(document);
+    if (!frame) {
+        AppMessageBox(QStringLiteral("Failed to create empty document."));
+        delete document;
+        return nullptr;
+    }
+    if (path.isEmpty()) {
+        document->SetTitle(m_strings.docName + QString::number(m_nUntitledCount + 1));
+        if (!document->OnNewDocument()) {
+            Discard(frame, document);
+            return nullptr;
+        }
+        ++m_nUntitledCount;
+    } else {
+        if (!document->OnOpenDocument(path)) {
+            Discard(frame, document);
+            return nullptr;
+        }
+        document->SetPathName(path, addToMru);
+    }
+    InitialUpdateFrame(frame);
+    return document;
+}
+
+ChildFrameBase* DocTemplate::OpenNewWindow(Document* document)
+{
+    ChildFrameBase* frame = CreateNewFrame(document);
+    if (!frame) {
+        AppMessageBox(QStringLiteral("Failed to create empty document."));
+        return nullptr;
+    }
+    InitialUpdateFrame(frame);
+    return frame;
+}
+
+ChildFrameBase* DocTemplate::CreateNewFrame(Document* document)
+{
+    ChildFrameBase* frame = m_createFrame(document);
+    if (!frame->OnCreateClient()) {
+        delete frame;
+        return nullptr;
+    }
+    // The window is shown and active before the document is read or its views
+    // updated: the tree view takes it as its own during its initial update.
+    if (m_pMainFrame)
+        m_pMainFrame->AddFrame(frame);
+    return frame;
+}
+
+void DocTemplate::InitialUpdateFrame(ChildFrameBase* frame)
+{
+    const QList<View*> views = frame->GetViews();
+    for (View* view : views)
+        view->OnInitialUpdate();
+    if (!views.isEmpty()) {
+        frame->SetActiveView(views.first());
+        views.first()->GetWidget()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DocTemplate::Discard(ChildFrameBase* frame, Document* document)
+{
+    delete frame;
+    delete document;
+}
+
+void DocTemplate::RemoveDocument(Document* document)
+{
+    m_documents.removeAll(document);
+}
+
+void DocTemplate::AddToRecentFileList(const QString& path)
+{
+    if (m_pRecentFiles)
+        m_pRecentFiles->Add(path);
+}
+
+QString DocTemplate::FileDialogFilter() const
+{
+    return m_strings.filterName + QStringLiteral(";;All Files (*)");
+}
+
+QString DocTemplate::DefaultSuffix() const
+{
+    QString suffix = m_strings.filterExt;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    return suffix;
+}

@@ -1,0 +1,232 @@
+#include "platform/FileTypeRegistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#else
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <utility>
+#endif
+
+namespace {
+const QString kProgId = QStringLiteral("Karvello.Document");
+
+#ifdef Q_OS_WIN
+
+bool Register(const QString& executablePath, const FileTypeRegistrationOptions&)
+{
+    // The merged view of the user's and the machine's classes tells who owns .kvl.
+    const QSettings merged(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
+    const QString owner = merged.value(QStringLiteral(".kvl/Default")).toString();
+    if (!owner.isEmpty() && owner != kProgId)
+        return false;
+
+    const QString exe = QDir::toNativeSeparators(QFileInfo(executablePath).absoluteFilePath());
+    QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
+    const auto put = [&classes](const QString& key, const QString& value) {
+        if (classes.value(key).toString() != value)
+            classes.setValue(key, value);
+    };
+    put(QStringLiteral(".kvl/Default"), kProgId);
+    put(kProgId + QStringLiteral("/Default"), kProgId);
+    // The document icon is the program's second icon resource, after its own.
+    put(kProgId + QStringLiteral("/DefaultIcon/Default"), exe + QStringLiteral(",1"));
+    put(kProgId + QStringLiteral("/shell/open/command/Default"),
+        QLatin1Char('"') + exe + QStringLiteral("\" \"%1\""));
+    classes.sync();
+    return classes.status() == QSettings::NoError;
+}
+
+#else
+
+const QString kMimeType = QStringLiteral("application/x-karvello");
+const QString kPackageFile = QStringLiteral("mime/packages/karvello.xml");
+
+bool IsKvlGlob(QStringView pattern)
+{
+    // Globs match without regard to case unless marked otherwise.
+    return pattern.compare(u"*.kvl", Qt::CaseInsensitive) == 0;
+}
+
+// A compiled mime database lists "weight:type:pattern[:flags]" per line.
+bool Globs2OwnedByOther(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(':');
+        if (fields.size() >= 3 && !fields[0].startsWith('#')
+            && IsKvlGlob(QString::fromUtf8(fields[2])) && QString::fromUtf8(fields[1]) != kMimeType)
+            return true;
+    }
+    return false;
+}
+
+bool PackageOwnedByOther(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString type;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"mime-type")
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        else if (xml.name() == u"glob" && IsKvlGlob(xml.attributes().value(QLatin1String("pattern"))) && type != kMimeType)
+            return true;
+    }
+    return false;
+}
+
+bool OwnedByOther(const QString& dataHome, const QStringList& systemDirs)
+{
+    // The user's own packages count even before their database is rebuilt; the
+    // system's are read from the compiled database, which is what is in force.
+    const QDir packages(QDir(dataHome).filePath(QStringLiteral("mime/packages")));
+    for (const QFileInfo& package : packages.entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+        if (package.fileName() != QFileInfo(kPackageFile).fileName() && PackageOwnedByOther(package.filePath()))
+            return true;
+    }
+    for (const QString& dir : QStringList(dataHome) + systemDirs) {
+        if (Globs2OwnedByOther(QDir(dir).filePath(QStringLiteral("mime/globs2"))))
+            return true;
+    }
+    return false;
+}
+
+// One argument of a desktop entry's Exec key: quoted, with the quoting escapes,
+// then the escapes of the string value itself.
+QString ExecArgument(const QString& path)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted += u'"';
+    quoted.replace(u'%', QStringLiteral("%%"));
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return quoted;
+}
+
+QByteArray MimePackage()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "  <mime-type type=\"application/x-karvello\">\n"
+           "    <comment>Karvello.Document</comment>\n"
+           "    <icon name=\"application-x-karvello\"/>\n"
+           "    <glob pattern=\"*.kvl\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+QByteArray DesktopEntry(const QString& executablePath)
+{
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Karvello\n"
+           "Comment=Keep libraries of files and web addresses\n"
+           "Exec=" + ExecArgument(executablePath).toUtf8() + " %F\n"
+           "Icon=karvello\n"
+           "MimeType=application/x-karvello;\n"
+           "Categories=Office;\n"
+           "Terminal=false\n";
+}
+
+enum class WriteResult { Unchanged, Written, Failed };
+
+WriteResult WriteIfChanged(const QString& path, const QByteArray& content)
+{
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+        return WriteResult::Unchanged;
+    current.close();
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return WriteResult::Failed;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return WriteResult::Failed;
+    return WriteResult::Written;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void StartTool(const QString& program, const QString& folder)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (!path.isEmpty())
+        QProcess::startDetached(path, {folder});
+}
+
+bool Register(const QString& executablePath, const FileTypeRegistrationOptions& options)
+{
+    const QString exe = QFileInfo(executablePath).absoluteFilePath();
+    // A line break cannot be written into the entry's command.
+    for (const QChar c : exe) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    QStringList systemDirs = options.systemDataDirs;
+    QString dataHome = options.dataHome;
+    if (dataHome.isEmpty() || systemDirs.isEmpty()) {
+        QStringList standard = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        if (dataHome.isEmpty() && !standard.isEmpty())
+            dataHome = standard.first();
+        if (systemDirs.isEmpty() && !standard.isEmpty()) {
+            standard.removeFirst();
+            systemDirs = standard;
+        }
+    }
+    if (dataHome.isEmpty() || OwnedByOther(dataHome, systemDirs))
+        return false;
+
+    const QDir home(dataHome);
+    const WriteResult mime = WriteIfChanged(home.filePath(kPackageFile), MimePackage());
+    const WriteResult desktop =
+        WriteIfChanged(home.filePath(QStringLiteral("applications/karvello.desktop")), DesktopEntry(exe));
+    bool written = true;
+    for (const auto& [icon, target] : {
+             std::pair{options.appIcon, QStringLiteral("icons/hicolor/scalable/apps/karvello.svg")},
+             std::pair{options.documentIcon,
+                       QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-karvello.svg")}}) {
+        const QByteArray image = ReadAll(icon);
+        if (!image.isEmpty())
+            written = WriteIfChanged(home.filePath(target), image) != WriteResult::Failed && written;
+    }
+    if (options.updateDatabases) {
+        if (mime == WriteResult::Written)
+            StartTool(QStringLiteral("update-mime-database"), home.filePath(QStringLiteral("mime")));
+        if (desktop == WriteResult::Written)
+            StartTool(QStringLiteral("update-desktop-database"), home.filePath(QStringLiteral("applications")));
+    }
+    return written && mime != WriteResult::Failed && desktop != WriteResult::Failed;
+}
+
+#endif
+} // namespace
+
+bool RegisterFileType(const QString& executablePath)
+{
+    return RegisterFileType(executablePath, FileTypeRegistrationOptions());
+}
+
+bool RegisterFileType(const QString& executablePath, const FileTypeRegistrationOptions& options)
+{
+    return Register(executablePath, options);
+}

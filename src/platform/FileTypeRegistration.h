@@ -1,0 +1,24 @@
+#pragma once
+// Registers .kvl for the user where nothing else owns it (Linux: a .desktop entry and a
+// shared-mime-info type in the user's data folder; Windows: the user's classes key).
+#include <QString>
+#include <QStringList>
+
+struct FileTypeRegistrationOptions {
+    // Linux: the user's data folder; empty means $XDG_DATA_HOME or ~/.local/share.
+    QString dataHome;
+    // Linux: the system's data folders, where other programs' types live; empty
+    // means $XDG_DATA_DIRS or /usr/local/share:/usr/share.
+    QStringList systemDataDirs;
+    // The application and document icons (SVG) copied next to the entries.
+    QString appIcon = QStringLiteral(":/icons/karvello.svg");
+    QString documentIcon = QStringLiteral(":/icons/kvl-document.svg");
+    // Linux: refresh the mime and desktop databases after writing, where their
+    // tools are installed (started detached, never through a shell).
+    bool updateDatabases = true;
+};
+
+// Returns false (and does nothing) where another program owns the type, or when the
+// entries could not be written. Writes nothing where ours are already up to date.
+bool RegisterFileType(const QString& executablePath);
+bool RegisterFileType(const QString& executablePath, const FileTypeRegistrationOptions& options);

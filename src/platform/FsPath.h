@@ -1,0 +1,15 @@
+#pragma once
+// QString paths to and from the file system's own form, without loss.
+#include <QFile>
+#include <QString>
+
+#include <filesystem>
+
+inline std::filesystem::path ToFsPath(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Autosave copies of modified documents, and what a crashed session left behind.
+//
+// Each session keeps its copies in a folder of its own, beside a lock file that
+// it holds while it runs. A session folder whose lock nobody holds was left by a
+// session that ended without EndSession(), that is, by a crash. The copies
+// themselves are written by the caller; the store hands out their paths and
+// records, next to each copy, the document's original path and title.
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QLockFile;
+
+struct RecoveredFile { QString recoveryPath; QString originalPath; QString title; };
+
+class RecoveryStore {
+public:
+    explicit RecoveryStore(const QString& folder = DefaultFolder());
+    // Without EndSession() the copies stay behind for the next session, as after a crash.
+    ~RecoveryStore();
+    RecoveryStore(const RecoveryStore&) = delete;
+    RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+    static QString DefaultFolder();
+    // Marks this session as running and returns the copies a session that did not end
+    // cleanly left behind (empty after a clean exit).
+    QList<RecoveredFile> BeginSession();
+    // Where to autosave the document known by `key`; records originalPath/title beside it.
+    // Empty when the recovery folder cannot be written.
+    QString PathFor(quintptr key, const QString& originalPath, const QString& title);
+    void Forget(quintptr key);          // the document was saved or closed
+    void Discard(const RecoveredFile&); // the user declined or restored it
+    void EndSession();                  // clean exit: nothing left behind
+
+private:
+    bool EnsureSession();
+    QString BasePath(quintptr key) const;
+
+    QString m_folder;
+    QString m_session;                  // this session's folder once it began
+    std::unique_ptr<QLockFile> m_lock;
+    // Folders of crashed sessions whose copies were offered, locked while we hold them.
+    std::map<QString, std::unique_ptr<QLockFile>> m_adopted;
+};

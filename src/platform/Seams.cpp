@@ -1,0 +1,126 @@
+#include "platform/Seams.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace {
+
+Seams* g_installed = nullptr;
+
+QWidget* ParentOr(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
+MsgAnswer Seams::ShowMessage(QWidget* parent, const QString& caption, const QString& text,
+                             MsgKind kind)
+{
+    QMessageBox box(ParentOr(parent));
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (kind) {
+    case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgKind::YesNoCancel:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MsgKind::YesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+QStringList Seams::ChooseFiles(QWidget* parent, const FileDialogRequest& request)
+{
+    QFileDialog dialog(ParentOr(parent), request.title, QString(), request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialPath.isEmpty()) {
+        const QFileInfo initial(request.initialPath);
+        if (initial.isDir()) {
+            dialog.setDirectory(request.initialPath);
+        } else {
+            if (initial.dir().exists())
+                dialog.setDirectory(initial.dir());
+            dialog.selectFile(initial.fileName());
+        }
+    }
+    switch (request.mode) {
+    case FileDialogRequest::Mode::Open: dialog.setFileMode(QFileDialog::ExistingFile); break;
+    case FileDialogRequest::Mode::OpenMany: dialog.setFileMode(QFileDialog::ExistingFiles); break;
+    case FileDialogRequest::Mode::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+int Seams::RunModal(QDialog* dialog)
+{
+    return dialog->exec();
+}
+
+bool Seams::ChoosePrinter(QWidget* parent, QPrinter* printer, bool setupOnly)
+{
+    if (setupOnly) {
+        QPageSetupDialog dialog(printer, ParentOr(parent));
+        return dialog.exec() == QDialog::Accepted;
+    }
+    QPrintDialog dialog(printer, ParentOr(parent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Seams::ShowPrintPreview(QWidget* parent, QPrinter* printer,
+                             const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog preview(printer, ParentOr(parent));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(target); });
+    preview.exec();
+}
+
+bool Seams::OpenLocation(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+Seams& CurrentSeams()
+{
+    static Seams real;
+    return g_installed ? *g_installed : real;
+}
+
+void InstallSeams(Seams* seams)
+{
+    g_installed = seams;
+}
+
+MsgAnswer AppMessageBox(const QString& text, MsgKind kind, QWidget* parent)
+{
+    return CurrentSeams().ShowMessage(parent, QGuiApplication::applicationDisplayName(), text,
+                                      kind);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A pane that shows a document. The widget that is the view derives from both its
+// Qt widget class and View; the document keeps the list of its views.
+#include "platform/CommandTarget.h"
+
+class ChildFrameBase;
+class Document;
+class QWidget;
+
+class View : public CommandTarget {
+public:
+    explicit View(Document* document);
+    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    Document* GetDocument() const { return m_pDocument; }
+    virtual QWidget* GetWidget() = 0;
+    // The document window that holds this view, or null.
+    ChildFrameBase* GetParentFrame();
+
+    // Once the document window is complete and its document created or read.
+    virtual void OnInitialUpdate() {}
+    // Another part changed the document; `hint` says how.
+    virtual void OnUpdate(View* sender, int hint);
+
+    bool OnCmdMsg(int id, CmdUI* ui) override;
+
+private:
+    Document* m_pDocument;
+};

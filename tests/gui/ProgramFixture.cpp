@@ -1,0 +1,206 @@
+#include "ProgramFixture.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "doc/CKarvelloDoc.h"
+#include "model/LibraryFile.h"
+#include "platform/CommandRouter.h"
+#include "platform/FsPath.h"
+#include "views/CKVLListView.h"
+#include "views/CKarvelloView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QTest>
+#include <QUuid>
+
+MsgAnswer RecordingSeams::ShowMessage(QWidget*, const QString& caption, const QString& text,
+                                      MsgKind kind)
+{
+    messages.append({caption, text, kind});
+    if (kind != MsgKind::YesNoCancel && kind != MsgKind::YesNo)
+        return MsgAnswer::Ok;
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return kind == MsgKind::YesNoCancel ? MsgAnswer::Cancel : MsgAnswer::No;
+}
+
+QStringList RecordingSeams::ChooseFiles(QWidget*, const FileDialogRequest& request)
+{
+    fileRequests.append(request);
+    return chosenFiles.isEmpty() ? QStringList() : chosenFiles.takeFirst();
+}
+
+int RecordingSeams::RunModal(QDialog* dialog)
+{
+    modalDialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
+    return QDialog::Rejected;
+}
+
+bool RecordingSeams::ChoosePrinter(QWidget*, QPrinter* printer, bool)
+{
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printFile);
+    return true;
+}
+
+void RecordingSeams::ShowPrintPreview(QWidget*, QPrinter* printer,
+                                      const std::function<void(QPrinter*)>& paint)
+{
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printFile);
+    paint(printer);
+}
+
+bool RecordingSeams::OpenLocation(const QUrl& url)
+{
+    opened.append(url);
+    return openSucceeds;
+}
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    m_instanceName = QStringLiteral("karvello-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    recoveryFolder = TempPath(QStringLiteral("recovery"));
+    seams.printFile = TempPath(QStringLiteral("printout.pdf"));
+    InstallSeams(&seams);
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
+    QSettings().clear();
+    app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{m_instanceName, recoveryFolder, false});
+}
+
+void ProgramTest::TearDown()
+{
+    if (app) {
+        app->ExitInstance();
+        app.reset();
+    }
+    Settle();
+    InstallSeams(nullptr);
+}
+
+bool ProgramTest::Start(const QStringList& arguments)
+{
+    const bool started = app->InitInstance(arguments);
+    Settle();
+    return started;
+}
+
+void ProgramTest::Crash()
+{
+    app.reset();
+    Settle();
+}
+
+void ProgramTest::Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+CMainFrame* ProgramTest::MainFrame() const
+{
+    return app->GetMainFrame();
+}
+
+CChildFrame* ProgramTest::ActiveFrame() const
+{
+    return qobject_cast<CChildFrame*>(MainFrame()->GetActiveFrame());
+}
+
+CKarvelloDoc* ProgramTest::ActiveDocument() const
+{
+    CChildFrame* frame = ActiveFrame();
+    return frame ? static_cast<CKarvelloDoc*>(frame->GetActiveDocument()) : nullptr;
+}
+
+CKarvelloView* ProgramTest::Tree(CChildFrame* frame) const
+{
+    return qobject_cast<CKarvelloView*>((frame ? frame : ActiveFrame())->GetPane(0, 0));
+}
+
+CKVLListView* ProgramTest::List(CChildFrame* frame) const
+{
+    return qobject_cast<CKVLListView*>((frame ? frame : ActiveFrame())->GetPane(0, 1));
+}
+
+int ProgramTest::FrameCount() const
+{
+    return int(MainFrame()->GetFrames().size());
+}
+
+bool ProgramTest::Command(int id)
+{
+    const bool done = MainFrame()->GetRouter()->Execute(id);
+    Settle();
+    return done;
+}
+
+bool ProgramTest::Enabled(int id) const
+{
+    MainFrame()->GetRouter()->UpdateAll();
+    return MainFrame()->GetRouter()->action(id)->isEnabled();
+}
+
+QString ProgramTest::TempPath(const QString& fileName) const
+{
+    return m_dir.filePath(fileName);
+}
+
+QString ProgramTest::WriteLibrary(const QString& fileName, const char16_t* name,
+                                  const QList<CategorySpec>& categories)
+{
+    kvl::Library library;
+    library.name = name;
+    for (const CategorySpec& spec : categories) {
+        auto* category = new kvl::Category;
+        category->name = spec.name;
+        for (const EntrySpec& entrySpec : spec.entries) {
+            auto* entry = new kvl::FileEntry;
+            entry->name = entrySpec.name;
+            entry->location = entrySpec.location;
+            entry->isUrl = entrySpec.isUrl;
+            category->entries.InsertSorted(entry);
+        }
+        library.categories.InsertSorted(category);
+    }
+    const QString path = TempPath(fileName);
+    EXPECT_TRUE(kvl::WriteLibraryFile(ToFsPath(path), library).ok);
+    return path;
+}
+
+QString ProgramTest::WriteText(const QString& fileName, const QByteArray& bytes)
+{
+    const QString path = TempPath(fileName);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QTreeWidgetItem* ProgramTest::CategoryItem(const QString& label) const
+{
+    CKarvelloView* tree = Tree();
+    tree->expandItem(tree->m_hRootItem);
+    for (int i = 0; i < tree->m_hRootItem->childCount(); ++i) {
+        if (tree->m_hRootItem->child(i)->text(0) == label)
+            return tree->m_hRootItem->child(i);
+    }
+    return nullptr;
+}
+
+void ProgramTest::ClickItem(QTreeWidgetItem* item)
+{
+    CKarvelloView* tree = Tree();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(item).center());
+    Settle();
+}

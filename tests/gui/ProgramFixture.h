@@ -1,0 +1,98 @@
+#pragma once
+// The whole program, headless: a CKarvelloApp started with its own instance name,
+// recovery folder and settings, and seams that record instead of asking anyone.
+#include "app/CKarvelloApp.h"
+#include "platform/Seams.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CChildFrame;
+class CKarvelloDoc;
+class CKarvelloView;
+class CKVLListView;
+class CMainFrame;
+class QTreeWidgetItem;
+
+// Answers every dialog from queues filled by the test, and records what was asked.
+class RecordingSeams : public Seams {
+public:
+    struct Message {
+        QString caption;
+        QString text;
+        MsgKind kind;
+    };
+    QList<Message> messages;
+    QList<MsgAnswer> answers;         // next answers to questions (default: Cancel / No)
+    QList<FileDialogRequest> fileRequests;
+    QList<QStringList> chosenFiles;   // next file dialog results (default: cancelled)
+    QStringList modalDialogs;         // class names of the modal dialogs run
+    QList<QUrl> opened;
+    bool openSucceeds = true;
+    QString printFile;                // where printing and previews go (PDF)
+
+    MsgAnswer ShowMessage(QWidget*, const QString& caption, const QString& text,
+                          MsgKind kind) override;
+    QStringList ChooseFiles(QWidget*, const FileDialogRequest& request) override;
+    int RunModal(QDialog* dialog) override;
+    bool ChoosePrinter(QWidget*, QPrinter* printer, bool setupOnly) override;
+    void ShowPrintPreview(QWidget*, QPrinter* printer,
+                          const std::function<void(QPrinter*)>& paint) override;
+    bool OpenLocation(const QUrl& url) override;
+};
+
+struct EntrySpec {
+    const char16_t* name;
+    const char16_t* location;
+    bool isUrl = false;
+};
+struct CategorySpec {
+    const char16_t* name;
+    QList<EntrySpec> entries;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program with `arguments`; false as InitInstance gives it.
+    bool Start(const QStringList& arguments = {});
+    // Ends it as a crash would: no clean exit, automatic copies stay behind.
+    void Crash();
+
+    CMainFrame* MainFrame() const;
+    CChildFrame* ActiveFrame() const;
+    CKarvelloDoc* ActiveDocument() const;
+    CKarvelloView* Tree(CChildFrame* frame = nullptr) const;
+    CKVLListView* List(CChildFrame* frame = nullptr) const;
+    int FrameCount() const;
+    // Runs the command as a menu item, button or accelerator would.
+    bool Command(int id);
+    bool Enabled(int id) const;
+
+    // Writes a library file in the temporary folder and returns its path.
+    QString WriteLibrary(const QString& fileName, const char16_t* name,
+                         const QList<CategorySpec>& categories);
+    QString WriteText(const QString& fileName, const QByteArray& bytes);
+    QString TempPath(const QString& fileName) const;
+    // The category item of the active tree with that label (the root expanded).
+    QTreeWidgetItem* CategoryItem(const QString& label) const;
+    void ClickItem(QTreeWidgetItem* item);
+    // Lets posted messages arrive and deferred deletions happen.
+    static void Settle();
+    QString SingleInstanceName() const { return m_instanceName; }
+
+    RecordingSeams seams;
+    QString recoveryFolder;
+    std::unique_ptr<CKarvelloApp> app;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_instanceName;
+};

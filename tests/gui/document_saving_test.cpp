@@ -1,0 +1,227 @@
+// A library document's file: Save, Save As, the save question before closing and
+// before the document's own Open, failed saves and failed reads, automatic saving.
+#include "ProgramFixture.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "doc/CKarvelloDoc.h"
+#include "model/LibraryFile.h"
+#include "platform/CommandIds.h"
+#include "platform/FsPath.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The library name stored in a file, read back as the program reads it.
+QString StoredName(const QString& path)
+{
+    kvl::Library library;
+    if (!kvl::ReadLibraryFile(ToFsPath(path), library).taken)
+        return QStringLiteral("<unreadable>");
+    return QString::fromStdU16String(library.name);
+}
+
+void Rename(CKarvelloDoc* document, const char16_t* name)
+{
+    document->m_library.name = name;
+    document->SetModifiedFlag();
+}
+
+} // namespace
+
+TEST_F(ProgramTest, FirstSaveOfANewLibraryAsksForAFileThenSavesThereSilently)
+{
+    ASSERT_TRUE(Start());
+    CKarvelloDoc* document = ActiveDocument();
+    const QString path = TempPath("first.kvl");
+    seams.chosenFiles = {{path}};
+    Rename(document, u"One");
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(seams.fileRequests.size(), 1);
+    EXPECT_EQ(seams.fileRequests[0].mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(seams.fileRequests[0].defaultSuffix, "kvl");
+    EXPECT_EQ(StoredName(path), "One");
+    EXPECT_FALSE(document->IsModified());
+    // The window now belongs to that file.
+    EXPECT_EQ(document->GetPathName(), path);
+    EXPECT_EQ(document->m_strFilePath, path);
+    EXPECT_EQ(MainFrame()->windowTitle(), "first.kvl - Karvello");
+
+    Rename(document, u"Two");
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(seams.fileRequests.size(), 1);
+    EXPECT_EQ(StoredName(path), "Two");
+
+    // Cancelling the dialog of Save As writes nothing and keeps the changes.
+    Rename(document, u"Three");
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(StoredName(path), "Two");
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ProgramTest, SaveAsAndTheDocumentsOwnOpenMoveEverySaveToTheWindowsFile)
+{
+    const QString a = WriteLibrary("a.kvl", u"A", {});
+    const QString b = WriteLibrary("b.kvl", u"B", {});
+    const QString c = TempPath("c.kvl");
+    ASSERT_TRUE(Start({a}));
+    CKarvelloDoc* document = ActiveDocument();
+
+    // Open while the window shows a: b is read into the same window.
+    seams.chosenFiles = {{b}};
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(FrameCount(), 1);
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "B");
+    EXPECT_EQ(document->GetPathName(), b);
+
+    // The save before closing goes to b, not to a.
+    Rename(document, u"B changed");
+    seams.answers = {MsgAnswer::Yes};
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(seams.messages.last().text, "Save changes to b.kvl?");
+    EXPECT_EQ(StoredName(b), "B changed");
+    EXPECT_EQ(StoredName(a), "A");
+    EXPECT_EQ(FrameCount(), 0);
+
+    // Save As takes the new file for every later Save.
+    ASSERT_TRUE(app->OpenDocumentFile(a));
+    document = ActiveDocument();
+    seams.chosenFiles = {{c}};
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(document->GetPathName(), c);
+    EXPECT_EQ(document->m_strFilePath, c);
+    Rename(document, u"C");
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(StoredName(c), "C");
+    EXPECT_EQ(StoredName(a), "A");
+}
+
+TEST_F(ProgramTest, SaveQuestionBeforeClosingAndBeforeTheDocumentsOpen)
+{
+    const QString other = WriteLibrary("other.kvl", u"Other", {});
+    struct Case {
+        const char* what;
+        int command;
+        MsgAnswer answer;
+        bool saved;
+        bool replacedOrClosed;
+    } const cases[] = {
+        {"close, cancel", ID_FILE_CLOSE, MsgAnswer::Cancel, false, false},
+        {"close, no", ID_FILE_CLOSE, MsgAnswer::No, false, true},
+        {"close, yes", ID_FILE_CLOSE, MsgAnswer::Yes, true, true},
+        {"open, cancel", ID_FILE_OPEN, MsgAnswer::Cancel, false, false},
+        {"open, no", ID_FILE_OPEN, MsgAnswer::No, false, true},
+        {"open, yes", ID_FILE_OPEN, MsgAnswer::Yes, true, true},
+    };
+    ASSERT_TRUE(Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString mine = WriteLibrary("mine.kvl", u"Mine", {});
+        ASSERT_TRUE(app->OpenDocumentFile(mine));
+        CKarvelloDoc* document = ActiveDocument();
+        const int frames = FrameCount();
+        Rename(document, u"Mine changed");
+        seams.messages.clear();
+        seams.answers = {c.answer};
+        seams.chosenFiles = {{other}};
+        Command(c.command);
+        ASSERT_EQ(seams.messages.size(), 1);
+        EXPECT_EQ(seams.messages[0].text, "Save changes to mine.kvl?");
+        EXPECT_EQ(seams.messages[0].kind, MsgKind::YesNoCancel);
+        EXPECT_EQ(StoredName(mine), c.saved ? "Mine changed" : "Mine");
+        if (c.command == ID_FILE_CLOSE) {
+            EXPECT_EQ(FrameCount(), c.replacedOrClosed ? frames - 1 : frames);
+        } else {
+            EXPECT_EQ(ActiveFrame()->windowTitle(), c.replacedOrClosed ? "Other" : "Mine changed");
+            EXPECT_EQ(document->IsModified(), !c.replacedOrClosed);
+        }
+        if (FrameCount() == frames) {
+            document->SetModifiedFlag(false);
+            Command(ID_FILE_CLOSE);
+        }
+    }
+}
+
+TEST_F(ProgramTest, AFailedReadOfTheHeaderLeavesLibraryNameAndModifiedFlag)
+{
+    const QString bad = WriteText("bad.kvl", "<?xml version=\"1.0\" ?>\n<nothing>\n");
+    ASSERT_TRUE(Start());
+    CKarvelloDoc* document = ActiveDocument();
+    Rename(document, u"Unsaved");
+    seams.answers = {MsgAnswer::No};
+    seams.chosenFiles = {{bad}};
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(seams.messages.last().text, QStringLiteral("Parsing %1 failed.").arg(bad));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Unsaved");
+    EXPECT_TRUE(document->m_strFilePath.isEmpty());
+    EXPECT_TRUE(document->GetPathName().isEmpty());
+}
+
+TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
+{
+    const QString mine = WriteLibrary("mine.kvl", u"Mine", {});
+    const QString unreachable = TempPath("no such folder/x.kvl");
+    ASSERT_TRUE(Start({mine}));
+    CKarvelloDoc* document = ActiveDocument();
+    Rename(document, u"Changed");
+    seams.chosenFiles = {{unreachable}};
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].text.contains(QDir::toNativeSeparators(unreachable)));
+    EXPECT_EQ(seams.messages[0].kind, MsgKind::Error);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetPathName(), mine);
+    EXPECT_EQ(document->m_strFilePath, mine);
+    EXPECT_EQ(StoredName(mine), "Mine");
+
+    // Closing: the failed save keeps the window open.
+    seams.answers = {MsgAnswer::Yes};
+    seams.chosenFiles = {{unreachable}};
+    QFile::remove(mine);  // missing: the save asks for a name
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(FrameCount(), 1);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ProgramTest, AutomaticSavingWritesACopyAndChangesNeitherFileNorFlag)
+{
+    const QString mine = WriteLibrary("mine.kvl", u"Mine", {});
+    ASSERT_TRUE(Start({mine}));
+    CKarvelloDoc* document = ActiveDocument();
+    Rename(document, u"Changed");
+    app->AutoSave();
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetPathName(), mine);
+    EXPECT_EQ(document->m_strFilePath, mine);
+    EXPECT_EQ(StoredName(mine), "Mine");
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(StoredName(mine), "Changed");
+    EXPECT_TRUE(seams.fileRequests.isEmpty());
+}
+
+TEST_F(ProgramTest, ClosingTheTabOrLeavingTheProgramAsksForModifiedLibraries)
+{
+    ASSERT_TRUE(Start());
+    ActiveDocument()->SetModifiedFlag();
+    Command(ID_FILE_NEW);
+    ActiveDocument()->SetModifiedFlag();
+
+    ActiveFrame()->close();  // the tab's close button
+    Settle();
+    EXPECT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(FrameCount(), 2);
+
+    seams.messages.clear();
+    seams.answers = {MsgAnswer::No, MsgAnswer::Cancel};
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(seams.messages.size(), 2);
+    EXPECT_TRUE(MainFrame()->isVisible());
+
+    seams.answers = {MsgAnswer::No, MsgAnswer::No};
+    Command(ID_APP_EXIT);
+    EXPECT_FALSE(MainFrame()->isVisible());
+    EXPECT_EQ(FrameCount(), 0);
+}

@@ -1,0 +1,260 @@
+#include "dialogs/CDlgDescription.h"
+#include "dialogs/CDlgEditAuthors.h"
+#include "dialogs/CDlgNewLink.h"
+#include "platform/AppMessages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A view standing in for the dialogs' owner: records each message it gets and what the
+// sending dialog's members held when the message arrived.
+class Receiver : public QWidget {
+public:
+    std::function<QString()> read;
+    std::vector<std::pair<AppMessage, QString>> received;
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == AppMessageEvent::eventType()) {
+            received.emplace_back(static_cast<AppMessageEvent*>(event)->message(), read());
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+
+// One dialog under test, seen through what the three have in common.
+struct DialogCase {
+    const char* name;
+    const char* editName;            // the field the user types into
+    AppMessage message;
+    std::function<TemplateDialog*(Receiver*)> make;  // also binds receiver->read
+    std::function<void(TemplateDialog*, const QString&)> setText;
+};
+
+template <class Dialog>
+DialogCase Case(const char* name, const char* editName, AppMessage message, QString Dialog::*text)
+{
+    return {name, editName, message,
+            [text](Receiver* view) {
+                auto* dialog = new Dialog(view);
+                dialog->m_pNotifyWnd = view;
+                view->read = [dialog, text] { return dialog->*text; };
+                return dialog;
+            },
+            [text](TemplateDialog* dialog, const QString& value) { static_cast<Dialog*>(dialog)->*text = value; }};
+}
+
+std::vector<DialogCase> Dialogs()
+{
+    return {
+        Case("authors", "IDC_AUTHORS", WM_AUTHORS_EDITED, &CDlgEditAuthors::m_strAuthors),
+        Case("description", "IDC_DESCRIPTION", WM_DESCRIPTION_EDITED, &CDlgDescription::m_strDescription),
+        Case("new link", "IDC_LINK", WM_HYPERLINK_ENTERED, &CDlgNewLink::m_strLink),
+    };
+}
+
+class EntryDialogs : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        view = std::make_unique<Receiver>();
+        view->setGeometry(120, 80, 400, 300);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    QLineEdit* Edit(TemplateDialog* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name); }
+    QPushButton* Button(TemplateDialog* dialog, const char* name) { return dialog->findChild<QPushButton*>(name); }
+
+    std::unique_ptr<Receiver> view;
+};
+
+TEST_F(EntryDialogs, OkPostsAfterTakingTheTypedText)
+{
+    for (const DialogCase& c : Dialogs()) {
+        SCOPED_TRACE(c.name);
+        TemplateDialog* dialog = c.make(view.get());
+        c.setText(dialog, QStringLiteral("before"));
+        dialog->ShowWith(QStringLiteral("Lib-Editing"));
+        QLineEdit* edit = Edit(dialog, c.editName);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("before"));
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        QTest::mouseClick(Button(dialog, "IDOK"), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(view->received.empty());  // posted, not sent
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->received.size(), 1u);
+        EXPECT_EQ(view->received[0].first, c.message);
+        EXPECT_EQ(view->received[0].second, QStringLiteral("typed"));
+        view->received.clear();
+    }
+}
+
+TEST_F(EntryDialogs, EnterInAFieldActsAsOk)
+{
+    for (const DialogCase& c : Dialogs()) {
+        SCOPED_TRACE(c.name);
+        TemplateDialog* dialog = c.make(view.get());
+        c.setText(dialog, QStringLiteral("kept"));
+        dialog->ShowWith(QStringLiteral("Lib"));
+        QLineEdit* edit = Edit(dialog, c.editName);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->received.size(), 1u);
+        EXPECT_EQ(view->received[0].second, QStringLiteral("kept"));
+        view->received.clear();
+    }
+}
+
+TEST_F(EntryDialogs, CancelEscapeAndCloseBoxHideAndPostNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void(TemplateDialog*)>>> ways = {
+        {"Cancel", [this](TemplateDialog* d) { QTest::mouseClick(Button(d, "IDCANCEL"), Qt::LeftButton); }},
+        {"Escape", [](TemplateDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close box", [](TemplateDialog* d) { d->close(); }},
+    };
+    for (const DialogCase& c : Dialogs()) {
+        TemplateDialog* dialog = c.make(view.get());
+        for (const auto& [way, dismiss] : ways) {
+            SCOPED_TRACE(std::string(c.name) + " " + way);
+            c.setText(dialog, QStringLiteral("given"));
+            dialog->ShowWith(QStringLiteral("Lib"));
+            QTest::keyClicks(Edit(dialog, c.editName), QStringLiteral("typed"));
+            dismiss(dialog);
+            EXPECT_FALSE(dialog->isVisible());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(view->received.empty());
+            EXPECT_EQ(view->read(), QStringLiteral("given"));
+        }
+    }
+}
+
+TEST_F(EntryDialogs, EditsPostEvenWhenEmptyOrUnchanged)
+{
+    for (const DialogCase& c : Dialogs()) {
+        if (c.message == WM_HYPERLINK_ENTERED)
+            continue;
+        for (const QString& text : {QString(), QStringLiteral("same")}) {
+            SCOPED_TRACE(std::string(c.name) + " '" + text.toStdString() + "'");
+            TemplateDialog* dialog = c.make(view.get());
+            c.setText(dialog, text);
+            dialog->ShowWith(QStringLiteral("Lib"));
+            QTest::mouseClick(Button(dialog, "IDOK"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(view->received.size(), 1u);
+            EXPECT_EQ(view->received[0].second, text);
+            view->received.clear();
+        }
+    }
+}
+
+TEST_F(EntryDialogs, NewLinkPostsOnlyWithAnAddress)
+{
+    CDlgNewLink dialog(view.get());
+    dialog.m_pNotifyWnd = view.get();
+    view->read = [&dialog] { return dialog.m_strLink + "|" + dialog.m_strName; };
+
+    dialog.m_strName = QStringLiteral("a name");
+    dialog.ShowWith(QStringLiteral("Lib(Category)Add a hyperlink"));
+    QTest::mouseClick(Button(&dialog, "IDOK"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(view->received.empty());
+
+    dialog.m_strLink = QStringLiteral("www.example.org");
+    dialog.m_strName.clear();
+    dialog.ShowWith(QStringLiteral("Lib(Category)Add a hyperlink"));
+    QTest::mouseClick(Button(&dialog, "IDOK"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->received.size(), 1u);
+    EXPECT_EQ(view->received[0].second, QStringLiteral("www.example.org|"));
+}
+
+TEST_F(EntryDialogs, ShowingFillsLabelTitleAndFieldsAsGiven)
+{
+    CDlgEditAuthors dialog(view.get());
+    dialog.m_pNotifyWnd = view.get();
+    view->read = [&dialog] { return dialog.m_strCaption + "|" + dialog.m_strAuthors; };
+    const QString caption = QStringLiteral("Authors of <b>Tom</b> & Jerry");
+    const QString authors = QStringLiteral("line\none") + QString(40000, QLatin1Char('x'));
+    dialog.m_strCaption = caption;
+    dialog.m_strAuthors = authors;
+    dialog.ShowWith(QStringLiteral("My [*] Library-Editing authors"));
+
+    EXPECT_EQ(dialog.findChild<QLabel*>("IDC_AUTHORS_CAPTION")->text(), caption);
+    EXPECT_EQ(dialog.windowHandle()->title(), QStringLiteral("My [*] Library-Editing authors"));
+    QTest::mouseClick(Button(&dialog, "IDOK"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->received.size(), 1u);
+    EXPECT_EQ(view->received[0].second, caption + "|" + authors);
+}
+
+TEST_F(EntryDialogs, SecondShowingReusesTheWindowWhereTheUserLeftIt)
+{
+    CDlgDescription dialog(view.get());
+    dialog.ShowWith(QStringLiteral("Lib-Editing description"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.isWindow());
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_EQ(dialog.pos(), view->mapToGlobal(QPoint(0, 0)));
+
+    // Shown again while visible: what the user typed gives way to the new texts.
+    dialog.m_strDescription = QStringLiteral("given");
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("IDC_DESCRIPTION"), QStringLiteral("typed"));
+    dialog.ShowWith(QStringLiteral("Other-Editing description"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("IDC_DESCRIPTION")->text(), QStringLiteral("given"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Other-Editing description"));
+
+    QWindow* window = dialog.windowHandle();
+    const auto windows = QApplication::topLevelWidgets().size();
+    dialog.move(dialog.pos() + QPoint(30, 20));
+    const QPoint moved = dialog.pos();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.ShowWith(QStringLiteral("Lib-Editing description"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowHandle(), window);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_EQ(dialog.pos(), moved);
+}
+
+TEST_F(EntryDialogs, TabOrderFollowsTheTemplateAndEverythingFits)
+{
+    const std::vector<std::pair<TemplateDialog*, QStringList>> cases = {
+        {new CDlgNewLink(view.get()), {"IDOK", "IDCANCEL", "IDC_LINK", "IDC_LINK_NAME"}},
+        {new CDlgEditAuthors(view.get()), {"IDOK", "IDCANCEL", "IDC_AUTHORS"}},
+        {new CDlgDescription(view.get()), {"IDOK", "IDCANCEL", "IDC_DESCRIPTION"}},
+    };
+    for (const auto& [dialog, expected] : cases) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->ShowWith(dialog->windowTitle());
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        QStringList order;
+        QWidget* widget = dialog;
+        while ((widget = widget->nextInFocusChain()) != dialog) {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget->objectName();
+        }
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QWidget*>("IDOK"));
+        EXPECT_TRUE(Button(dialog, "IDOK")->isDefault());
+        for (QWidget* control : dialog->findChildren<QWidget*>())
+            EXPECT_TRUE(dialog->rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The program as a whole: start-up and the command line, document windows as tabs,
+// captions, names of new libraries, menus and their states, recent files, drops.
+#include "ProgramFixture.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "doc/CKarvelloDoc.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "views/CKVLListView.h"
+#include "views/CKarvelloView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+// The texts of a menu's items, "-" for a separator, visible items only.
+QStringList Items(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return items;
+}
+
+QStringList Titles(const QList<QMenu*>& menus)
+{
+    QStringList titles;
+    for (const QMenu* menu : menus)
+        titles.append(menu->title());
+    return titles;
+}
+
+} // namespace
+
+TEST_F(ProgramTest, StartsWithOneNewLibraryInATabNamedByTheCounter)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(FrameCount(), 1);
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "Karvello1");
+    EXPECT_EQ(MainFrame()->windowTitle(), "Karvello1 - Karvello");
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library1");
+    EXPECT_EQ(Tree()->m_hRootItem->text(0), "Untitled Library1");
+    EXPECT_EQ(Tree()->topLevelItemCount(), 1);
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+
+    auto* tabs = MainFrame()->GetMdiArea()->findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabText(0), "Untitled Library1");
+    // The tree keeps 230 pixels, the list takes the rest.
+    EXPECT_EQ(ActiveFrame()->m_splitter->sizes().first(), 230);
+}
+
+TEST_F(ProgramTest, NewLibrariesCountOnOpenedOnesDoNotAndTheCounterWraps)
+{
+    const QString file = WriteLibrary("shelf.kvl", u"Shelf", {});
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library2");
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "Karvello2");
+
+    ASSERT_TRUE(app->OpenDocumentFile(file));
+    Settle();
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Shelf");
+    EXPECT_EQ(MainFrame()->windowTitle(), "shelf.kvl - Karvello");
+
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library3");
+
+    MainFrame()->m_nUntitledLibraryCount = 32767;
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library-32768");
+    EXPECT_EQ(FrameCount(), 5);
+}
+
+TEST_F(ProgramTest, CommandLineFileOpensInsteadOfANewLibrary)
+{
+    const QString file = WriteLibrary("cli.kvl", u"From the command line", {{u"Art", {}}});
+    ASSERT_TRUE(Start({file}));
+    ASSERT_EQ(FrameCount(), 1);
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "From the command line");
+    EXPECT_EQ(ActiveDocument()->GetPathName(), file);
+    EXPECT_EQ(Tree()->m_hRootItem->childCount(), 1);
+    EXPECT_TRUE(MainFrame()->isVisible());
+}
+
+TEST_F(ProgramTest, CommandLineFileThatFailsEndsTheProgramAfterItsMessage)
+{
+    const QString file = WriteText("broken.kvl", "not a library\n");
+    EXPECT_FALSE(Start({file}));
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(seams.messages[0].text, QStringLiteral("Parsing %1 failed.").arg(file));
+    EXPECT_EQ(seams.messages[0].caption, "Karvello");
+    EXPECT_FALSE(MainFrame()->isVisible());
+    EXPECT_FALSE(app->HandedOff());
+}
+
+TEST_F(ProgramTest, MenusFollowTheActiveDocument)
+{
+    ASSERT_TRUE(Start());
+    const QStringList recent = {"Recent File"};
+    EXPECT_EQ(MainFrame()->GetMenuResource(), 130);
+    const QList<QMenu*> menus = MainFrame()->GetMenus();
+    EXPECT_EQ(Titles(menus), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(Items(menus[0]),
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
+                           "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                           "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(Items(menus[1]), QStringList({"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X",
+                                            "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    EXPECT_EQ(Items(menus[4]), QStringList({"&About Karvello..."}));
+
+    struct {
+        int id;
+        bool withDocument;
+        bool withoutDocument;
+    } const states[] = {
+        {ID_FILE_NEW, true, true},          {ID_FILE_OPEN, true, true},
+        {ID_FILE_CLOSE, true, false},       {ID_FILE_SAVE, true, false},
+        {ID_FILE_SAVE_AS, true, false},     {ID_FILE_PRINT, true, false},
+        {ID_FILE_PRINT_PREVIEW, true, false}, {ID_FILE_PRINT_SETUP, true, true},
+        {ID_EDIT_UNDO, false, false},       {ID_EDIT_CUT, false, false},
+        {ID_EDIT_COPY, false, false},       {ID_EDIT_PASTE, false, false},
+        {ID_FILE_MRU_FILE1, false, false},  {ID_WINDOW_NEW, true, false},
+        {ID_VIEW_STATUS_BAR, true, true},   {ID_APP_ABOUT, true, true},
+        {ID_VIEW_CUSTOMIZE, false, false},  {ID_VIEW_APPLOOK_OFF_2007_BLUE, false, false},
+    };
+    for (const auto& state : states)
+        EXPECT_EQ(Enabled(state.id), state.withDocument) << state.id;
+
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(FrameCount(), 0);
+    EXPECT_EQ(MainFrame()->GetMenuResource(), 128);
+    EXPECT_EQ(Titles(MainFrame()->GetMenus()), QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(Items(MainFrame()->GetMenus()[0]),
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "P&rint Setup...",
+                           "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(MainFrame()->windowTitle(), "Karvello");
+    for (const auto& state : states)
+        EXPECT_EQ(Enabled(state.id), state.withoutDocument) << state.id;
+
+    // The About box is H4's dialog, run modally.
+    Command(ID_APP_ABOUT);
+    EXPECT_EQ(seams.modalDialogs, QStringList({"CAboutDlg"}));
+}
+
+TEST_F(ProgramTest, RecentFilesKeepTheLastFourAndOpenFromTheMenu)
+{
+    ASSERT_TRUE(Start());
+    QStringList files;
+    for (int i = 1; i <= 5; ++i)
+        files.append(WriteLibrary(QStringLiteral("lib%1.kvl").arg(i), u"L", {}));
+    for (const QString& file : files)
+        ASSERT_TRUE(app->OpenDocumentFile(file));
+    QAction* first = MainFrame()->GetRouter()->action(ID_FILE_MRU_FILE1);
+    EXPECT_TRUE(first->text().endsWith("lib5.kvl"));
+    EXPECT_TRUE(first->text().startsWith("&1 "));
+    QSettings settings;
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), files[4]);
+    EXPECT_EQ(settings.value("Recent File List/File4").toString(), files[1]);
+    EXPECT_FALSE(settings.contains("Recent File List/File5"));
+
+    // Opening from the list: a document already open is activated, not read again.
+    const int frames = FrameCount();
+    Command(ID_FILE_MRU_FILE1 + 3);
+    EXPECT_EQ(FrameCount(), frames);
+    EXPECT_EQ(ActiveDocument()->GetPathName(), files[1]);
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), files[1]);
+
+    // A file that is gone leaves the list.
+    Command(ID_FILE_CLOSE);
+    QFile::remove(files[1]);
+    seams.messages.clear();
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), files[4]);
+}
+
+TEST_F(ProgramTest, FilesDroppedOnTheMainWindowOpen)
+{
+    const QString a = WriteLibrary("a.kvl", u"Dropped A", {});
+    const QString b = WriteLibrary("b.kvl", u"Dropped B", {});
+    ASSERT_TRUE(Start());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    const QPoint at = MainFrame()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(MainFrame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(MainFrame(), &drop);
+    Settle();
+    EXPECT_EQ(FrameCount(), 3);
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Dropped B");
+}
+
+TEST_F(ProgramTest, NewWindowGivesAnotherPairOfPanesAndF6MovesBetweenThem)
+{
+    ASSERT_TRUE(Start());
+    CKarvelloDoc* document = ActiveDocument();
+    CChildFrame* first = ActiveFrame();
+    Command(ID_WINDOW_NEW);
+    ASSERT_EQ(FrameCount(), 2);
+    CChildFrame* second = ActiveFrame();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetActiveDocument(), document);
+    EXPECT_TRUE(Tree(second) && List(second));
+    // A library never read keeps its name; the counter still counts.
+    EXPECT_EQ(second->windowTitle(), "Untitled Library1");
+    EXPECT_EQ(MainFrame()->m_nUntitledLibraryCount, 2);
+
+    EXPECT_EQ(second->GetActiveView(), static_cast<View*>(Tree(second)));
+    Command(ID_NEXT_PANE);
+    EXPECT_EQ(second->GetActiveView(), static_cast<View*>(List(second)));
+    Command(ID_PREV_PANE);
+    EXPECT_EQ(second->GetActiveView(), static_cast<View*>(Tree(second)));
+
+    // Closing one of the two windows leaves the document open.
+    Command(ID_WINDOW_MANAGER);
+    EXPECT_EQ(seams.modalDialogs, QStringList({"WindowsDialog"}));
+    second->close();
+    Settle();
+    EXPECT_EQ(FrameCount(), 1);
+    EXPECT_EQ(ActiveDocument(), document);
+}

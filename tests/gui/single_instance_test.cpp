@@ -1,0 +1,112 @@
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+QString RuntimeName(const char* name)
+{
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QString::fromLatin1(name));
+}
+
+// A second start, on another thread, while this thread serves the first instance.
+bool HandOffWhileServing(const QString& name, const QStringList& paths)
+{
+    auto handedOff = std::async(std::launch::async, [&] { return SingleInstance(name).HandOff(paths); });
+    while (handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return handedOff.get();
+}
+
+QStringList Received(QSignalSpy& spy)
+{
+    if (spy.isEmpty() && !spy.wait(2000))
+        return {QStringLiteral("<nothing received>")};
+    return spy.takeFirst().at(0).toStringList();
+}
+} // namespace
+
+TEST(SingleInstance, SecondStartHandsItsFilesToTheFirstAsAbsolutePaths)
+{
+    const QString name = RuntimeName("handoff");
+    SingleInstance first(name);
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy spy(&first, &SingleInstance::FilesReceived);
+
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    const bool handedOff =
+        HandOffWhileServing(name, {QStringLiteral("lib.kvl"), QStringLiteral("/srv/ä b.kvl"),
+                                   QStringLiteral("sub/../other.kvl")});
+    QDir::setCurrent(previous);
+
+    EXPECT_TRUE(handedOff);
+    const QString cwd = QFileInfo(work.path()).absoluteFilePath();
+    EXPECT_EQ(Received(spy), QStringList({cwd + QStringLiteral("/lib.kvl"), QStringLiteral("/srv/ä b.kvl"),
+                                          cwd + QStringLiteral("/other.kvl")}));
+
+    // A start without files still reaches the running instance.
+    EXPECT_TRUE(HandOffWhileServing(name, {}));
+    EXPECT_EQ(Received(spy), QStringList());
+}
+
+TEST(SingleInstance, WithoutARunningInstanceTheStartBecomesIt)
+{
+    const QString name = RuntimeName("alone");
+    SingleInstance start(name);
+    EXPECT_FALSE(start.HandOff({QStringLiteral("/a.kvl")}));
+    EXPECT_TRUE(start.Listen());
+
+    SingleInstance another(name);
+    EXPECT_FALSE(another.Listen()) << "a live instance is not taken over";
+}
+
+#ifdef Q_OS_UNIX
+TEST(SingleInstance, TakesOverTheSocketOfACrashedInstance)
+{
+    const QString name = RuntimeName("crashed");
+    // What a killed instance leaves: a bound socket file nobody listens on.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(name));
+
+    SingleInstance restarted(name);
+    EXPECT_FALSE(restarted.HandOff({}));
+    ASSERT_TRUE(restarted.Listen());
+    QSignalSpy spy(&restarted, &SingleInstance::FilesReceived);
+    EXPECT_TRUE(HandOffWhileServing(name, {QStringLiteral("/x.kvl")}));
+    EXPECT_EQ(Received(spy), QStringList(QStringLiteral("/x.kvl")));
+}
+
+TEST(SingleInstance, DefaultNameIsReachableByTheUserOnly)
+{
+    const QString name = SingleInstance::DefaultName();
+    EXPECT_EQ(QFileInfo(name).absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+
+    SingleInstance instance;
+    ASSERT_TRUE(instance.Listen());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(name).permissions() & others, QFile::Permissions());
+}
+#endif
