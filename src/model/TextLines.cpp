@@ -4,6 +4,7 @@
 #include "model/Search.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace kvl {
@@ -47,6 +48,7 @@ TextLines::TextLines(ByteSource& source) : m_source(source), m_bytes(kFirstPiece
 
 bool TextLines::Next(std::u16string_view* lines, std::size_t count)
 {
+    assert(count <= kMostLines);
     // Where each line ends, from m_pos on; a refill keeps m_pos's text in place.
     std::size_t ends[kMostLines];
     std::size_t found = 0;
