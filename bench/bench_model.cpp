@@ -1,8 +1,11 @@
 // Times reading and writing large generated libraries next to iconv converting
 // the same file, and measures the peak memory of a reading process.
 //
-//   bench_model [--runs N] [--keep DIR]   all measurements, medians of N runs (default 5)
-//   bench_model --read FILE               only reads FILE: its time and the peak memory
+//   bench_model [--runs N] [--keep DIR]   all measurements, medians of N runs (default 7)
+//   bench_model --read FILE               only reads FILE: wall and CPU seconds, peak memory
+//
+// Both wall-clock and CPU times are given: on a machine that other work keeps
+// busy, the CPU times are the steadier comparison.
 #include "model/Encoding.h"
 #include "model/LibraryFile.h"
 
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -18,6 +22,7 @@
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +30,6 @@
 extern char** environ;
 
 namespace fs = std::filesystem;
-using kvl::Text;
 
 namespace {
 
@@ -79,21 +83,44 @@ std::string Contents(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double Seconds(const std::function<void()>& work)
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double CpuSeconds(const rusage& usage)
 {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double CpuSecondsSoFar()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
+}
+
+Timing Measure(const std::function<void()>& work)
+{
+    const double cpu = CpuSecondsSoFar();
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), CpuSecondsSoFar() - cpu};
 }
 
-double Median(std::vector<double> values)
+Timing Median(std::vector<Timing> timings)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
+    std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.wall < b.wall; });
+    const double wall = middle->wall;
+    std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.cpu < b.cpu; });
+    return {wall, middle->cpu};
 }
 
-// Runs a program with fixed arguments (no shell), its output going to `output`.
-void Run(const std::vector<std::string>& args, const std::string& output = "/dev/null")
+// Runs a program with fixed arguments (no shell), its output going to
+// `output`; gives its wall-clock time and the CPU time it used.
+Timing Run(const std::vector<std::string>& args, const std::string& output = "/dev/null")
 {
     std::vector<char*> argv;
     for (const std::string& a : args)
@@ -102,6 +129,7 @@ void Run(const std::vector<std::string>& args, const std::string& output = "/dev
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         std::perror(argv[0]);
@@ -109,11 +137,14 @@ void Run(const std::vector<std::string>& args, const std::string& output = "/dev
     }
     posix_spawn_file_actions_destroy(&actions);
     int status;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed\n", argv[0]);
         std::exit(1);
     }
+    return {wall, CpuSeconds(usage)};
 }
 
 // The peak resident memory of this process, from the kernel's own count.
@@ -126,23 +157,22 @@ long PeakMemory()
     return 0;
 }
 
-// Reads a file as the program opens it and prints the seconds that took and
-// the process's peak memory.
 int ReadOnly(const char* path)
 {
     kvl::Library library;
-    const auto start = std::chrono::steady_clock::now();
-    const kvl::ReadResult result = kvl::ReadLibraryFile(path, library);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.6f %ld %s\n", seconds, PeakMemory(), result.reason.c_str());
+    kvl::ReadResult result;
+    const Timing t = Measure([&] { result = kvl::ReadLibraryFile(path, library); });
+    std::printf("%.6f %.6f %ld %s\n", t.wall, t.cpu, PeakMemory(), result.reason.c_str());
     return result.taken ? 0 : 1;
 }
 
-void Report(const char* what, double value, const char* unit, double limit, const char* against)
+void Report(const char* what, Timing t, Timing limit, const char* against)
 {
-    std::printf("%-44s %9.3f %-3s limit %8.3f (%s) %s\n", what, value, unit, limit, against,
-                value <= limit ? "ok" : "OVER");
+    std::printf("%-46s %7.3f %7.3f   %7.3f %7.3f  %-11s %s\n", what, t.wall, t.cpu, limit.wall, limit.cpu, against,
+                t.wall <= limit.wall && t.cpu <= limit.cpu ? "ok" : "OVER");
 }
+
+Timing Times(Timing t, double factor) { return {t.wall * factor, t.cpu * factor}; }
 
 } // namespace
 
@@ -150,7 +180,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
         return ReadOnly(argv[2]);
-    int runs = 5;
+    int runs = 7;
     fs::path keep;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0)
@@ -166,61 +196,58 @@ int main(int argc, char** argv)
     std::iota(order.begin(), order.end(), 0);
     const fs::path sorted = dir / "sorted.kvl", shuffled = dir / "shuffled.kvl", many = dir / "many.kvl",
                    written = dir / "written.kvl";
-    Save(sorted, MakeFile({order}));
+    const std::string sortedBytes = MakeFile({order});
+    Save(sorted, sortedBytes);
     std::shuffle(order.begin(), order.end(), std::mt19937(1));
     Save(shuffled, MakeFile({order}));
     std::vector<std::vector<std::size_t>> categories(2000);
     for (std::size_t i = 0; i < kEntries; ++i)
         categories[i / 100].push_back(i);
     Save(many, MakeFile(categories));
-    const double fileSize = static_cast<double>(fs::file_size(sorted));
+    const double fileSize = static_cast<double>(sortedBytes.size());
 
     // Each reading in a process of its own, as when the program opens a file;
-    // it reports its own time and peak memory. The runs take turns with iconv
+    // it reports its own times and peak memory. The runs take turns with iconv
     // so that a busy moment of the machine touches all of them alike.
     const fs::path self = fs::read_symlink("/proc/self/exe"), output = dir / "read.txt";
-    std::vector<double> peaks;
-    const auto timeRead = [&](const fs::path& path) {
+    double peak = 0;
+    const auto read = [&](const fs::path& path) {
         Run({self, "--read", path}, output);
-        double seconds = 0, peak = 0;
-        std::sscanf(Contents(output).c_str(), "%lf %lf", &seconds, &peak);
-        peaks.push_back(peak);
-        return seconds;
+        Timing t;
+        double bytes = 0;
+        std::sscanf(Contents(output).c_str(), "%lf %lf %lf", &t.wall, &t.cpu, &bytes);
+        peak = std::max(peak, bytes);
+        return t;
     };
-    std::vector<double> iconvTimes, sortedTimes, shuffledTimes, manyTimes;
+    std::vector<Timing> iconvTimes, sortedTimes, shuffledTimes, manyTimes;
     for (int r = 0; r < runs; ++r) {
-        iconvTimes.push_back(Seconds([&] { Run({"/usr/bin/iconv", "-f", "UTF-16LE", "-t", "UTF-8", sorted}); }));
-        sortedTimes.push_back(timeRead(sorted));
-        shuffledTimes.push_back(timeRead(shuffled));
-        manyTimes.push_back(timeRead(many));
+        iconvTimes.push_back(Run({"/usr/bin/iconv", "-f", "UTF-16LE", "-t", "UTF-8", sorted}));
+        sortedTimes.push_back(read(sorted));
+        shuffledTimes.push_back(read(shuffled));
+        manyTimes.push_back(read(many));
     }
-    const double iconv = Median(iconvTimes);
-    const double readSorted = Median(sortedTimes);
-    const double readShuffled = Median(shuffledTimes);
-    const double readMany = Median(manyTimes);
 
     kvl::Library library;
     kvl::ReadLibraryFile(sorted, library);
-    std::vector<double> writeTimes, bytesTimes;
+    std::vector<Timing> writeTimes, bytesTimes;
     for (int r = 0; r < runs; ++r) {
-        writeTimes.push_back(Seconds([&] { kvl::WriteLibraryFile(written, library); }));
-        bytesTimes.push_back(Seconds([&] { kvl::LibraryToBytes(library); }));
+        writeTimes.push_back(Measure([&] { kvl::WriteLibraryFile(written, library); }));
+        bytesTimes.push_back(Measure([&] { kvl::LibraryToBytes(library); }));
     }
-    const bool sameBytes = kvl::LibraryToBytes(library) == MakeFile({[&] {
-        std::sort(order.begin(), order.end());
-        return order;
-    }()});
+    const bool sameBytes = Contents(written) == sortedBytes;
 
-    const double peak = *std::max_element(peaks.begin(), peaks.end());
-
+    const Timing iconv = Median(iconvTimes), readSorted = Median(sortedTimes);
     std::printf("file: %.1f MB, %zu entries; medians of %d runs\n", fileSize / 1e6, kEntries, runs);
-    std::printf("%-44s %9.3f s\n", "iconv -f UTF-16LE -t UTF-8", iconv);
-    Report("read, one category, sorted", readSorted, "s", 2 * iconv, "2x iconv");
-    Report("read, one category, shuffled", readShuffled, "s", 1.5 * readSorted, "1.5x sorted");
-    Report("read, 2000 categories of 100", readMany, "s", 1.5 * readSorted, "1.5x sorted");
-    Report("write to disk (temporary file, fsync, rename)", Median(writeTimes), "s", 2 * iconv, "2x iconv");
-    std::printf("%-44s %9.3f s\n", "write to memory", Median(bytesTimes));
-    Report("peak memory while reading (largest)", peak / 1e6, "MB", 1.5 * fileSize / 1e6, "1.5x file");
+    std::printf("%-46s %7s %7s   %7s %7s\n", "seconds", "wall", "cpu", "limit", "cpu");
+    std::printf("%-46s %7.3f %7.3f\n", "iconv -f UTF-16LE -t UTF-8", iconv.wall, iconv.cpu);
+    Report("read, one category, sorted", readSorted, Times(iconv, 2), "2x iconv");
+    Report("read, one category, shuffled", Median(shuffledTimes), Times(readSorted, 1.5), "1.5x sorted");
+    Report("read, 2000 categories of 100", Median(manyTimes), Times(readSorted, 1.5), "1.5x sorted");
+    Report("write (temporary file, fsync, rename)", Median(writeTimes), Times(iconv, 2), "2x iconv");
+    const Timing toMemory = Median(bytesTimes);
+    std::printf("%-46s %7.3f %7.3f\n", "write to memory only", toMemory.wall, toMemory.cpu);
+    std::printf("peak memory while reading (largest): %.1f MB, limit %.1f MB (1.5x file) %s\n", peak / 1e6,
+                1.5 * fileSize / 1e6, peak <= 1.5 * fileSize ? "ok" : "OVER");
     std::printf("written file equals the generated one: %s\n", sameBytes ? "yes" : "NO");
     if (keep.empty())
         fs::remove_all(dir);

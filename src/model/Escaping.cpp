@@ -54,6 +54,8 @@ void AppendEscaped(std::u16string_view text, char16_t delimiter, Text& out)
 {
     std::size_t done = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] > u'<')  // above every character that may need a sequence
+            continue;
         if (const Reserved* escape = EscapeAt(text, i, delimiter)) {
             out.append(text.substr(done, i - done));
             out.append(escape->sequence);

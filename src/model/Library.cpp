@@ -44,10 +44,9 @@ public:
     }
 
     // These may throw std::bad_alloc, leaving the index to be cleared.
+    // Insert puts r in front of the record at p (not the end).
     void Insert(Position p, Record* r)
     {
-        if (AtEnd(p))
-            return PushBack(r);
         Chunk& chunk = m_chunks[p.chunk];
         chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(p.slot), r);
         if (chunk.size() == 2 * kChunk) {
@@ -111,15 +110,26 @@ public:
 
     void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records)
     {
+        std::size_t chained = 0;
+        for (const Record* r = head; r; r = r->next)
+            ++chained;
         std::vector<Keyed> keyed;
-        if (m_indexed) {
-            try {
+        std::vector<Record*> all;        // the list as it will be
+        std::vector<std::size_t> place;  // where each new record goes in `all`
+        std::vector<std::size_t> old;    // where the records already there go
+        bool room = false;
+        try {
+            if (m_indexed) {
                 keyed.reserve(records.size());
-            } catch (const std::bad_alloc&) {
+                all.reserve(chained + records.size());
+                place.resize(records.size());
+                old.reserve(chained);
+                room = true;
             }
+        } catch (const std::bad_alloc&) {
         }
-        if (keyed.capacity() < records.size()) {  // no room to sort them: one by one
-            for (Record* r : records)
+        if (!room) {
+            for (Record* r : records)  // one by one
                 InsertSorted(head, tail, r);
             return;
         }
@@ -128,24 +138,46 @@ public:
         // Ascending names; among equal names the later record first, where
         // InsertSorted would have put it.
         std::sort(keyed.begin(), keyed.end(), [&records](const Keyed& a, const Keyed& b) {
-            for (std::size_t i = 0; i < a.prefix.size(); ++i)
-                if (a.prefix[i] != b.prefix[i])
-                    return a.prefix[i] < b.prefix[i];
-            const int c = records[a.order]->name.compare(records[b.order]->name);
+            const int c = Compare(a, *records[a.order], b, *records[b.order]);
             return c != 0 ? c < 0 : a.order > b.order;
         });
-        // Merge them into the chain, indexing every record on the way.
-        m_index.Clear();
+        // Each new record goes in front of the first record already there whose
+        // name is >= its own.
         Record* before = head;
+        Keyed beforeKey = before ? KeyOf(before->name, 0) : Keyed{};
+        const auto takeBefore = [&] {
+            old.push_back(all.size());
+            all.push_back(before);
+            before = before->next;
+            if (before)
+                beforeKey = KeyOf(before->name, 0);
+        };
         for (const Keyed& k : keyed) {
-            Record* x = records[k.order];
-            for (; before && before->name < x->name; before = before->next)
-                Index([&] { m_index.PushBack(before); });
-            Link(head, tail, x, before);
-            Index([&] { m_index.PushBack(x); });
+            while (before && Compare(beforeKey, *before, k, *records[k.order]) < 0)
+                takeBefore();
+            place[k.order] = all.size();
+            all.push_back(records[k.order]);
         }
-        for (; before; before = before->next)
-            Index([&] { m_index.PushBack(before); });
+        while (before)
+            takeBefore();
+
+        // Linked in the order the new records were made, which is mostly their
+        // order in memory too.
+        const auto link = [&all](std::size_t at) {
+            all[at]->prev = at > 0 ? all[at - 1] : nullptr;
+            all[at]->next = at + 1 < all.size() ? all[at + 1] : nullptr;
+        };
+        for (const std::size_t at : place)
+            link(at);
+        for (const std::size_t at : old)
+            link(at);
+        head = all.empty() ? nullptr : all.front();
+        tail = all.empty() ? nullptr : all.back();
+        m_index.Clear();
+        Index([&] {
+            for (Record* r : all)
+                m_index.PushBack(r);
+        });
     }
 
     Record* FindByName(Record* head, const Text& name) const
@@ -230,6 +262,15 @@ private:
         std::array<std::uint64_t, 4> prefix;
         std::size_t order;  // the record's place in the batch
     };
+
+    // Compares two names, looking at the records only when the prefixes tie.
+    static int Compare(const Keyed& a, const Record& ra, const Keyed& b, const Record& rb)
+    {
+        for (std::size_t i = 0; i < a.prefix.size(); ++i)
+            if (a.prefix[i] != b.prefix[i])
+                return a.prefix[i] < b.prefix[i] ? -1 : 1;
+        return ra.name.compare(rb.name);
+    }
 
     static Keyed KeyOf(const Text& name, std::size_t order)
     {

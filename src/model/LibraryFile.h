@@ -12,9 +12,12 @@ namespace kvl {
 // How a reading ended.
 enum class ReadEnding {
     Finished,        // end of file, or a line the state does not expect: no message
-    StoppedQuietly,  // an entry without name or location: no message
-    BodyFailed,      // "Parsing %s failed.", what was read before is kept
+    StoppedQuietly,  // an entry whose name or location cannot be taken (an empty name
+                     // can), or no memory for an entry: no message
+    BodyFailed,      // "Parsing %s failed.", what was read before is kept (also when
+                     // the file cannot be read to its end)
     OutOfMemory,     // "There is insufficient memory.", what was read before is kept
+                     // (no memory for a category, or to read on)
     HeaderFailed,    // "Parsing %s failed.", library untouched
     CannotOpen,      // the file cannot be opened or read at all, library untouched
     BadEncoding,     // a big-endian mark: cannot be opened in text mode, no message
@@ -26,7 +29,7 @@ struct ReadResult {
     bool taken = false;          // TRUE: the library was replaced (wholly or in part)
     ReadEnding ending = ReadEnding::CannotOpen;
     ReadMessage message = ReadMessage::None;
-    std::size_t line = 0;        // 1-based line at which reading stopped (0: none)
+    std::size_t line = 0;        // 1-based line at which reading stopped (0: at the end of the file)
     bool unreadLines = false;    // the file has lines after `line` that were never read
     std::string reason;          // a short English explanation for tools
 };
@@ -34,7 +37,10 @@ struct ReadResult {
 // The message the program shows for a result, with the path as given; empty for none.
 std::string ReadMessageText(const ReadResult& result, const std::string& path);
 
-// Reads a library file into `library` exactly as the program opens it.
+// Reads a library file into `library` exactly as the program opens it. A mark
+// FF FE means UTF-16LE, EF BB BF UTF-8; FE FF cannot be read; an unmarked file
+// is read as Windows-1252. The few reserved sequences of Escaping.h are turned
+// back into the characters they stand for.
 ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library);
 // The same on bytes already in memory (tests, fuzzing).
 ReadResult ReadLibraryBytes(std::string_view bytes, Library& library);

@@ -61,15 +61,8 @@ std::optional<View> QuotedAttribute(View line, std::size_t from, View attribute)
 // sequences are turned back, so an escaped line break at either end survives.
 Text NameFrom(View quoted)
 {
-    std::size_t begin = 0;
-    std::size_t end = quoted.size();
-    while (begin < end && IsWhiteSpace(quoted[begin]))
-        ++begin;
-    while (end > begin && IsWhiteSpace(quoted[end - 1]))
-        --end;
-    if (begin == end)
-        return u"Untitled";
-    return Unescaped(quoted.substr(begin, end - begin));
+    const View name = TrimmedView(quoted);
+    return name.empty() ? Text(u"Untitled") : Unescaped(name);
 }
 
 // The value of an entry line: behind the line's first ">" up to the next "<".
@@ -94,7 +87,7 @@ std::optional<Text> EntryValue(View line, bool required)
 
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(std::FILE* file) : m_file(file) {}
+    FileSource(std::FILE* file, const std::filesystem::path& path) : m_file(file), m_path(path) {}
     ~FileSource() override { std::fclose(m_file); }
 
     std::size_t Read(char* buffer, std::size_t size) override
@@ -107,11 +100,12 @@ public:
 
     std::string Error() const override
     {
-        return m_error ? std::generic_category().message(m_error) : std::string();
+        return m_error ? "\"" + m_path.u8string() + "\": " + std::generic_category().message(m_error) : std::string();
     }
 
 private:
     std::FILE* m_file;
+    const std::filesystem::path& m_path;
     int m_error = 0;
 };
 
@@ -122,7 +116,8 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override
     {
         const std::size_t n = std::min(size, m_bytes.size());
-        std::memcpy(buffer, m_bytes.data(), n);
+        if (n > 0)
+            std::memcpy(buffer, m_bytes.data(), n);
         m_bytes.remove_prefix(n);
         return n;
     }
@@ -281,8 +276,9 @@ private:
         ReadResult result = End(m_taken ? ReadEnding::BodyFailed : ReadEnding::CannotOpen,
                                 m_lines->LineNumber() + 1, "");
         try {
-            result.reason = "cannot read on after line " + std::to_string(m_lines->LineNumber()) + ": "
-                + m_source.Error();
+            const std::size_t read = m_lines->LineNumber();
+            result.reason = (read ? "cannot read on after line " + std::to_string(read) : std::string("cannot read"))
+                + " " + m_source.Error();
         } catch (const std::bad_alloc&) {
         }
         return result;
@@ -339,7 +335,6 @@ private:
     std::optional<TextLines> m_lines;
     std::vector<FileEntry*> m_pending;  // read, owned, not yet in m_pendingCategory
     Category* m_pendingCategory = nullptr;
-    Text block[5];  // the five lines after an entry's opening line
     bool m_taken = false;
 };
 
@@ -367,7 +362,7 @@ ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library)
         result.reason = "cannot open \"" + path.u8string() + "\": " + std::generic_category().message(error);
         return result;
     }
-    FileSource source(file);
+    FileSource source(file, path);
     return Reader(source, library).Run();
 }
 

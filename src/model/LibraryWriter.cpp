@@ -18,8 +18,6 @@ void WriteLibrary(const Library& library, Sink&& sink)
 {
     Text text;
     std::string bytes;
-    text.reserve(kPiece + 4096);
-    bytes.reserve(2 * (kPiece + 4096));
     const auto flush = [&] {
         bytes.clear();
         AppendAsUtf16Le(text, bytes);

@@ -25,7 +25,7 @@ bool IsWhiteSpace(char16_t c)
     }
 }
 
-Text Trimmed(const Text& text)
+std::u16string_view TrimmedView(std::u16string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -35,6 +35,8 @@ Text Trimmed(const Text& text)
         --end;
     return text.substr(begin, end - begin);
 }
+
+Text Trimmed(const Text& text) { return Text(TrimmedView(text)); }
 
 Text TextFromUtf8(std::string_view utf8)
 {

@@ -16,6 +16,7 @@ bool IsWhiteSpace(char16_t c);
 
 // Leading and trailing white space removed.
 Text Trimmed(const Text& text);
+std::u16string_view TrimmedView(std::u16string_view text);
 
 // Conversions for the command line, JSON and the GUI edge. Invalid input is
 // replaced with U+FFFD; lone surrogates in a Text become U+FFFD in UTF-8.

@@ -4,12 +4,15 @@
 #include "model/Search.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace kvl {
 
 namespace {
 
+// Pieces grow from small (most inputs are) to large (fewer calls on big files).
+constexpr std::size_t kFirstPiece = 1 << 12;
 constexpr std::size_t kPiece = 1 << 18;
 constexpr std::size_t kLongestMark = 3;
 
@@ -20,10 +23,10 @@ bool StartsWith(const std::vector<char>& bytes, std::size_t size, std::string_vi
 
 } // namespace
 
-TextLines::TextLines(ByteSource& source) : m_source(source), m_bytes(kPiece + kLongestMark)
+TextLines::TextLines(ByteSource& source) : m_source(source), m_bytes(kFirstPiece + kLongestMark)
 {
     while (m_carry < kLongestMark) {
-        const std::size_t got = m_source.Read(m_bytes.data() + m_carry, kPiece);
+        const std::size_t got = m_source.Read(m_bytes.data() + m_carry, kFirstPiece);
         if (got == 0)
             break;
         m_carry += got;
@@ -45,6 +48,7 @@ TextLines::TextLines(ByteSource& source) : m_source(source), m_bytes(kPiece + kL
 
 bool TextLines::Next(std::u16string_view* lines, std::size_t count)
 {
+    assert(count <= kMostLines);
     // Where each line ends, from m_pos on; a refill keeps m_pos's text in place.
     std::size_t ends[kMostLines];
     std::size_t found = 0;
@@ -87,6 +91,8 @@ void TextLines::Refill()
 {
     m_text.erase(0, m_pos);
     m_pos = 0;
+    if (m_bytes.size() < kPiece + kLongestMark)
+        m_bytes.resize(2 * (m_bytes.size() - kLongestMark) + kLongestMark);
     const std::size_t got = m_source.Read(m_bytes.data() + m_carry, m_bytes.size() - m_carry);
     m_end = got == 0;
     const std::size_t available = m_carry + got;

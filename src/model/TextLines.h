@@ -16,7 +16,7 @@ public:
     virtual ~ByteSource() = default;
     // Fills up to `size` bytes; 0 at the end of the bytes or after an error.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
-    // Why reading failed; empty while it has not.
+    // Why reading failed (what and why); empty while it has not.
     virtual std::string Error() const { return {}; }
 };
 

@@ -16,6 +16,23 @@ using test::LinkErrors;
 
 Text T(const std::string& s) { return TextFromUtf8(s); }
 
+// A line of list operations, the list it leaves and what its lookups found.
+struct ListCase {
+    const char* ops;
+    const char* list;
+    const char* finds;
+};
+
+// The names in list order, each with the number of its record.
+template <class Record>
+std::string Listed(const Record* head, const std::map<const Record*, int>& ids)
+{
+    std::string out;
+    for (const Record* r = head; r; r = r->next)
+        out += TextToUtf8(r->name) + "#" + std::to_string(ids.at(r)) + " ";
+    return out;
+}
+
 // Runs a line of list operations on a category list and reports the list and
 // what each lookup found. Records are numbered in the order they were made.
 //   +x  insert a category named x     -x   remove by name
@@ -50,23 +67,22 @@ struct CategoryRun {
         }
     }
 
-    std::string List() const
-    {
-        std::string out;
-        for (const Category* c = library.categories.head; c; c = c->next)
-            out += TextToUtf8(c->name) + "#" + std::to_string(ids.at(c)) + " ";
-        return out;
-    }
+    std::string List() const { return Listed(library.categories.head, ids); }
 };
+
+template <class Run, std::size_t N>
+void CheckCases(const ListCase (&cases)[N])
+{
+    for (const ListCase& c : cases) {
+        Run run(c.ops);
+        EXPECT_EQ(run.List(), c.list) << c.ops;
+        EXPECT_EQ(run.finds, c.finds) << c.ops;
+    }
+}
 
 TEST(CategoryList, KeepsOrderAndFindsFromTheHead)
 {
-    struct Case {
-        const char* ops;
-        const char* list;
-        const char* finds;
-    };
-    const Case cases[] = {
+    const ListCase cases[] = {
         {"+a", "a#1 ", ""},
         {"+a +c +b +d +0", "0#5 a#1 b#3 c#2 d#4 ", ""},
         {"+Zebra +apple +Apple", "Apple#3 Zebra#1 apple#2 ", ""},
@@ -88,11 +104,7 @@ TEST(CategoryList, KeepsOrderAndFindsFromTheHead)
         {"+a +b +c b>a ?a +a", "a#4 a#1 a#2 c#3 ", "#1 "},
         {"+a +c a>b +b", "b#3 b#1 c#2 ", ""},
     };
-    for (const Case& c : cases) {
-        CategoryRun run(c.ops);
-        EXPECT_EQ(run.List(), c.list) << c.ops;
-        EXPECT_EQ(run.finds, c.finds) << c.ops;
-    }
+    CheckCases<CategoryRun>(cases);
 }
 
 // Entries: +name@location inserts, -name@location removes, ?name@location finds.
@@ -129,23 +141,12 @@ struct EntryRun {
         }
     }
 
-    std::string List() const
-    {
-        std::string out;
-        for (const FileEntry* e = library.categories.head->entries.head; e; e = e->next)
-            out += TextToUtf8(e->name) + "#" + std::to_string(ids.at(e)) + " ";
-        return out;
-    }
+    std::string List() const { return Listed(library.categories.head->entries.head, ids); }
 };
 
 TEST(FileEntryList, MatchesLocationAndNameFromTheHead)
 {
-    struct Case {
-        const char* ops;
-        const char* list;
-        const char* finds;
-    };
-    const Case cases[] = {
+    const ListCase cases[] = {
         {"+a@x ?a@y ?b@x ?a@x", "a#1 ", "null null #1 "},
         {"+a@x +a@y ?a@x ?a@y", "a#2 a#1 ", "#1 #2 "},
         {"+a@x +a@x ?a@x", "a#2 a#1 ", "#2 "},
@@ -154,11 +155,7 @@ TEST(FileEntryList, MatchesLocationAndNameFromTheHead)
         {"+b@x +a@x +c@x -a@x -c@x -b@x ?b@x", "", "null "},
         {"+b@x +B@x +a@x -z@x", "B#2 a#3 b#1 ", ""},
     };
-    for (const Case& c : cases) {
-        EntryRun run(c.ops);
-        EXPECT_EQ(run.List(), c.list) << c.ops;
-        EXPECT_EQ(run.finds, c.finds) << c.ops;
-    }
+    CheckCases<EntryRun>(cases);
 }
 
 // The lists answer from an index; whatever the operations, they must act as a

@@ -64,6 +64,8 @@ TEST(OutOfMemory, ReadingEndsCleanlyWhereverMemoryRunsOut)
         "<artist></artist>\n<discreption></discreption>\n<location>/a/long/enough/location</location>\n</file>\n"
         "</category>\n<category name=\"Music of all the ages\">\n<file>\n<name>Another long entry name</name>\n"
         "<artist></artist>\n<discreption></discreption>\n<location>/a/long/enough/location</location>\n</file>\n"
+        "<file>\n<name>A name that comes before the last</name>\n"  // out of order: kept back, then sorted in
+        "<artist></artist>\n<discreption></discreption>\n<location>/a/long/enough/location</location>\n</file>\n"
         "</category>\n</library>");
     const std::string kept = "Reading lots of things: Art history and more(An entry with a long name///"
         "/a/long/enough/location)";
@@ -97,8 +99,8 @@ TEST(OutOfMemory, ReadingEndsCleanlyWhereverMemoryRunsOut)
         }
     }
     // A failure the lists can absorb (their index) changes nothing.
-    const std::string whole = kept + " Music of all the ages(Another long entry name///"
-        "/a/long/enough/location)";
+    const std::string whole = kept + " Music of all the ages(A name that comes before the last///"
+        "/a/long/enough/location; Another long entry name////a/long/enough/location)";
     for (const Outcome& outcome : outcomes) {
         if (outcome.ending == ReadEnding::Finished) {
             EXPECT_EQ(outcome.library, whole);
@@ -108,6 +110,10 @@ TEST(OutOfMemory, ReadingEndsCleanlyWhereverMemoryRunsOut)
     EXPECT_EQ(outcomes.count({ReadEnding::OutOfMemory, true, ReadMessage::InsufficientMemory, kept}), 1u);
     // No room for the second entry: a quiet stop that keeps its category.
     EXPECT_EQ(outcomes.count({ReadEnding::StoppedQuietly, true, ReadMessage::None, kept + " Music of all the ages()"}),
+              1u);
+    // No room for the third: the second stays.
+    EXPECT_EQ(outcomes.count({ReadEnding::StoppedQuietly, true, ReadMessage::None,
+                              kept + " Music of all the ages(Another long entry name////a/long/enough/location)"}),
               1u);
     // No room before the library was taken: it stays as it was.
     EXPECT_EQ(outcomes.count({ReadEnding::OutOfMemory, false, ReadMessage::InsufficientMemory, ":"}), 1u);
