@@ -59,8 +59,14 @@ void ChildFrameBase::DestroyFrame()
     m_panes.clear();
     m_pActiveView = nullptr;
     hide();
-    if (QMdiArea* area = mdiArea())
+    if (QMdiArea* area = mdiArea()) {
         area->removeSubWindow(this);
+        // The area hands the maximized state on only from a window it still holds,
+        // so the tab that takes over would otherwise show as a small window.
+        QMdiSubWindow* next = area->currentSubWindow();
+        if (next && area->viewMode() == QMdiArea::TabbedView)
+            next->showMaximized();
+    }
     deleteLater();
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -256,4 +257,22 @@ TEST_F(ProgramTest, NewWindowGivesAnotherPairOfPanesAndF6MovesBetweenThem)
     Settle();
     EXPECT_EQ(FrameCount(), 1);
     EXPECT_EQ(ActiveDocument(), document);
+}
+
+TEST_F(ProgramTest, ClosingTheActiveTabLeavesTheNextOneFillingTheArea)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_NEW);
+    Command(ID_WINDOW_NEW);
+    Command(ID_FILE_NEW);
+    ASSERT_EQ(FrameCount(), 4);
+    // The last window of a document, then one of two windows of a document.
+    for (int remaining : {3, 2}) {
+        ActiveFrame()->close();
+        Settle();
+        ASSERT_EQ(FrameCount(), remaining);
+        QMdiSubWindow* next = MainFrame()->GetMdiArea()->currentSubWindow();
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->isMaximized()) << next->windowTitle().toStdString();
+    }
 }
