@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QWidget>
 
 ChildFrameBase::ChildFrameBase(Document* document) : m_pDocument(document)
@@ -83,6 +84,27 @@ void ChildFrameBase::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     DestroyFrame();
+}
+
+bool ChildFrameBase::event(QEvent* event)
+{
+    const bool handled = QMdiSubWindow::event(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        ShowTitleOnTab();
+    return handled;
+}
+
+void ChildFrameBase::ShowTitleOnTab()
+{
+    // The area has just copied the caption onto the tab, where "&" would mark a
+    // shortcut and "[*]" would vanish; a library's name is shown as it is.
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return;
+    auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int index = int(area->subWindowList().indexOf(this));
+    if (tabs && index >= 0 && index < tabs->count())
+        tabs->setTabText(index, QString(windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void ChildFrameBase::ActivateNextPane(int step)

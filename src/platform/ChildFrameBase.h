@@ -36,6 +36,7 @@ protected:
     // Creates the panes; called once by the document template.
     virtual bool OnCreateClient() = 0;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Makes `view` one of the panes the frame tracks for focus.
     void AddPane(View* view);
@@ -43,6 +44,7 @@ protected:
 private:
     friend class DocTemplate;
     void ActivateNextPane(int step);
+    void ShowTitleOnTab();
 
     Document* m_pDocument;
     QList<View*> m_panes;

@@ -387,6 +387,7 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
         {"blank", "   ", Qt::Key_Return, "My Books", false},
         {"escape", "Other", Qt::Key_Escape, "My Books", false},
         {"blanks kept", " Spaced ", Qt::Key_Return, " Spaced ", true},
+        {"marks shown as typed", "Tom & Jerry [*]", Qt::Key_Return, "Tom & Jerry [*]", true},
     };
     int posted = 0;
     for (const Case& c : cases) {
@@ -396,7 +397,8 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
         EXPECT_EQ(Model().name, c.libraryName.toStdU16String());
         EXPECT_EQ(Root()->text(0), c.libraryName);
         EXPECT_EQ(ActiveFrame()->windowTitle(), c.libraryName);
-        EXPECT_EQ(tabs->tabText(0), c.libraryName);
+        // The tab shows "&" itself, not as a shortcut mark.
+        EXPECT_EQ(tabs->tabText(0), QString(c.libraryName).replace("&", "&&"));
         EXPECT_EQ(ActiveDocument()->IsModified(), c.modified);
         EXPECT_EQ(nameChanges.count, ++posted);
     }
