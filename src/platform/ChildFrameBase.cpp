@@ -59,16 +59,24 @@ void ChildFrameBase::DestroyFrame()
         view->GetWidget()->removeEventFilter(this);
     m_panes.clear();
     m_pActiveView = nullptr;
+    RemoveFromArea();
+    deleteLater();
+}
+
+void ChildFrameBase::RemoveFromArea()
+{
     hide();
     if (QMdiArea* area = mdiArea()) {
         area->removeSubWindow(this);
         // The area hands the maximized state on only from a window it still holds,
-        // so the tab that takes over would otherwise show as a small window.
-        QMdiSubWindow* next = area->currentSubWindow();
-        if (next && area->viewMode() == QMdiArea::TabbedView)
-            next->showMaximized();
+        // so the tab that takes over would otherwise show as a small window. The tab
+        // bar knows that tab even while a message box has the focus.
+        auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (tabs && area->viewMode() == QMdiArea::TabbedView) {
+            if (QMdiSubWindow* next = area->subWindowList().value(tabs->currentIndex()))
+                next->showMaximized();
+        }
     }
-    deleteLater();
 }
 
 void ChildFrameBase::closeEvent(QCloseEvent* event)

@@ -29,6 +29,8 @@ public:
 
     // Removes the window from the main window at once and deletes it later.
     void DestroyFrame();
+    // Takes the window out of the main window, the next tab filling the area.
+    void RemoveFromArea();
 
     bool OnCmdMsg(int id, CmdUI* ui) override;
 

@@ -91,6 +91,7 @@ void DocTemplate::InitialUpdateFrame(ChildFrameBase* frame)
 
 void DocTemplate::Discard(ChildFrameBase* frame, Document* document)
 {
+    frame->RemoveFromArea();
     delete frame;
     delete document;
 }

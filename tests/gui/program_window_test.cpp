@@ -25,6 +25,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // The texts of a menu's items, "-" for a separator, visible items only.
@@ -266,12 +268,27 @@ TEST_F(ProgramTest, ClosingTheActiveTabLeavesTheNextOneFillingTheArea)
     Command(ID_WINDOW_NEW);
     Command(ID_FILE_NEW);
     ASSERT_EQ(FrameCount(), 4);
-    // The last window of a document, then one of two windows of a document.
-    for (int remaining : {3, 2}) {
-        ActiveFrame()->close();
+    QMdiArea* area = MainFrame()->GetMdiArea();
+    auto* tabs = area->findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    const QString unreadable = WriteText("unreadable.kvl", "not a library");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int windowsGone;
+    } const cases[] = {
+        {"the last window of a document", [this] { ActiveFrame()->close(); }, 1},
+        {"one of two windows of a document", [this] { ActiveFrame()->close(); }, 1},
+        {"the window of a library that fails to open",
+         [this, &unreadable] { EXPECT_FALSE(app->OpenDocumentFile(unreadable)); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = FrameCount();
+        c.act();
         Settle();
-        ASSERT_EQ(FrameCount(), remaining);
-        QMdiSubWindow* next = MainFrame()->GetMdiArea()->currentSubWindow();
+        EXPECT_EQ(FrameCount(), before - c.windowsGone);
+        QMdiSubWindow* next = area->subWindowList().value(tabs->currentIndex());
         ASSERT_TRUE(next);
         EXPECT_TRUE(next->isMaximized()) << next->windowTitle().toStdString();
     }
