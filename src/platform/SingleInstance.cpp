@@ -177,7 +177,11 @@ void SingleInstance::Accept()
             // the other start should not wait for those.
             socket->write(&kAck, 1);
             socket->disconnectFromServer();
-            emit FilesReceived(paths);
+            // Opened from the event loop, not from inside the socket's own signal: the
+            // message boxes that opening may show run event loops of their own, in which
+            // this connection closes and goes away.
+            QMetaObject::invokeMethod(this, [this, paths] { emit FilesReceived(paths); },
+                                      Qt::QueuedConnection);
         };
         connect(socket, &QLocalSocket::readyRead, this, receive);
         receive(); // the message may have arrived with the connection
