@@ -163,18 +163,18 @@ QString ProgramTest::TempPath(const QString& fileName) const
 }
 
 QString ProgramTest::WriteLibrary(const QString& fileName, const char16_t* name,
-                                  const QList<CategorySpec>& categories)
+                                  const QList<CategoryData>& categories)
 {
     kvl::Library library;
     library.name = name;
-    for (const CategorySpec& spec : categories) {
+    for (const CategoryData& data : categories) {
         auto* category = new kvl::Category;
-        category->name = spec.name;
-        for (const EntrySpec& entrySpec : spec.entries) {
+        category->name = data.name;
+        for (const EntryData& entryData : data.entries) {
             auto* entry = new kvl::FileEntry;
-            entry->name = entrySpec.name;
-            entry->location = entrySpec.location;
-            entry->isUrl = entrySpec.isUrl;
+            entry->name = entryData.name;
+            entry->location = entryData.location;
+            entry->isUrl = entryData.isUrl;
             category->entries.InsertSorted(entry);
         }
         library.categories.InsertSorted(category);

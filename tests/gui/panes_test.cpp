@@ -153,12 +153,12 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
 
 TEST_F(ProgramTest, PrintAndPreviewPrintTheLibraryOnPages)
 {
-    QList<EntrySpec> many;
+    QList<EntryData> many;
     std::vector<std::u16string> names;
     for (int i = 0; i < 150; ++i)
         names.push_back(u"entry " + QString::number(i).toStdU16String());
     for (const std::u16string& name : names)
-        many.append(EntrySpec{name.c_str(), u"/somewhere"});
+        many.append(EntryData{name.c_str(), u"/somewhere"});
     const QString file = WriteLibrary("big.kvl", u"Big", {{u"Many", many}});
     ASSERT_TRUE(Start({file}));
     for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
