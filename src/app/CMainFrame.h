@@ -22,11 +22,9 @@ public:
     bool OnCreate();
 
     CommandRouter* GetRouter() const { return m_pRouter; }
-    QToolBar* GetToolBar() const { return m_toolBar; }
     // The menus of the bar in use: 128 (no document) or 130 (a document active).
     QList<QMenu*> GetMenus() const;
     int GetMenuResource() const;
-    QToolButton* GetDocumentsButton() const { return m_documentsButton; }
 
     void AddFrame(ChildFrameBase* frame) override;
     // Menus, buttons and caption follow the active document window.

@@ -41,7 +41,6 @@ public:
     void RemoveDocument(Document* document);
     void AddToRecentFileList(const QString& path);
 
-    const Strings& GetStrings() const { return m_strings; }
     QString FileDialogFilter() const;
     QString DefaultSuffix() const;
 
