@@ -200,9 +200,7 @@ void CKVLListView::OnDeleteEntry()
         return;
     const kvl::Text name = m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String();
     const kvl::Text location = m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String();
-    kvl::FileEntry* destroyed =
-        m_pCategory ? m_pCategory->entries.FindByLocationAndName(location, name) : nullptr;
-    m_pRows->RemoveRow(row, destroyed);
+    m_pRows->RemoveRow(row, FindEntryByRow(row));
     if (m_pCategory)
         m_pCategory->entries.RemoveByLocationAndName(location, name);
     for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
