@@ -8,6 +8,7 @@
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
+#include "views/EntryTableModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,22 @@
 #include <QSettings>
 #include <QTest>
 #include <QUuid>
+
+QStringList Labels(const QTreeWidgetItem* root)
+{
+    QStringList labels;
+    for (int i = 0; i < root->childCount(); ++i)
+        labels.append(root->child(i)->text(0));
+    return labels;
+}
+
+QStringList ListColumn(const CKVLListView* list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->GetRows()->rowCount(); ++row)
+        texts.append(list->GetRows()->text(row, column));
+    return texts;
+}
 
 MsgAnswer RecordingSeams::ShowMessage(QWidget*, const QString& caption, const QString& text,
                                       MsgKind kind)

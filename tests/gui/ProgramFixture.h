@@ -65,6 +65,11 @@ struct CategoryData {
     QList<EntryData> entries;
 };
 
+// The labels of the item's children, top to bottom.
+QStringList Labels(const QTreeWidgetItem* root);
+// The texts of one column of the entry list, top to bottom.
+QStringList ListColumn(const CKVLListView* list, int column);
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
