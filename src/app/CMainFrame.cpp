@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSeparator = 0;
@@ -407,8 +409,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     QSettings settings;
     settings.beginGroup(kWorkspace);
-    settings.setValue(QStringLiteral("Geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("State"), saveState());
+    // An unchanged layout leaves the settings file as it is.
+    for (const auto& [key, value] : {std::pair{QStringLiteral("Geometry"), saveGeometry()},
+                                     std::pair{QStringLiteral("State"), saveState()}}) {
+        if (settings.value(key).toByteArray() != value)
+            settings.setValue(key, value);
+    }
     settings.endGroup();
     if (app)
         app->CloseAllDocuments();

@@ -59,13 +59,23 @@ bool IsKvlGlob(QStringView pattern)
 bool Globs2OwnedByOther(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().trimmed().split(':');
+    // Read at every start, so only the lines that could hold the pattern are parsed:
+    // in any letter case it ends in "vl".
+    const QByteArray content = file.readAll();
+    for (qsizetype at = 0; at + 1 < content.size(); ++at) {
+        if ((content[at] | 0x20) != 'v' || (content[at + 1] | 0x20) != 'l')
+            continue;
+        const qsizetype begin = content.lastIndexOf('\n', at) + 1;
+        qsizetype end = content.indexOf('\n', at);
+        if (end < 0)
+            end = content.size();
+        const QList<QByteArray> fields = content.mid(begin, end - begin).trimmed().split(':');
         if (fields.size() >= 3 && !fields[0].startsWith('#')
             && IsKvlGlob(QString::fromUtf8(fields[2])) && QString::fromUtf8(fields[1]) != kMimeType)
             return true;
+        at = end;
     }
     return false;
 }

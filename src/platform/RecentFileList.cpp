@@ -50,6 +50,9 @@ void RecentFileList::ReadList()
 void RecentFileList::Add(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Reopening the latest file changes nothing: the settings file is not rewritten.
+    if (!m_files.isEmpty() && m_files.first() == absolute)
+        return;
     m_files.removeAll(absolute);
     m_files.prepend(absolute);
     while (m_files.size() > m_size)

@@ -61,9 +61,9 @@ bool RecoveryStore::EnsureSession()
 
 QList<RecoveredFile> RecoveryStore::BeginSession()
 {
+    // This session's own folder and lock wait for its first copy: a session that
+    // never autosaves leaves nothing to find, and starting costs no disk writes.
     QList<RecoveredFile> found;
-    if (!EnsureSession())
-        return found;
     const QDir folder(m_folder);
     for (const QFileInfo& session : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString path = session.filePath();

@@ -2,7 +2,7 @@
 // Autosave copies of modified documents, and what a crashed session left behind.
 //
 // Each session keeps its copies in a folder of its own, beside a lock file that
-// it holds while it runs. A session folder whose lock nobody holds was left by a
+// it holds from its first copy until it ends. A session folder whose lock nobody holds was left by a
 // session that ended without EndSession(), that is, by a crash. The copies
 // themselves are written by the caller; the store hands out their paths and
 // records, next to each copy, the document's original path and title.
@@ -25,8 +25,8 @@ public:
     RecoveryStore& operator=(const RecoveryStore&) = delete;
 
     static QString DefaultFolder();
-    // Marks this session as running and returns the copies a session that did not end
-    // cleanly left behind (empty after a clean exit).
+    // Returns the copies a session that did not end cleanly left behind (empty after
+    // a clean exit). This session is marked as running from its first copy on.
     QList<RecoveredFile> BeginSession();
     // Where to autosave the document known by `key`; records originalPath/title beside it.
     // Empty when the recovery folder cannot be written.

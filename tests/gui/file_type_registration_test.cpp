@@ -100,6 +100,7 @@ TEST_F(FileTypeRegistrationTest, LeavesATypeThatAnotherProgramOwns)
     } owners[] = {
         {"system/mime/globs2", "# generated\n50:application/x-other:*.kvl\n"},
         {"home/mime/globs2", "50:application/x-other:*.KVL\n"},
+        {"system/mime/globs2", "50:audio/x-mpegurl:*.vlc\n50:application/x-other:*.kVl:cs"},
         {"home/mime/packages/other.xml",
          "<?xml version=\"1.0\"?><mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
          "<mime-type type=\"application/x-other\"><glob pattern=\"*.kvl\"/></mime-type></mime-info>"},

@@ -12,6 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,6 +188,26 @@ TEST_F(ProgramTest, RecentFilesKeepTheLastFourAndOpenFromTheMenu)
     Command(ID_FILE_MRU_FILE1);
     EXPECT_EQ(seams.messages.size(), 1);
     EXPECT_EQ(settings.value("Recent File List/File1").toString(), files[4]);
+}
+
+TEST_F(ProgramTest, ReopeningTheLatestFileWithAnUnchangedLayoutLeavesTheSettingsFileAlone)
+{
+    const QString file = WriteLibrary("lib.kvl", u"L", {});
+    ASSERT_TRUE(Start({file}));
+    MainFrame()->close();
+    const QString settingsFile = QSettings().fileName();
+    const QDateTime past = QDateTime::currentDateTime().addYears(-1);
+    {
+        QFile written(settingsFile);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        written.setFileTime(past, QFileDevice::FileModificationTime);
+    }
+
+    MainFrame()->show();
+    ASSERT_TRUE(app->OpenDocumentFile(file));
+    MainFrame()->close();
+    EXPECT_EQ(QFileInfo(settingsFile).lastModified().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+    EXPECT_EQ(QSettings().value("Recent File List/File1").toString(), file);
 }
 
 TEST_F(ProgramTest, FilesDroppedOnTheMainWindowOpen)

@@ -50,6 +50,15 @@ TEST_F(RecoveryStoreTest, CleanExitLeavesNothingToRecover)
     EXPECT_TRUE(next.BeginSession().isEmpty());
 }
 
+TEST_F(RecoveryStoreTest, SessionWritesNothingBeforeItsFirstCopy)
+{
+    RecoveryStore store(Folder());
+    EXPECT_TRUE(store.BeginSession().isEmpty());
+    EXPECT_TRUE(FolderIsEmpty());
+    store.EndSession();
+    EXPECT_TRUE(FolderIsEmpty());
+}
+
 TEST_F(RecoveryStoreTest, SessionThatDidNotEndOffersItsCopiesUntilDiscarded)
 {
     {

@@ -1,0 +1,74 @@
+// Karvello's start-up on a library against a bare Qt main window's, and against the
+// same widgets as Karvello's window without Karvello: each program a fresh process,
+// run until its main window is first painted, timed as a whole from start to exit.
+// All run as the same made-up user, without a screen unless QT_QPA_PLATFORM says
+// otherwise, taking turns. Medians of several runs.
+//   bench_startup [runs] [library]
+// Without a library: examples/sample.kvl of the source tree, or a small made-up one.
+#include "GeneratedLibrary.h"
+#include "IsolatedUser.h"
+#include "Median.h"
+#include "TimeProcess.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 11;
+    IsolatedUser user;
+    if (!user.IsValid() || runs < 1)
+        return 1;
+
+    QString library = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(KARVELLO_SAMPLE_LIBRARY);
+    if (argc <= 2 && !QFileInfo::exists(library)) {
+        library = user.FilePath(QStringLiteral("sample.kvl"));
+        if (!WriteGeneratedLibrary(library.toStdString(), 20, 4))
+            return 1;
+    }
+    std::printf("library: %s (%lld bytes)\n", qPrintable(library), QFileInfo(library).size());
+
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const struct {
+        const char* title;
+        QString program;
+        QStringList arguments;
+    } programs[] = {
+        {"bare Qt main window", folder + QStringLiteral("bare_window"), {}},
+        {"the same widgets without Karvello", folder + QStringLiteral("same_widgets_window"), {}},
+        {"karvello on the library", folder + QStringLiteral("karvello_until_shown"), {library}},
+    };
+    constexpr int kPrograms = 3;
+    const QProcessEnvironment environment = user.Environment();
+
+    // The first rounds fill caches and register the file type (whose database tools
+    // then run for a moment): not counted.
+    std::vector<double> wall[kPrograms], cpu[kPrograms], wallRatio[kPrograms], cpuRatio[kPrograms];
+    for (int round = -3; round < runs; ++round) {
+        ProcessTimes took[kPrograms];
+        for (int p = 0; p < kPrograms; ++p) {
+            took[p] = TimeProcess(programs[p].program, programs[p].arguments, environment);
+            if (!took[p].ok) {
+                std::fprintf(stderr, "%s: failed to start or to end by itself\n", programs[p].title);
+                return 1;
+            }
+        }
+        for (int p = 0; round >= 0 && p < kPrograms; ++p) {
+            wall[p].push_back(took[p].wallMs);
+            cpu[p].push_back(took[p].cpuMs);
+            wallRatio[p].push_back(took[p].wallMs / took[0].wallMs);
+            cpuRatio[p].push_back(took[p].cpuMs / took[0].cpuMs);
+        }
+    }
+    std::printf("start to exit, medians of %d runs taking turns; ratios to the bare window are\n"
+                "medians of the rounds' ratios\n", runs);
+    std::printf("  %-36s %9s %9s %13s\n", "", "wall ms", "cpu ms", "ratio w / c");
+    for (int p = 0; p < kPrograms; ++p)
+        std::printf("  %-36s %9.1f %9.1f %6.2f %6.2f\n", programs[p].title, Median(wall[p]),
+                    Median(cpu[p]), Median(wallRatio[p]), Median(cpuRatio[p]));
+    return 0;
+}
