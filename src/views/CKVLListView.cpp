@@ -56,7 +56,6 @@ CKarvelloDoc* CKVLListView::GetDocument() const
 void CKVLListView::OnInitialUpdate()
 {
     m_nHitItem = -1;
-    m_pListCtrl = this;
     for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
         edit->dialog.m_pNotifyWnd = this;
         MoveEdit(*edit, -1);

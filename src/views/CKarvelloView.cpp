@@ -96,7 +96,6 @@ void CKarvelloView::OnInitialUpdate()
             }
         }
     }
-    m_pTreeCtrl = this;
     setRootIsDecorated(true);
     SetPaneColors(this);
     if (GetDocument()->m_library.isNew)

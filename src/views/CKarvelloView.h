@@ -32,7 +32,6 @@ public:
     explicit CKarvelloView(Document* document, QWidget* parent = nullptr);
     ~CKarvelloView() override;
 
-    QTreeWidget* m_pTreeCtrl = nullptr;
     // The item under the last right-button press (null when it hit none); the
     // category commands act on it.
     QTreeWidgetItem* m_hContextItem = nullptr;
