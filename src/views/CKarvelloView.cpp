@@ -65,8 +65,9 @@ CKarvelloView::~CKarvelloView()
     if (document && document->m_pTreeView == this) {
         document->m_pTreeView = nullptr;
         for (View* view : document->GetViews()) {
-            if (view != this && dynamic_cast<CKarvelloView*>(view))
-                document->m_pTreeView = dynamic_cast<CKarvelloView*>(view);
+            auto* tree = dynamic_cast<CKarvelloView*>(view);
+            if (tree && tree != this)
+                document->m_pTreeView = tree;
         }
     }
 }
