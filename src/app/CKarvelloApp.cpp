@@ -41,7 +41,7 @@ CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places
 {
     InitResources();
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KARVELLO_VERSION));
     m_autoSave.setInterval(kAutoSaveInterval);
     connect(&m_autoSave, &QTimer::timeout, this, &CKarvelloApp::AutoSave);
 }
