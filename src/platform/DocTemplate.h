@@ -1,6 +1,8 @@
 #pragma once
 // Creates a document together with its window, for New, Open and New Window, and
 // keeps the list of open documents.
+#include "platform/Seams.h"
+
 #include <QList>
 #include <QString>
 
@@ -41,8 +43,8 @@ public:
     void RemoveDocument(Document* document);
     void AddToRecentFileList(const QString& path);
 
-    QString FileDialogFilter() const;
-    QString DefaultSuffix() const;
+    // A file dialog for the template's documents: their filter, All Files, their suffix.
+    FileDialogRequest FileRequest(FileDialogRequest::Mode mode) const;
 
 private:
     ChildFrameBase* CreateNewFrame(Document* document);
