@@ -81,8 +81,6 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     strings.docName = QStringLiteral("Karvello");
     strings.filterName = QStringLiteral("Karvello files (*.kvl)");
     strings.filterExt = QStringLiteral(".kvl");
-    strings.regFileTypeId = QStringLiteral("Karvello.Document");
-    strings.regFileTypeName = QStringLiteral("Karvello.Document");
     m_recovery = std::make_unique<RecoveryStore>(m_places.recoveryFolder.isEmpty()
                                                      ? RecoveryStore::DefaultFolder()
                                                      : m_places.recoveryFolder);

@@ -19,8 +19,6 @@ public:
         QString docName;         // titles of new documents: docName1, docName2...
         QString filterName;      // "Name (*.ext)" in the file dialogs
         QString filterExt;       // ".ext"
-        QString regFileTypeId;
-        QString regFileTypeName;
     };
     using DocumentFactory = std::function<Document*()>;
     using FrameFactory = std::function<ChildFrameBase*(Document*)>;
