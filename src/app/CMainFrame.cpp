@@ -129,7 +129,7 @@ void CMainFrame::CreateMenus()
 
     auto viewMenu = [this] {
         QMenu* view = AddMenu(QStringLiteral("&View"), {});
-        // Bar customisation and the looks come later; their items are here, disabled.
+        // Bar customisation and the looks are not built: their items stand here, disabled.
         QMenu* bars = view->addMenu(QStringLiteral("&Toolbars and Docking Windows"));
         bars->addAction(m_pRouter->action(ID_VIEW_CUSTOMIZE));
         view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
