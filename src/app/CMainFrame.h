@@ -48,6 +48,9 @@ private:
     void SetupTabs();
     void FillWindowList(QMenu* menu);
     void FillDocumentsMenu(QMenu* menu);
+    // A menu item for `frame`: its title after `prefix`, checked while the frame is
+    // active, activating it when chosen.
+    QAction* NewFrameAction(ChildFrameBase* frame, const QString& prefix, QMenu* menu);
     void UpdateRecentFiles();
     void UpdateIndicators();
     void UpdateTabs();
