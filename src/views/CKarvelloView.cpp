@@ -101,6 +101,16 @@ void CKarvelloView::OnInitialUpdate()
     SetPaneColors(this);
     if (GetDocument()->m_library.isNew)
         InitNewLibrary();
+    else
+        RebuildTree();  // a further window on a library already read shows it at once
+}
+
+void CKarvelloView::OnUpdate(View*, int hint)
+{
+    // The document tells only its latest tree view that a read has finished;
+    // every other window on the same library follows it too.
+    if (hint == CKarvelloDoc::HINT_LIBRARY_REPLACED && GetDocument()->m_pTreeView != this)
+        PostAppMessage(this, WM_LIBRARY_LOADED);
 }
 
 bool CKarvelloView::InitNewLibrary()

@@ -46,6 +46,7 @@ public:
     QWidget* GetWidget() override { return this; }
 
     void OnInitialUpdate() override;
+    void OnUpdate(View* sender, int hint) override;
     // Names a new library "Untitled Library%d" and shows its root item.
     bool InitNewLibrary();
     // Builds every item again from the library.
