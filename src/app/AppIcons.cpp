@@ -35,7 +35,7 @@ public:
         QPixmap& cached = m_pixmaps[{side, mode}];
         if (cached.isNull()) {
             cached = QPixmap::fromImage(Read(side).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            if (mode != QIcon::Normal && qApp) {
+            if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
                 QStyleOption option;
                 option.palette = QApplication::palette();
                 cached = QApplication::style()->generatedIconPixmap(mode, cached, &option);
