@@ -42,7 +42,7 @@ CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places
 {
     InitResources();
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KARVELLO_VERSION));
     m_autoSave.setInterval(kAutoSaveInterval);
     connect(&m_autoSave, &QTimer::timeout, this, &CKarvelloApp::AutoSave);
 }
@@ -82,8 +82,6 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     strings.docName = QStringLiteral("Karvello");
     strings.filterName = QStringLiteral("Karvello files (*.kvl)");
     strings.filterExt = QStringLiteral(".kvl");
-    strings.regFileTypeId = QStringLiteral("Karvello.Document");
-    strings.regFileTypeName = QStringLiteral("Karvello.Document");
     m_recovery = std::make_unique<RecoveryStore>(m_places.recoveryFolder.isEmpty()
                                                      ? RecoveryStore::DefaultFolder()
                                                      : m_places.recoveryFolder);

@@ -153,7 +153,7 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
     for (const auto& state : states)
         EXPECT_EQ(Enabled(state.id), state.withoutDocument) << state.id;
 
-    // The About box is H4's dialog, run modally.
+    // The About box runs modally.
     Command(ID_APP_ABOUT);
     EXPECT_EQ(seams.modalDialogs, QStringList({"CAboutDlg"}));
 }
