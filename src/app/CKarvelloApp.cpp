@@ -1,5 +1,6 @@
 #include "app/CKarvelloApp.h"
 
+#include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -106,7 +107,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     GetDocTemplate()->SetMainFrame(m_pMainFrame.get());
     if (!m_pMainFrame->OnCreate())
         return false;
-    m_pMainFrame->setWindowIcon(QIcon(QStringLiteral(":/icons/karvello.svg")));
+    m_pMainFrame->setWindowIcon(AppIcon(QLatin1String("karvello")));
     QSettings settings;
     if (!m_pMainFrame->restoreGeometry(settings.value(QStringLiteral("Workspace/Geometry")).toByteArray()))
         m_pMainFrame->resize(900, 600);

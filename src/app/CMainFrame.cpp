@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/AppIcons.h"
 #include "app/Commands.h"
 #include "app/WindowsDialog.h"
 #include "platform/AppBase.h"
@@ -175,7 +176,7 @@ void CMainFrame::CreateToolBar()
             continue;
         }
         QAction* action = m_pRouter->action(button.id);
-        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon))));
+        action->setIcon(AppIcon(QLatin1String(button.icon)));
         m_toolBar->addAction(action);
     }
 }

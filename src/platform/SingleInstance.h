@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class LocalChannelServer;
 class QLockFile;
 
 class SingleInstance : public QObject {
@@ -37,9 +37,8 @@ signals:
 
 private:
     bool LockCheck();
-    void Accept();
 
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    LocalChannelServer* m_server = nullptr;
 };
