@@ -206,7 +206,6 @@ private:
     void Read(LocalChannelServer* server)
     {
         char chunk[4096];
-        bool ended = false;
         for (;;) {
             const ssize_t got = ::recv(m_socket, chunk, sizeof(chunk), 0);
             if (got > 0) {
@@ -217,15 +216,20 @@ private:
             }
             if (got < 0 && errno == EINTR)
                 continue;
-            ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-            break;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            Drop(); // closed before the message was whole
+            return;
         }
         QByteArray body;
-        const Arrival arrival = Unframe(m_buffer, &body);
-        if (arrival != Arrival::Whole) {
-            if (arrival == Arrival::Refused || ended)
-                Drop();
+        switch (Unframe(m_buffer, &body)) {
+        case Arrival::Partial:
             return;
+        case Arrival::Refused:
+            Drop();
+            return;
+        case Arrival::Whole:
+            break;
         }
         // Acknowledge before acting: acting may show windows, and the sender should
         // not wait for those. One byte always fits an empty socket's buffer.
