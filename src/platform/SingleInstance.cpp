@@ -1,20 +1,30 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/LocalChannel.h"
-
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
 #endif
 
-// A message holds the paths in UTF-8, each ended by a NUL (the one character no
-// path contains).
+// A message is a 32-bit big-endian byte count, then the paths in UTF-8, each
+// ended by a NUL (the one character no path contains). The receiver answers
+// with a single acknowledge byte once it has the whole message.
 namespace {
+constexpr int kHeaderSize = 4;
+constexpr quint32 kMaxBody = 1024 * 1024;
+constexpr char kAck = '\x06';
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kWriteTimeoutMs = 2000;
+constexpr int kAckTimeoutMs = 5000;
+constexpr int kReceiveTimeoutMs = 5000;
 constexpr int kLockTimeoutMs = 3000;
 
 QByteArray Encode(const QStringList& paths)
@@ -24,7 +34,9 @@ QByteArray Encode(const QStringList& paths)
         body += QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toUtf8();
         body += '\0';
     }
-    return body;
+    QByteArray message(kHeaderSize, '\0');
+    qToBigEndian<quint32>(quint32(body.size()), message.data());
+    return message + body;
 }
 
 QStringList Decode(const QByteArray& body)
@@ -92,7 +104,20 @@ bool SingleInstance::HandOff(const QStringList& paths)
     // Handing off needs no lock; holding it keeps a racing start from listening
     // between our failed attempt and our own Listen().
     LockCheck();
-    if (!LocalChannel::Send(m_name, Encode(paths)))
+    const QByteArray message = Encode(paths);
+    if (message.size() - kHeaderSize > qsizetype(kMaxBody))
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(m_name);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write(message);
+    socket.waitForBytesWritten(kWriteTimeoutMs);
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(kAckTimeoutMs))
+            return false;
+    }
+    if (socket.read(1).at(0) != kAck)
         return false;
     m_lock.reset();
     return true;
@@ -100,22 +125,61 @@ bool SingleInstance::HandOff(const QStringList& paths)
 
 bool SingleInstance::Listen()
 {
-    if (m_server && m_server->IsListening())
+    if (m_server && m_server->isListening())
         return true;
     if (!LockCheck())
         return false;
-    // A server that answers belongs to a live instance; anything else left at the
-    // name is from one that crashed, and is ours to take over.
-    if (LocalChannel::IsServed(m_name)) {
-        m_lock.reset();
-        return false;
+    {
+        // A server that answers belongs to a live instance; anything else left
+        // at the name is from one that crashed, and is ours to take over.
+        QLocalSocket probe;
+        probe.connectToServer(m_name);
+        if (probe.waitForConnected(kConnectTimeoutMs)) {
+            m_lock.reset();
+            return false;
+        }
     }
+    QLocalServer::removeServer(m_name);
     if (!m_server) {
-        m_server = new LocalChannelServer(this);
-        connect(m_server, &LocalChannelServer::Received, this,
-                [this](const QByteArray& body) { emit FilesReceived(Decode(body)); });
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::Accept);
     }
-    const bool listening = m_server->Listen(m_name);
+    const bool listening = m_server->listen(m_name);
     m_lock.reset();
     return listening;
+}
+
+void SingleInstance::Accept()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A peer that stalls or sends too much is dropped, never waited on.
+        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        const auto receive = [this, socket] {
+            if (socket->bytesAvailable() < kHeaderSize)
+                return;
+            const quint32 size = qFromBigEndian<quint32>(socket->peek(kHeaderSize).constData());
+            if (size > kMaxBody) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
+            if (socket->bytesAvailable() < kHeaderSize + qint64(size))
+                return;
+            socket->disconnect(this); // one message per connection
+            socket->skip(kHeaderSize);
+            const QStringList paths = Decode(socket->read(size));
+            // Acknowledge before acting: opening the files may show windows, and
+            // the other start should not wait for those.
+            socket->write(&kAck, 1);
+            socket->disconnectFromServer();
+            emit FilesReceived(paths);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, receive);
+        receive(); // the message may have arrived with the connection
+    }
 }

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class LocalChannelServer;
+class QLocalServer;
 class QLockFile;
 
 class SingleInstance : public QObject {
@@ -37,8 +37,9 @@ signals:
 
 private:
     bool LockCheck();
+    void Accept();
 
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    LocalChannelServer* m_server = nullptr;
+    QLocalServer* m_server = nullptr;
 };
