@@ -1,6 +1,9 @@
 // What Qt alone costs for Karvello's window: the same widgets (menus, toolbar with the
-// same icons, status bar, tabbed document area, tree and four-column list) and the same
-// Qt libraries, without any of Karvello. Ended by its first paint (QuitAfterFirstPaint.cpp).
+// same icons, loaded as Karvello loads them, status bar, tabbed document area, tree and
+// four-column list) and the same Qt libraries, without any of Karvello. Ended by its
+// first paint (QuitAfterFirstPaint.cpp).
+#include "app/AppIcons.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLocalServer>
@@ -23,7 +26,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setWindowIcon(QIcon(QStringLiteral(":/icons/karvello.svg")));
+    window.setWindowIcon(AppIcon(QLatin1String("karvello")));
 
     std::unique_ptr<QPrinter> printer;
     for (const char* title : {"&File", "&Edit", "&View", "&Window", "&Help"}) {
@@ -37,7 +40,7 @@ int main(int argc, char** argv)
     QToolBar* toolBar = window.addToolBar(QStringLiteral("Standard"));
     toolBar->setIconSize(QSize(16, 16));
     for (const char* icon : {"new", "open", "save", "cut", "copy", "paste", "print", "about"})
-        toolBar->addAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))), QString::fromLatin1(icon));
+        toolBar->addAction(AppIcon(QLatin1String(icon)), QString::fromLatin1(icon));
     window.statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* label = new QLabel(QString::fromLatin1(indicator));

@@ -1,5 +1,6 @@
 #include "app/CKarvelloApp.h"
 
+#include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -41,7 +42,7 @@ CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places
 {
     InitResources();
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KARVELLO_VERSION));
     m_autoSave.setInterval(kAutoSaveInterval);
     connect(&m_autoSave, &QTimer::timeout, this, &CKarvelloApp::AutoSave);
 }
@@ -81,8 +82,6 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     strings.docName = QStringLiteral("Karvello");
     strings.filterName = QStringLiteral("Karvello files (*.kvl)");
     strings.filterExt = QStringLiteral(".kvl");
-    strings.regFileTypeId = QStringLiteral("Karvello.Document");
-    strings.regFileTypeName = QStringLiteral("Karvello.Document");
     m_recovery = std::make_unique<RecoveryStore>(m_places.recoveryFolder.isEmpty()
                                                      ? RecoveryStore::DefaultFolder()
                                                      : m_places.recoveryFolder);
@@ -108,7 +107,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     GetDocTemplate()->SetMainFrame(m_pMainFrame.get());
     if (!m_pMainFrame->OnCreate())
         return false;
-    m_pMainFrame->setWindowIcon(QIcon(QStringLiteral(":/icons/karvello.svg")));
+    m_pMainFrame->setWindowIcon(AppIcon(QLatin1String("karvello")));
     QSettings settings;
     if (!m_pMainFrame->restoreGeometry(settings.value(QStringLiteral("Workspace/Geometry")).toByteArray()))
         m_pMainFrame->resize(900, 600);

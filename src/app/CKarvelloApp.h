@@ -29,9 +29,6 @@ public:
 
     static constexpr int kAutoSaveInterval = 300000;  // ms
 
-    unsigned m_nApplicationLook = 0;
-    bool m_bHighColorToolbar = true;
-
     // False ends the program: the main window could not be made, the command
     // line's file failed to open, or another instance took the files over.
     bool InitInstance(const QStringList& arguments);

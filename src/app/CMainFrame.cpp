@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/AppIcons.h"
 #include "app/Commands.h"
 #include "app/WindowsDialog.h"
 #include "platform/AppBase.h"
@@ -129,7 +130,7 @@ void CMainFrame::CreateMenus()
 
     auto viewMenu = [this] {
         QMenu* view = AddMenu(QStringLiteral("&View"), {});
-        // Bar customisation and the looks come later; their items are here, disabled.
+        // Bar customisation and the looks are not built: their items stand here, disabled.
         QMenu* bars = view->addMenu(QStringLiteral("&Toolbars and Docking Windows"));
         bars->addAction(m_pRouter->action(ID_VIEW_CUSTOMIZE));
         view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
@@ -175,7 +176,7 @@ void CMainFrame::CreateToolBar()
             continue;
         }
         QAction* action = m_pRouter->action(button.id);
-        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon))));
+        action->setIcon(AppIcon(QLatin1String(button.icon)));
         m_toolBar->addAction(action);
     }
 }
@@ -315,17 +316,9 @@ void CMainFrame::FillWindowList(QMenu* menu)
     m_windowListActions.clear();
     QAction* before = m_pRouter->action(ID_WINDOW_MANAGER);
     const QList<ChildFrameBase*> frames = GetFrames();
-    ChildFrameBase* active = GetActiveFrame();
     for (int i = 0; i < frames.size() && i < 9; ++i) {
-        ChildFrameBase* frame = frames.at(i);
-        QString title = frame->windowTitle();
-        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title), menu);
-        action->setCheckable(true);
-        action->setChecked(frame == active);
+        QAction* action = NewFrameAction(frames.at(i), QStringLiteral("&%1 ").arg(i + 1), menu);
         action->setStatusTip(QStringLiteral("Activate this window"));
-        connect(action, &QAction::triggered, this,
-                [this, frame] { GetMdiArea()->setActiveSubWindow(frame); });
         menu->insertAction(before, action);
         m_windowListActions.append(action);
     }
@@ -334,16 +327,20 @@ void CMainFrame::FillWindowList(QMenu* menu)
 void CMainFrame::FillDocumentsMenu(QMenu* menu)
 {
     menu->clear();
-    ChildFrameBase* active = GetActiveFrame();
-    for (ChildFrameBase* frame : GetFrames()) {
-        QString title = frame->windowTitle();
-        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action = menu->addAction(title);
-        action->setCheckable(true);
-        action->setChecked(frame == active);
-        connect(action, &QAction::triggered, this,
-                [this, frame] { GetMdiArea()->setActiveSubWindow(frame); });
-    }
+    for (ChildFrameBase* frame : GetFrames())
+        menu->addAction(NewFrameAction(frame, QString(), menu));
+}
+
+QAction* CMainFrame::NewFrameAction(ChildFrameBase* frame, const QString& prefix, QMenu* menu)
+{
+    QString title = frame->windowTitle();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* action = new QAction(prefix + title, menu);
+    action->setCheckable(true);
+    action->setChecked(frame == GetActiveFrame());
+    connect(action, &QAction::triggered, this,
+            [this, frame] { GetMdiArea()->setActiveSubWindow(frame); });
+    return action;
 }
 
 void CMainFrame::UpdateIndicators()

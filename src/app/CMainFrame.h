@@ -22,11 +22,9 @@ public:
     bool OnCreate();
 
     CommandRouter* GetRouter() const { return m_pRouter; }
-    QToolBar* GetToolBar() const { return m_toolBar; }
     // The menus of the bar in use: 128 (no document) or 130 (a document active).
     QList<QMenu*> GetMenus() const;
     int GetMenuResource() const;
-    QToolButton* GetDocumentsButton() const { return m_documentsButton; }
 
     void AddFrame(ChildFrameBase* frame) override;
     // Menus, buttons and caption follow the active document window.
@@ -50,6 +48,9 @@ private:
     void SetupTabs();
     void FillWindowList(QMenu* menu);
     void FillDocumentsMenu(QMenu* menu);
+    // A menu item for `frame`: its title after `prefix`, checked while the frame is
+    // active, activating it when chosen.
+    QAction* NewFrameAction(ChildFrameBase* frame, const QString& prefix, QMenu* menu);
     void UpdateRecentFiles();
     void UpdateIndicators();
     void UpdateTabs();

@@ -103,6 +103,11 @@ void TemplateDialog::Place(QWidget* control, QRect rect)
 
 void TemplateDialog::LayOut()
 {
+    // Measured once per font: each control's placing would otherwise lay out the
+    // alphabet again.
+    const QFontMetrics metrics(font());
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_charSize = QSize((metrics.horizontalAdvance(letters) / 26 + 1) / 2, metrics.height());
     setFixedSize(ToPixels(QRect(QPoint(0, 0), m_size)).size());
     for (const auto& [control, rect] : m_controls)
         control->setGeometry(ToPixels(rect));
@@ -110,11 +115,8 @@ void TemplateDialog::LayOut()
 
 QRect TemplateDialog::ToPixels(QRect rect) const
 {
-    // Average width of the Latin letters, rounded, as dialog units are defined.
-    const QFontMetrics metrics(font());
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int charWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    const int charHeight = metrics.height();
+    const int charWidth = m_charSize.width();
+    const int charHeight = m_charSize.height();
     const auto x = [charWidth](int units) { return static_cast<int>(std::lround(units * charWidth / 4.0)); };
     const auto y = [charHeight](int units) { return static_cast<int>(std::lround(units * charHeight / 8.0)); };
     return QRect(QPoint(x(rect.left()), y(rect.top())),

@@ -50,6 +50,9 @@ private:
     QRect ToPixels(QRect rect) const;
 
     QSize m_size;
+    // The font's average width of the Latin letters (rounded, as dialog units are
+    // defined) and its height, in pixels; set by LayOut.
+    QSize m_charSize;
     std::vector<std::pair<QWidget*, QRect>> m_controls;
     bool m_hasWindow = false;
 };

@@ -26,18 +26,6 @@ QString ChooseFile(FileDialogRequest::Mode mode)
 
 } // namespace
 
-CKarvelloDoc::CKarvelloDoc() = default;
-
-CKarvelloDoc::~CKarvelloDoc()
-{
-    m_library.Clear();
-}
-
-bool CKarvelloDoc::OnNewDocument()
-{
-    return Document::OnNewDocument();
-}
-
 bool CKarvelloDoc::OnOpenDocument(const QString& path)
 {
     const kvl::ReadResult result = kvl::ReadLibraryFile(ToFsPath(path), m_library);

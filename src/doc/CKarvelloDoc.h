@@ -12,9 +12,6 @@ public:
     // must let go of every pointer into it at once.
     enum Hint { HINT_LIBRARY_REPLACED = 1 };
 
-    CKarvelloDoc();
-    ~CKarvelloDoc() override;
-
     kvl::Library m_library;
     // The file last read (once its header was accepted) or written. Kept equal to the
     // path name, so every save goes to the file the window shows.
@@ -23,7 +20,6 @@ public:
     // WM_LIBRARY_LOADED after every read.
     QPointer<QObject> m_pTreeView;
 
-    bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
     void SetPathName(const QString& path, bool addToMru = true) override;

@@ -87,11 +87,8 @@ void AppBase::OnFileOpen()
 {
     if (!m_docTemplate)
         return;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
-    request.filter = m_docTemplate->FileDialogFilter();
-    request.defaultSuffix = m_docTemplate->DefaultSuffix();
-    const QStringList chosen = CurrentSeams().ChooseFiles(nullptr, request);
+    const QStringList chosen = CurrentSeams().ChooseFiles(
+        nullptr, m_docTemplate->FileRequest(FileDialogRequest::Mode::Open));
     if (!chosen.isEmpty())
         OpenDocumentFile(chosen.first());
 }

@@ -107,15 +107,13 @@ void DocTemplate::AddToRecentFileList(const QString& path)
         m_pRecentFiles->Add(path);
 }
 
-QString DocTemplate::FileDialogFilter() const
+FileDialogRequest DocTemplate::FileRequest(FileDialogRequest::Mode mode) const
 {
-    return m_strings.filterName + QStringLiteral(";;All Files (*)");
-}
-
-QString DocTemplate::DefaultSuffix() const
-{
-    QString suffix = m_strings.filterExt;
-    if (suffix.startsWith(QLatin1Char('.')))
-        suffix.remove(0, 1);
-    return suffix;
+    FileDialogRequest request;
+    request.mode = mode;
+    request.filter = m_strings.filterName + QStringLiteral(";;All Files (*)");
+    request.defaultSuffix = m_strings.filterExt;
+    if (request.defaultSuffix.startsWith(QLatin1Char('.')))
+        request.defaultSuffix.remove(0, 1);
+    return request;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Creates a document together with its window, for New, Open and New Window, and
 // keeps the list of open documents.
+#include "platform/Seams.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,8 +19,6 @@ public:
         QString docName;         // titles of new documents: docName1, docName2...
         QString filterName;      // "Name (*.ext)" in the file dialogs
         QString filterExt;       // ".ext"
-        QString regFileTypeId;
-        QString regFileTypeName;
     };
     using DocumentFactory = std::function<Document*()>;
     using FrameFactory = std::function<ChildFrameBase*(Document*)>;
@@ -41,9 +41,8 @@ public:
     void RemoveDocument(Document* document);
     void AddToRecentFileList(const QString& path);
 
-    const Strings& GetStrings() const { return m_strings; }
-    QString FileDialogFilter() const;
-    QString DefaultSuffix() const;
+    // A file dialog for the template's documents: their filter, All Files, their suffix.
+    FileDialogRequest FileRequest(FileDialogRequest::Mode mode) const;
 
 private:
     ChildFrameBase* CreateNewFrame(Document* document);

@@ -129,10 +129,8 @@ bool Document::DoSave(const QString& path, bool replace)
     if (target.isEmpty()) {
         FileDialogRequest request;
         request.mode = FileDialogRequest::Mode::Save;
-        if (m_pDocTemplate) {
-            request.filter = m_pDocTemplate->FileDialogFilter();
-            request.defaultSuffix = m_pDocTemplate->DefaultSuffix();
-        }
+        if (m_pDocTemplate)
+            request = m_pDocTemplate->FileRequest(FileDialogRequest::Mode::Save);
         request.initialPath = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
         const QStringList chosen = CurrentSeams().ChooseFiles(nullptr, request);
         if (chosen.isEmpty())

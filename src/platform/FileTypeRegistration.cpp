@@ -203,22 +203,38 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions& 
             systemDirs = standard;
         }
     }
-    if (dataHome.isEmpty() || OwnedByOther(dataHome, systemDirs))
+    if (dataHome.isEmpty())
         return false;
 
     const QDir home(dataHome);
-    const WriteResult mime = WriteIfChanged(home.filePath(kPackageFile), MimePackage());
-    const WriteResult desktop =
-        WriteIfChanged(home.filePath(QStringLiteral("applications/karvello.desktop")), DesktopEntry(exe));
-    bool written = true;
+    const QString packagePath = home.filePath(kPackageFile);
+    const QString desktopPath = home.filePath(QStringLiteral("applications/karvello.desktop"));
+    const QByteArray package = MimePackage();
+    const QByteArray entry = DesktopEntry(exe);
+    QList<std::pair<QString, QByteArray>> icons;
     for (const auto& [icon, target] : {
              std::pair{options.appIcon, QStringLiteral("icons/hicolor/scalable/apps/karvello.svg")},
              std::pair{options.documentIcon,
                        QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-karvello.svg")}}) {
         const QByteArray image = ReadAll(icon);
         if (!image.isEmpty())
-            written = WriteIfChanged(home.filePath(target), image) != WriteResult::Failed && written;
+            icons.append({home.filePath(target), image});
     }
+    // Ours in place and up to date, as at every start but the first: nothing would
+    // be written, so who else claims the type need not be read.
+    bool current = ReadAll(packagePath) == package && ReadAll(desktopPath) == entry;
+    for (const auto& [path, image] : icons)
+        current = current && ReadAll(path) == image;
+    if (current)
+        return true;
+    if (OwnedByOther(dataHome, systemDirs))
+        return false;
+
+    const WriteResult mime = WriteIfChanged(packagePath, package);
+    const WriteResult desktop = WriteIfChanged(desktopPath, entry);
+    bool written = true;
+    for (const auto& [path, image] : icons)
+        written = WriteIfChanged(path, image) != WriteResult::Failed && written;
     if (options.updateDatabases) {
         if (mime == WriteResult::Written)
             StartTool(QStringLiteral("update-mime-database"), home.filePath(QStringLiteral("mime")));

@@ -19,6 +19,7 @@ struct FileTypeRegistrationOptions {
 };
 
 // Returns false (and does nothing) where another program owns the type, or when the
-// entries could not be written. Writes nothing where ours are already up to date.
+// entries could not be written. Writes nothing (and returns true) where ours are
+// already up to date, without reading who else claims the type.
 bool RegisterFileType(const QString& executablePath);
 bool RegisterFileType(const QString& executablePath, const FileTypeRegistrationOptions& options);

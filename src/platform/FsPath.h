@@ -1,5 +1,5 @@
 #pragma once
-// QString paths to and from the file system's own form, without loss.
+// A QString path in the file system's own form, without loss.
 #include <QFile>
 #include <QString>
 

@@ -14,7 +14,6 @@ public:
     void Add(const QString& path);
     void Remove(int index);
 
-    int GetSize() const { return m_size; }
     const QStringList& GetFiles() const { return m_files; }
     // The menu text for entry `index`: "&1 path", the path shortened when long.
     QString GetDisplayName(int index) const;

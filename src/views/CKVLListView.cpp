@@ -56,7 +56,6 @@ CKarvelloDoc* CKVLListView::GetDocument() const
 void CKVLListView::OnInitialUpdate()
 {
     m_nHitItem = -1;
-    m_pListCtrl = this;
     for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
         edit->dialog.m_pNotifyWnd = this;
         MoveEdit(*edit, -1);
@@ -200,9 +199,7 @@ void CKVLListView::OnDeleteEntry()
         return;
     const kvl::Text name = m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String();
     const kvl::Text location = m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String();
-    kvl::FileEntry* destroyed =
-        m_pCategory ? m_pCategory->entries.FindByLocationAndName(location, name) : nullptr;
-    m_pRows->RemoveRow(row, destroyed);
+    m_pRows->RemoveRow(row, FindEntryByRow(row));
     if (m_pCategory)
         m_pCategory->entries.RemoveByLocationAndName(location, name);
     for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {

@@ -23,7 +23,6 @@ class CKVLListView : public QTreeView, public View {
 public:
     explicit CKVLListView(Document* document, QWidget* parent = nullptr);
 
-    QTreeView* m_pListCtrl = nullptr;
     bool m_bColumnsInserted = false;
     kvl::Category* m_pCategory = nullptr;
     CDlgEditAuthors m_dlgAuthors;

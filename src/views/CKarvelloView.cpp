@@ -65,8 +65,9 @@ CKarvelloView::~CKarvelloView()
     if (document && document->m_pTreeView == this) {
         document->m_pTreeView = nullptr;
         for (View* view : document->GetViews()) {
-            if (view != this && dynamic_cast<CKarvelloView*>(view))
-                document->m_pTreeView = dynamic_cast<CKarvelloView*>(view);
+            auto* tree = dynamic_cast<CKarvelloView*>(view);
+            if (tree && tree != this)
+                document->m_pTreeView = tree;
         }
     }
 }
@@ -96,11 +97,20 @@ void CKarvelloView::OnInitialUpdate()
             }
         }
     }
-    m_pTreeCtrl = this;
     setRootIsDecorated(true);
     SetPaneColors(this);
     if (GetDocument()->m_library.isNew)
         InitNewLibrary();
+    else
+        RebuildTree();  // a further window on a library already read shows it at once
+}
+
+void CKarvelloView::OnUpdate(View*, int hint)
+{
+    // The document tells only its latest tree view that a read has finished;
+    // every other window on the same library follows it too.
+    if (hint == CKarvelloDoc::HINT_LIBRARY_REPLACED && GetDocument()->m_pTreeView != this)
+        PostAppMessage(this, WM_LIBRARY_LOADED);
 }
 
 bool CKarvelloView::InitNewLibrary()
@@ -182,13 +192,8 @@ void CKarvelloView::mousePressEvent(QMouseEvent* event)
         if (!item || !item->parent()) {
             if (m_pListView)
                 m_pListView->ShowCategory(nullptr);
-        } else {
-            kvl::Category* category = CategoryOf(item);
-            // A label that names no category: the press is dropped.
-            if (!category)
-                return;
-            if (m_pListView)
-                m_pListView->ShowCategory(category);
+        } else if (!ShowCategoryOf(item)) {
+            return;
         }
     }
     QTreeWidget::mousePressEvent(event);
@@ -215,15 +220,19 @@ void CKarvelloView::OnRButtonDown(QMouseEvent* event)
         QMetaObject::invokeMethod(
             this, [this, chosen] { OnCmdMsg(chosen, nullptr); }, Qt::QueuedConnection);
     }
-    if (onCategory) {
-        kvl::Category* category = CategoryOf(m_hContextItem);
-        // A label that names no category: the press goes no further.
-        if (!category)
-            return;
-        if (m_pListView)
-            m_pListView->ShowCategory(category);
-    }
+    if (onCategory && !ShowCategoryOf(m_hContextItem))
+        return;
     QTreeWidget::mousePressEvent(event);
+}
+
+bool CKarvelloView::ShowCategoryOf(const QTreeWidgetItem* item)
+{
+    kvl::Category* category = CategoryOf(item);
+    if (!category)
+        return false;
+    if (m_pListView)
+        m_pListView->ShowCategory(category);
+    return true;
 }
 
 void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)

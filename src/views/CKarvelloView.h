@@ -32,7 +32,6 @@ public:
     explicit CKarvelloView(Document* document, QWidget* parent = nullptr);
     ~CKarvelloView() override;
 
-    QTreeWidget* m_pTreeCtrl = nullptr;
     // The item under the last right-button press (null when it hit none); the
     // category commands act on it.
     QTreeWidgetItem* m_hContextItem = nullptr;
@@ -47,6 +46,7 @@ public:
     QWidget* GetWidget() override { return this; }
 
     void OnInitialUpdate() override;
+    void OnUpdate(View* sender, int hint) override;
     // Names a new library "Untitled Library%d" and shows its root item.
     bool InitNewLibrary();
     // Builds every item again from the library.
@@ -82,6 +82,9 @@ private:
     void OnContextMenu(const QPoint& globalPos);
     // The first category named as the item's label, or null (also for no item).
     kvl::Category* CategoryOf(const QTreeWidgetItem* item) const;
+    // Shows the item's category in the list. False when its label names no
+    // category: then the press that asked for it goes no further.
+    bool ShowCategoryOf(const QTreeWidgetItem* item);
 
     void OnBeginLabelEdit(const QModelIndex& index);
     // `text` is null when the edit was cancelled.

@@ -8,6 +8,7 @@
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
+#include "views/EntryTableModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,22 @@
 #include <QSettings>
 #include <QTest>
 #include <QUuid>
+
+QStringList Labels(const QTreeWidgetItem* root)
+{
+    QStringList labels;
+    for (int i = 0; i < root->childCount(); ++i)
+        labels.append(root->child(i)->text(0));
+    return labels;
+}
+
+QStringList ListColumn(const CKVLListView* list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->GetRows()->rowCount(); ++row)
+        texts.append(list->GetRows()->text(row, column));
+    return texts;
+}
 
 MsgAnswer RecordingSeams::ShowMessage(QWidget*, const QString& caption, const QString& text,
                                       MsgKind kind)
@@ -163,18 +180,18 @@ QString ProgramTest::TempPath(const QString& fileName) const
 }
 
 QString ProgramTest::WriteLibrary(const QString& fileName, const char16_t* name,
-                                  const QList<CategorySpec>& categories)
+                                  const QList<CategoryData>& categories)
 {
     kvl::Library library;
     library.name = name;
-    for (const CategorySpec& spec : categories) {
+    for (const CategoryData& data : categories) {
         auto* category = new kvl::Category;
-        category->name = spec.name;
-        for (const EntrySpec& entrySpec : spec.entries) {
+        category->name = data.name;
+        for (const EntryData& entryData : data.entries) {
             auto* entry = new kvl::FileEntry;
-            entry->name = entrySpec.name;
-            entry->location = entrySpec.location;
-            entry->isUrl = entrySpec.isUrl;
+            entry->name = entryData.name;
+            entry->location = entryData.location;
+            entry->isUrl = entryData.isUrl;
             category->entries.InsertSorted(entry);
         }
         library.categories.InsertSorted(category);

@@ -55,15 +55,20 @@ public:
                        QWidget*) override;
 };
 
-struct EntrySpec {
+struct EntryData {
     const char16_t* name;
     const char16_t* location;
     bool isUrl = false;
 };
-struct CategorySpec {
+struct CategoryData {
     const char16_t* name;
-    QList<EntrySpec> entries;
+    QList<EntryData> entries;
 };
+
+// The labels of the item's children, top to bottom.
+QStringList Labels(const QTreeWidgetItem* root);
+// The texts of one column of the entry list, top to bottom.
+QStringList ListColumn(const CKVLListView* list, int column);
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -87,7 +92,7 @@ protected:
 
     // Writes a library file in the temporary folder and returns its path.
     QString WriteLibrary(const QString& fileName, const char16_t* name,
-                         const QList<CategorySpec>& categories);
+                         const QList<CategoryData>& categories);
     QString WriteText(const QString& fileName, const QByteArray& bytes);
     QString TempPath(const QString& fileName) const;
     // The category item of the active tree with that label (the root expanded).

@@ -1,3 +1,4 @@
+#include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
 #include "app/WindowsDialog.h"
 
@@ -5,6 +6,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
@@ -52,6 +54,60 @@ TEST(Icons, EveryImageIsThereAndDrawnOnTheSixteenPixelGrid)
         QSvgRenderer image(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
         EXPECT_TRUE(image.isValid()) << name;
         EXPECT_EQ(image.viewBox(), QRect(0, 0, 16, 16)) << name;
+    }
+}
+
+namespace {
+const char* const kShownImages[] = {"new", "open", "save", "cut", "copy", "paste", "print", "about", "karvello"};
+
+QImage Png(const char* name, int size)
+{
+    return QImage(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(name)).arg(size))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Largest difference of any channel of any pixel.
+int Difference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int shift : {0, 8, 16, 24})
+                most = qMax(most, qAbs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+        }
+    }
+    return most;
+}
+} // namespace
+
+TEST(Icons, ShownImagesArePngsDrawnFromTheirSvgAtEverySize)
+{
+    // A changed SVG needs its PNGs rendered again (render_icons).
+    for (const char* name : kShownImages) {
+        QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+        for (int size : kAppIconSizes) {
+            const QImage png = Png(name, size);
+            ASSERT_EQ(png.size(), QSize(size, size)) << name << " " << size;
+            QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            svg.render(&painter);
+            painter.end();
+            EXPECT_LE(Difference(png, drawn), 2) << name << " " << size;
+        }
+    }
+}
+
+TEST(Icons, EachScreenScaleGetsTheDrawingMadeForItsPixels)
+{
+    const QIcon icon = AppIcon(QLatin1String("save"));
+    EXPECT_FALSE(icon.isNull());
+    for (const auto& [ratio, pixels] : {std::pair{1.0, 16}, {1.5, 24}, {2.0, 32}, {3.0, 48}}) {
+        const QImage shown = icon.pixmap(QSize(16, 16), ratio).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), QSize(pixels, pixels)) << ratio;
+        EXPECT_EQ(shown, Png("save", pixels)) << ratio;
     }
 }
 

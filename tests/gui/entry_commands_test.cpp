@@ -72,13 +72,7 @@ protected:
         seams.menuChoices.append(command);
         RightClick(RowCenter(row));
     }
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int row = 0; row < list->GetRows()->rowCount(); ++row)
-            texts.append(list->GetRows()->text(row, column));
-        return texts;
-    }
+    QStringList Column(int column) const { return ListColumn(list, column); }
     // "category/name: authors|description" of every entry of the library.
     QStringList Entries() const
     {

@@ -239,7 +239,9 @@ TEST_F(EntryDialogs, TabOrderFollowsTheTemplateAndEverythingFits)
         {new CDlgEditAuthors(view.get()), {"IDOK", "IDCANCEL", "IDC_AUTHORS"}},
         {new CDlgDescription(view.get()), {"IDOK", "IDCANCEL", "IDC_DESCRIPTION"}},
     };
-    for (const auto& [dialog, expected] : cases) {
+    for (const auto& [shown, expected] : cases) {
+        // A structured binding cannot be captured in C++17.
+        TemplateDialog* const dialog = shown;
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         dialog->ShowWith(dialog->windowTitle());
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));

@@ -14,26 +14,6 @@
 #include <QHeaderView>
 #include <QTest>
 
-namespace {
-
-QStringList Column(const CKVLListView* list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list->GetRows()->rowCount(); ++row)
-        texts.append(list->GetRows()->text(row, column));
-    return texts;
-}
-
-QStringList Labels(const QTreeWidgetItem* root)
-{
-    QStringList labels;
-    for (int i = 0; i < root->childCount(); ++i)
-        labels.append(root->child(i)->text(0));
-    return labels;
-}
-
-} // namespace
-
 TEST_F(ProgramTest, LeftPressesInTheTreeFillAndEmptyTheList)
 {
     const QString file = WriteLibrary(
@@ -50,7 +30,7 @@ TEST_F(ProgramTest, LeftPressesInTheTreeFillAndEmptyTheList)
         EXPECT_EQ(list->header()->sectionSize(column), 75);
 
     ClickItem(CategoryItem("Zoo"));
-    EXPECT_EQ(Column(list, EntryTableModel::NameColumn), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(ListColumn(list, EntryTableModel::NameColumn), QStringList({"c", "b", "a"}));
     EXPECT_EQ(list->m_pCategory->name, u"Zoo");
 
     ClickItem(CategoryItem("apple"));
@@ -132,7 +112,7 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
         seams.opened.clear();
         seams.messages.clear();
         seams.openSucceeds = c.openSucceeds;
-        const int row = int(Column(list, EntryTableModel::NameColumn).indexOf(c.row));
+        const int row = int(ListColumn(list, EntryTableModel::NameColumn).indexOf(c.row));
         ASSERT_GE(row, 0);
         const QRect cell = list->visualRect(list->GetRows()->index(row, 0));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -153,12 +133,12 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
 
 TEST_F(ProgramTest, PrintAndPreviewPrintTheLibraryOnPages)
 {
-    QList<EntrySpec> many;
+    QList<EntryData> many;
     std::vector<std::u16string> names;
     for (int i = 0; i < 150; ++i)
         names.push_back(u"entry " + QString::number(i).toStdU16String());
     for (const std::u16string& name : names)
-        many.append(EntrySpec{name.c_str(), u"/somewhere"});
+        many.append(EntryData{name.c_str(), u"/somewhere"});
     const QString file = WriteLibrary("big.kvl", u"Big", {{u"Many", many}});
     ASSERT_TRUE(Start({file}));
     for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {

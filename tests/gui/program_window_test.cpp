@@ -156,7 +156,7 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
     for (const auto& state : states)
         EXPECT_EQ(Enabled(state.id), state.withoutDocument) << state.id;
 
-    // The About box is H4's dialog, run modally.
+    // The About box runs modally.
     Command(ID_APP_ABOUT);
     EXPECT_EQ(seams.modalDialogs, QStringList({"CAboutDlg"}));
 }
@@ -291,5 +291,29 @@ TEST_F(ProgramTest, ClosingTheActiveTabLeavesTheNextOneFillingTheArea)
         QMdiSubWindow* next = area->subWindowList().value(tabs->currentIndex());
         ASSERT_TRUE(next);
         EXPECT_TRUE(next->isMaximized()) << next->windowTitle().toStdString();
+    }
+}
+
+TEST_F(ProgramTest, EveryWindowOnALibraryReadFromAFileShowsItAndFollowsLaterReads)
+{
+    const QString a = WriteLibrary("a.kvl", u"A", {{u"Books", {}}, {u"Music", {}}});
+    const QString b = WriteLibrary("b.kvl", u"B", {{u"Papers", {}}});
+    ASSERT_TRUE(Start({a}));
+    CChildFrame* first = ActiveFrame();
+    Command(ID_WINDOW_NEW);
+    Settle();
+    CChildFrame* second = ActiveFrame();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->windowTitle(), "A");
+    EXPECT_EQ(Labels(Tree(second)->m_hRootItem), QStringList({"Books", "Music"}));
+    EXPECT_EQ(MainFrame()->m_nUntitledLibraryCount, 0);
+
+    // The document's own Open in one window rebuilds the other window's tree too.
+    seams.chosenFiles = {{b}};
+    Command(ID_FILE_OPEN);
+    Settle();
+    for (CChildFrame* frame : {first, second}) {
+        EXPECT_EQ(frame->windowTitle(), "B");
+        EXPECT_EQ(Labels(Tree(frame)->m_hRootItem), QStringList({"Papers"}));
     }
 }

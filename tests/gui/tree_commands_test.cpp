@@ -32,14 +32,6 @@ const QString kDuplicateMessage =
     "Cannot rename this category: A category with the name you specified already exists. "
     "Specify a different name.";
 
-QStringList Labels(const QTreeWidgetItem* root)
-{
-    QStringList labels;
-    for (int i = 0; i < root->childCount(); ++i)
-        labels.append(root->child(i)->text(0));
-    return labels;
-}
-
 QStringList CategoryNames(const kvl::Library& library)
 {
     QStringList names;
