@@ -9,6 +9,18 @@
 #include <QTabBar>
 #include <QWidget>
 
+namespace {
+
+// The bar of a tabbed area; null while the area shows windows.
+QTabBar* TabBarOf(const QMdiArea* area)
+{
+    return area->viewMode() == QMdiArea::TabbedView
+        ? area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)
+        : nullptr;
+}
+
+} // namespace
+
 ChildFrameBase::ChildFrameBase(Document* document) : m_pDocument(document)
 {
 }
@@ -71,8 +83,7 @@ void ChildFrameBase::RemoveFromArea()
         // The area hands the maximized state on only from a window it still holds,
         // so the tab that takes over would otherwise show as a small window. The tab
         // bar knows that tab even while a message box has the focus.
-        auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-        if (tabs && area->viewMode() == QMdiArea::TabbedView) {
+        if (QTabBar* tabs = TabBarOf(area)) {
             if (QMdiSubWindow* next = area->subWindowList().value(tabs->currentIndex()))
                 next->showMaximized();
         }
@@ -109,7 +120,7 @@ void ChildFrameBase::ShowTitleOnTab()
     QMdiArea* area = mdiArea();
     if (!area)
         return;
-    auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    QTabBar* tabs = TabBarOf(area);
     const int index = int(area->subWindowList().indexOf(this));
     if (tabs && index >= 0 && index < tabs->count())
         tabs->setTabText(index, QString(windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
