@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <chrono>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -29,11 +31,11 @@ ProcessTimes TimeProcess(const QString& program, const QStringList& arguments,
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     const double cpuBefore = ChildrenCpuMs();
     QElapsedTimer timer;
     timer.start();
+    const auto started = std::chrono::steady_clock::now();
     process.start(program, arguments);
     ProcessTimes times;
     if (!process.waitForFinished(60000)) {
@@ -43,6 +45,12 @@ ProcessTimes TimeProcess(const QString& program, const QStringList& arguments,
     }
     times.wallMs = timer.nsecsElapsed() / 1e6;
     times.cpuMs = ChildrenCpuMs() - cpuBefore;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("shown ")) {
+            const std::chrono::steady_clock::time_point shown{std::chrono::nanoseconds(line.mid(6).toLongLong())};
+            times.shownMs = std::chrono::duration<double, std::milli>(shown - started).count();
+        }
+    }
     times.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return times;
 }

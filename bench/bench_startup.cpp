@@ -1,6 +1,7 @@
 // Karvello's start-up on a library against a bare Qt main window's, and against the
 // same widgets as Karvello's window without Karvello: each program a fresh process,
-// run until its main window is first painted, timed as a whole from start to exit.
+// run until its main window is first painted. Timed from the start to the window shown
+// (its first paint done), and as a whole process from start to exit.
 // All run as the same made-up user, without a screen unless QT_QPA_PLATFORM says
 // otherwise, taking turns. Medians of several runs.
 //   bench_startup [runs] [library]
@@ -47,28 +48,33 @@ int main(int argc, char** argv)
 
     // The first rounds fill caches and register the file type (whose database tools
     // then run for a moment): not counted.
-    std::vector<double> wall[kPrograms], cpu[kPrograms], wallRatio[kPrograms], cpuRatio[kPrograms];
+    std::vector<double> shown[kPrograms], wall[kPrograms], cpu[kPrograms];
+    std::vector<double> shownRatio[kPrograms], wallRatio[kPrograms], cpuRatio[kPrograms];
     for (int round = -3; round < runs; ++round) {
         ProcessTimes took[kPrograms];
         for (int p = 0; p < kPrograms; ++p) {
             took[p] = TimeProcess(programs[p].program, programs[p].arguments, environment);
-            if (!took[p].ok) {
-                std::fprintf(stderr, "%s: failed to start or to end by itself\n", programs[p].title);
+            if (!took[p].ok || took[p].shownMs <= 0) {
+                std::fprintf(stderr, "%s: failed to start, to show its window or to end by itself\n", programs[p].title);
                 return 1;
             }
         }
         for (int p = 0; round >= 0 && p < kPrograms; ++p) {
+            shown[p].push_back(took[p].shownMs);
             wall[p].push_back(took[p].wallMs);
             cpu[p].push_back(took[p].cpuMs);
+            shownRatio[p].push_back(took[p].shownMs / took[0].shownMs);
             wallRatio[p].push_back(took[p].wallMs / took[0].wallMs);
             cpuRatio[p].push_back(took[p].cpuMs / took[0].cpuMs);
         }
     }
-    std::printf("start to exit, medians of %d runs taking turns; ratios to the bare window are\n"
-                "medians of the rounds' ratios\n", runs);
-    std::printf("  %-36s %9s %9s %13s\n", "", "wall ms", "cpu ms", "ratio w / c");
+    std::printf("medians of %d runs taking turns; ratios to the bare window are medians of the\n"
+                "rounds' ratios\n", runs);
+    std::printf("  %-34s %-16s %s\n", "", "start to shown", "start to exit (whole process)");
+    std::printf("  %-34s %8s %6s   %8s %8s %12s\n", "", "wall ms", "ratio", "wall ms", "cpu ms", "ratio w / c");
     for (int p = 0; p < kPrograms; ++p)
-        std::printf("  %-36s %9.1f %9.1f %6.2f %6.2f\n", programs[p].title, Median(wall[p]),
-                    Median(cpu[p]), Median(wallRatio[p]), Median(cpuRatio[p]));
+        std::printf("  %-34s %8.1f %6.2f   %8.1f %8.1f %6.2f %5.2f\n", programs[p].title,
+                    Median(shown[p]), Median(shownRatio[p]), Median(wall[p]), Median(cpu[p]),
+                    Median(wallRatio[p]), Median(cpuRatio[p]));
     return 0;
 }

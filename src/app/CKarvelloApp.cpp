@@ -15,10 +15,15 @@
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
+
+// The longest a start waits for its window's first paint before it listens for later starts.
+constexpr int kListenLatestMs = 1000;
 
 // The command line's library file: the first argument that is not a switch.
 QString FileArgument(const QStringList& arguments)
@@ -113,7 +118,6 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
         m_pMainFrame->resize(900, 600);
     m_pMainFrame->restoreState(settings.value(QStringLiteral("Workspace/State")).toByteArray());
 
-    m_instance->Listen();
     connect(m_instance.get(), &SingleInstance::FilesReceived, this, &CKarvelloApp::OnFilesReceived);
     if (m_places.registerFileType)
         RegisterFileType(QCoreApplication::applicationFilePath());
@@ -125,6 +129,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
         return false;
 
     m_pMainFrame->show();
+    ListenAfterFirstPaint();
     if (!left.isEmpty())
         OfferRecovery(left);
     m_autoSave.start();
@@ -182,6 +187,25 @@ void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
         }
         m_recovery->Discard(file);
     }
+}
+
+void CKarvelloApp::ListenAfterFirstPaint()
+{
+    // Later starts are taken from once the window is up (a second start that comes
+    // sooner waits for that): loading the connection to them is not part of the start
+    // the user waits for. A window that is not painted soon does not hold it back.
+    m_pMainFrame->installEventFilter(this);
+    QTimer::singleShot(kListenLatestMs, m_instance.get(), &SingleInstance::Listen);
+}
+
+bool CKarvelloApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pMainFrame.get() && event->type() == QEvent::Paint) {
+        m_pMainFrame->removeEventFilter(this);
+        // Queued: after the rest of the window's first paint.
+        QMetaObject::invokeMethod(m_instance.get(), &SingleInstance::Listen, Qt::QueuedConnection);
+    }
+    return AppBase::eventFilter(watched, event);
 }
 
 void CKarvelloApp::OnFilesReceived(const QStringList& paths)

@@ -41,7 +41,11 @@ public:
     void OnAbout();
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ListenAfterFirstPaint();
     void OfferRecovery(const QList<RecoveredFile>& left);
     void OnFilesReceived(const QStringList& paths);
 

@@ -7,6 +7,10 @@
 CDlgNewLink::CDlgNewLink(QWidget* parent)
     : TemplateDialog(parent, QStringLiteral("Add a hyperlink"), QSize(297, 110))
 {
+}
+
+void CDlgNewLink::CreateControls()
+{
     AddOkCancel(QRect(70, 89, 50, 14), QRect(172, 89, 50, 14));
     m_link = AddEdit(QRect(12, 61, 276, 17), "IDC_LINK");
     AddStatic(QStringLiteral("the hyperlink"), QRect(12, 48, 156, 12));

@@ -13,9 +13,10 @@ public:
     QString m_strName;
 
 protected:
+    void CreateControls() override;
     void OnBnClickedOk() override;
 
 private:
-    QLineEdit* m_link;
-    QLineEdit* m_name;
+    QLineEdit* m_link = nullptr;
+    QLineEdit* m_name = nullptr;
 };

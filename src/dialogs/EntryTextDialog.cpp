@@ -5,11 +5,16 @@
 
 EntryTextDialog::EntryTextDialog(QWidget* parent, const Template& dialog, AppMessage message)
     : TemplateDialog(parent, QString::fromLatin1(dialog.title), dialog.size)
+    , m_template(dialog)
     , m_message(message)
 {
-    AddOkCancel(dialog.ok, dialog.cancel);
-    m_caption = AddStatic(QString::fromLatin1(dialog.caption), dialog.captionRect, dialog.captionId);
-    m_edit = AddEdit(dialog.editRect, dialog.editId);
+}
+
+void EntryTextDialog::CreateControls()
+{
+    AddOkCancel(m_template.ok, m_template.cancel);
+    m_caption = AddStatic(QString::fromLatin1(m_template.caption), m_template.captionRect, m_template.captionId);
+    m_edit = AddEdit(m_template.editRect, m_template.editId);
 }
 
 void EntryTextDialog::Exchange(bool saveAndValidate, QString& text)

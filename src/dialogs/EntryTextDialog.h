@@ -27,10 +27,12 @@ protected:
     // Caption and field <-> m_strCaption and `text`.
     void Exchange(bool saveAndValidate, QString& text);
 
+    void CreateControls() override;
     void OnBnClickedOk() override;
 
 private:
+    Template m_template;
     AppMessage m_message;
-    QLabel* m_caption;
-    QLineEdit* m_edit;
+    QLabel* m_caption = nullptr;
+    QLineEdit* m_edit = nullptr;
 };

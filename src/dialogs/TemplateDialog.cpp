@@ -21,18 +21,20 @@ TemplateDialog::TemplateDialog(QWidget* parent, const QString& title, QSize size
     , m_size(size)
 {
     setWindowTitle(title);
-    LayOut();
 }
 
 void TemplateDialog::ShowWith(const QString& title)
 {
+    if (!m_hasWindow) {
+        CreateControls();
+        LayOut();
+        // At the owner's top left, as the dialog's own position says.
+        if (parentWidget())
+            move(parentWidget()->mapToGlobal(QPoint(0, 0)));
+        m_hasWindow = true;
+    }
     UpdateData(false);
     SetTitle(title);
-    if (!m_hasWindow && parentWidget()) {
-        // First showing: at the owner's top left, as the dialog's own position says.
-        move(parentWidget()->mapToGlobal(QPoint(0, 0)));
-    }
-    m_hasWindow = true;
     show();
 }
 
@@ -90,7 +92,7 @@ void TemplateDialog::OnOK()
 
 void TemplateDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && m_hasWindow)
         LayOut();
     QDialog::changeEvent(event);
 }

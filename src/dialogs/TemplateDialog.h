@@ -1,8 +1,9 @@
 #pragma once
 // A small modeless dialog laid out in dialog units: a horizontal unit is a quarter of the
 // font's average character width, a vertical unit an eighth of its height, so the dialog
-// keeps its proportions with whatever font it gets. Shown again and again with ShowWith,
-// hidden (never destroyed) by OK, Cancel, Escape and the close box.
+// keeps its proportions with whatever font it gets. Its controls are made the first time
+// it is shown; shown again and again with ShowWith, hidden (never destroyed) by OK,
+// Cancel, Escape and the close box.
 #include <QDialog>
 #include <QRect>
 
@@ -28,6 +29,9 @@ public:
 protected:
     // `size` is the client area, in dialog units.
     TemplateDialog(QWidget* parent, const QString& title, QSize size);
+
+    // Adds the template's controls; run once, by the first showing.
+    virtual void CreateControls() = 0;
 
     // Controls in tab order, named by their ids; rectangles in dialog units.
     // OK is the default button and runs OnBnClickedOk; Cancel hides the dialog.

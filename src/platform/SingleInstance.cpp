@@ -1,31 +1,26 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/InstanceChannel.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QtEndian>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
 #endif
 
-// A message is a 32-bit big-endian byte count, then the paths in UTF-8, each
-// ended by a NUL (the one character no path contains). The receiver answers
-// with a single acknowledge byte once it has the whole message.
+// A message's body is the paths in UTF-8, each ended by a NUL (the one character no
+// path contains).
 namespace {
-constexpr int kHeaderSize = 4;
-constexpr quint32 kMaxBody = 1024 * 1024;
-constexpr char kAck = '\x06';
-constexpr int kConnectTimeoutMs = 1000;
-constexpr int kWriteTimeoutMs = 2000;
-constexpr int kAckTimeoutMs = 5000;
-constexpr int kReceiveTimeoutMs = 5000;
-constexpr int kLockTimeoutMs = 3000;
+// How long a second start waits for a running instance that has not begun to
+// listen yet (it does so once its window is up), and how often it asks.
+constexpr int kListenerWaitMs = 5000;
+constexpr int kListenerPollMs = 20;
 
 QByteArray Encode(const QStringList& paths)
 {
@@ -34,9 +29,7 @@ QByteArray Encode(const QStringList& paths)
         body += QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toUtf8();
         body += '\0';
     }
-    QByteArray message(kHeaderSize, '\0');
-    qToBigEndian<quint32>(quint32(body.size()), message.data());
-    return message + body;
+    return body;
 }
 
 QStringList Decode(const QByteArray& body)
@@ -88,102 +81,51 @@ QString SingleInstance::DefaultName()
     return name;
 }
 
-bool SingleInstance::LockCheck()
+bool SingleInstance::Lock()
 {
     if (!m_lock) {
         const QString path = QDir::isAbsolutePath(m_name)
             ? m_name + QStringLiteral(".lock")
             : QDir::temp().filePath(m_name + QStringLiteral(".lock"));
         m_lock = std::make_unique<QLockFile>(path);
+        // Held for a whole session: only a lock whose process is gone is stale.
+        m_lock->setStaleLockTime(0);
     }
-    return m_lock->isLocked() || m_lock->tryLock(kLockTimeoutMs);
+    return m_lock->isLocked() || m_lock->tryLock(0);
+}
+
+bool SingleInstance::LoadChannel()
+{
+    if (!m_channel)
+        m_channel = InstanceChannel::Load();
+    return m_channel != nullptr;
 }
 
 bool SingleInstance::HandOff(const QStringList& paths)
 {
-    // Handing off needs no lock; holding it keeps a racing start from listening
-    // between our failed attempt and our own Listen().
-    LockCheck();
-    const QByteArray message = Encode(paths);
-    if (message.size() - kHeaderSize > qsizetype(kMaxBody))
+    if (Lock() || m_lock->error() != QLockFile::LockFailedError || !LoadChannel())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
-    socket.write(message);
-    socket.waitForBytesWritten(kWriteTimeoutMs);
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(kAckTimeoutMs))
+    const QByteArray body = Encode(paths);
+    const QDeadlineTimer deadline(kListenerWaitMs);
+    for (;;) {
+        switch (m_channel->Send(m_name, body)) {
+        case InstanceChannel::SendResult::Delivered:
+            return true;
+        case InstanceChannel::SendResult::Failed:
             return false;
+        case InstanceChannel::SendResult::NoListener:
+            // The running instance may be just starting; it listens once its window is up.
+            if (deadline.hasExpired() || Lock())
+                return false;
+            QThread::msleep(kListenerPollMs);
+            break;
+        }
     }
-    if (socket.read(1).at(0) != kAck)
-        return false;
-    m_lock.reset();
-    return true;
 }
 
 bool SingleInstance::Listen()
 {
-    if (m_server && m_server->isListening())
-        return true;
-    if (!LockCheck())
+    if (!Lock() || !LoadChannel())
         return false;
-    {
-        // A server that answers belongs to a live instance; anything else left
-        // at the name is from one that crashed, and is ours to take over.
-        QLocalSocket probe;
-        probe.connectToServer(m_name);
-        if (probe.waitForConnected(kConnectTimeoutMs)) {
-            m_lock.reset();
-            return false;
-        }
-    }
-    QLocalServer::removeServer(m_name);
-    if (!m_server) {
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::Accept);
-    }
-    const bool listening = m_server->listen(m_name);
-    m_lock.reset();
-    return listening;
-}
-
-void SingleInstance::Accept()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A peer that stalls or sends too much is dropped, never waited on.
-        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        const auto receive = [this, socket] {
-            if (socket->bytesAvailable() < kHeaderSize)
-                return;
-            const quint32 size = qFromBigEndian<quint32>(socket->peek(kHeaderSize).constData());
-            if (size > kMaxBody) {
-                socket->abort();
-                socket->deleteLater();
-                return;
-            }
-            if (socket->bytesAvailable() < kHeaderSize + qint64(size))
-                return;
-            socket->disconnect(this); // one message per connection
-            socket->skip(kHeaderSize);
-            const QStringList paths = Decode(socket->read(size));
-            // Acknowledge before acting: opening the files may show windows, and
-            // the other start should not wait for those.
-            socket->write(&kAck, 1);
-            socket->disconnectFromServer();
-            // Opened from the event loop, not from inside the socket's own signal: the
-            // message boxes that opening may show run event loops of their own, in which
-            // this connection closes and goes away.
-            QMetaObject::invokeMethod(this, [this, paths] { emit FilesReceived(paths); },
-                                      Qt::QueuedConnection);
-        };
-        connect(socket, &QLocalSocket::readyRead, this, receive);
-        receive(); // the message may have arrived with the connection
-    }
+    return m_channel->Listen(m_name, [this](const QByteArray& body) { emit FilesReceived(Decode(body)); });
 }

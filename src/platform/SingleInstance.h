@@ -1,16 +1,17 @@
 #pragma once
 // One running Karvello per user: a second start hands its files to the first.
 //
-// The running instance listens on a local socket that only its user can reach
-// (in the user's runtime folder on Linux, a pipe with the user's access on
-// Windows). A lock file beside the name serialises the check for a running
-// instance with taking over a server name left behind by a crashed one.
+// The running instance holds a lock file for its whole life and listens on a local
+// socket that only its user can reach (in the user's runtime folder on Linux, a pipe
+// with the user's access on Windows). A start that gets the lock is the running
+// instance; one that does not hands its files over. A lock left by an instance that
+// crashed is taken over, and with it the socket's name.
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
 
-class QLocalServer;
+class InstanceChannel;
 class QLockFile;
 
 class SingleInstance : public QObject {
@@ -22,11 +23,12 @@ public:
     static QString DefaultName();             // per user
 
     // True when another instance runs and took `paths` (made absolute against this
-    // process's working directory) — this process should exit. When it returns false
-    // the check stays locked against other starters until Listen() or destruction,
-    // so a start racing with this one hands off to us instead of also listening.
+    // process's working directory): this process should exit. False when this
+    // process got the lock and so is the running instance, or when the running one
+    // did not take the files within a few seconds.
     bool HandOff(const QStringList& paths);
-    // Become the running instance (takes over a stale server). False if that failed.
+    // Starts to take files from later starts, if this process is the running
+    // instance (got the lock, here or in HandOff). False otherwise, or if that failed.
     bool Listen();
 
     QString name() const { return m_name; }
@@ -36,10 +38,10 @@ signals:
     void FilesReceived(const QStringList& paths);
 
 private:
-    bool LockCheck();
-    void Accept();
+    bool Lock();
+    bool LoadChannel();
 
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<InstanceChannel> m_channel;
 };

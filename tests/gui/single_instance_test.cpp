@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -73,6 +74,18 @@ TEST(SingleInstance, WithoutARunningInstanceTheStartBecomesIt)
 
     SingleInstance another(name);
     EXPECT_FALSE(another.Listen()) << "a live instance is not taken over";
+}
+
+TEST(SingleInstance, ASecondStartWaitsForTheRunningInstanceToListen)
+{
+    const QString name = RuntimeName("starting");
+    SingleInstance first(name);
+    ASSERT_FALSE(first.HandOff({}));
+    QSignalSpy spy(&first, &SingleInstance::FilesReceived);
+    // The running instance listens only once its window is up.
+    QTimer::singleShot(300, &first, &SingleInstance::Listen);
+    EXPECT_TRUE(HandOffWhileServing(name, {QStringLiteral("/early.kvl")}));
+    EXPECT_EQ(Received(spy), QStringList(QStringLiteral("/early.kvl")));
 }
 
 #ifdef Q_OS_UNIX
