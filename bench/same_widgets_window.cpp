@@ -1,26 +1,21 @@
 // What Qt alone costs for Karvello's window: the same widgets (menus, toolbar with the
 // same icons, loaded as Karvello loads them, status bar, tabbed document area, tree and
-// four-column list) and the same Qt libraries, without any of Karvello. Ended by its
-// first paint (QuitAfterFirstPaint.cpp).
+// four-column list), without any of Karvello. Ended by its first paint
+// (QuitAfterFirstPaint.cpp).
 #include "app/AppIcons.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLocalServer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QSplitter>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
-
-#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -28,15 +23,11 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setWindowIcon(AppIcon(QLatin1String("karvello")));
 
-    std::unique_ptr<QPrinter> printer;
     for (const char* title : {"&File", "&Edit", "&View", "&Window", "&Help"}) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
         for (int i = 0; i < 8; ++i)
             menu->addAction(QStringLiteral("Command %1").arg(i));
     }
-    window.menuBar()->actions().first()->menu()->addAction(QStringLiteral("&Print..."), [&printer] {
-        printer = std::make_unique<QPrinter>();
-    });
     QToolBar* toolBar = window.addToolBar(QStringLiteral("Standard"));
     toolBar->setIconSize(QSize(16, 16));
     for (const char* icon : {"new", "open", "save", "cut", "copy", "paste", "print", "about"})
@@ -69,12 +60,6 @@ int main(int argc, char** argv)
     QMdiSubWindow* document = area->addSubWindow(splitter);
     document->setWindowTitle(QStringLiteral("Library"));
     document->showMaximized();
-
-    // A running instance listens for the next start, as Karvello does.
-    QLocalServer server;
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    server.listen(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                  + QStringLiteral("/same-widgets-window.socket"));
 
     window.resize(900, 600);
     window.show();

@@ -5,13 +5,14 @@
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/MainFrameBase.h"
+#include "platform/Printing.h"
 #include "platform/RecentFileList.h"
 #include "platform/Seams.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace {
 AppBase* g_app = nullptr;
@@ -52,10 +53,12 @@ void AppBase::AddDocTemplate(std::unique_ptr<DocTemplate> docTemplate)
     m_docTemplate->SetRecentFileList(m_pRecentFiles);
 }
 
-QPrinter* AppBase::GetPrinter()
+QPagedPaintDevice* AppBase::GetPrinter()
 {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) {
+        if (Printing* printing = Printing::Get())
+            m_printer = printing->CreatePrinter();
+    }
     return m_printer.get();
 }
 

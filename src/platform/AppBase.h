@@ -12,7 +12,7 @@
 class DocTemplate;
 class Document;
 class MainFrameBase;
-class QPrinter;
+class QPagedPaintDevice;
 class RecentFileList;
 
 class AppBase : public QObject, public CommandTarget {
@@ -34,7 +34,7 @@ public:
     DocTemplate* GetDocTemplate() const { return m_docTemplate.get(); }
     RecentFileList* GetRecentFileList() const { return m_pRecentFiles; }
     // The printer that Print Setup sets up and printing uses.
-    QPrinter* GetPrinter();
+    QPagedPaintDevice* GetPrinter();
 
     // Opens the file in a new document window; a file already open is activated.
     Document* OpenDocumentFile(const QString& path);
@@ -53,5 +53,5 @@ private:
     AppBase* m_pPrevious;  // the one that was current before this one
     std::unique_ptr<DocTemplate> m_docTemplate;
     RecentFileList* m_pRecentFiles = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_printer;
 };

@@ -1,8 +1,7 @@
 #pragma once
 // The connection between a second start and the running instance: a local socket
-// (Qt Network) that only the user can reach. It sits in a module of its own, loaded
-// when first needed, so that starting the program does not load Qt Network and the
-// libraries it pulls in.
+// (Qt Network) that only the user can reach. A module of its own (see Modules.h):
+// Qt Network pulls in a good many libraries.
 #include <QByteArray>
 #include <QString>
 

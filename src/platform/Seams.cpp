@@ -1,6 +1,7 @@
 #include "platform/Seams.h"
 
 #include "platform/CommandTarget.h"
+#include "platform/Printing.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,10 +9,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -99,23 +96,17 @@ int Seams::RunModal(QDialog* dialog)
     return dialog->exec();
 }
 
-bool Seams::ChoosePrinter(QWidget* parent, QPrinter* printer, bool setupOnly)
+bool Seams::ChoosePrinter(QWidget* parent, QPagedPaintDevice* printer, bool setupOnly)
 {
-    if (setupOnly) {
-        QPageSetupDialog dialog(printer, ParentOr(parent));
-        return dialog.exec() == QDialog::Accepted;
-    }
-    QPrintDialog dialog(printer, ParentOr(parent));
-    return dialog.exec() == QDialog::Accepted;
+    Printing* printing = Printing::Get();
+    return printing && printing->ChoosePrinter(ParentOr(parent), printer, setupOnly);
 }
 
-void Seams::ShowPrintPreview(QWidget* parent, QPrinter* printer,
-                             const std::function<void(QPrinter*)>& paint)
+void Seams::ShowPrintPreview(QWidget* parent, QPagedPaintDevice* printer,
+                             const std::function<void(QPagedPaintDevice*)>& paint)
 {
-    QPrintPreviewDialog preview(printer, ParentOr(parent));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint](QPrinter* target) { paint(target); });
-    preview.exec();
+    if (Printing* printing = Printing::Get())
+        printing->ShowPrintPreview(ParentOr(parent), printer, paint);
 }
 
 bool Seams::OpenLocation(const QUrl& url)

@@ -12,7 +12,7 @@
 
 class QDialog;
 class QPoint;
-class QPrinter;
+class QPagedPaintDevice;
 class QUrl;
 class QWidget;
 
@@ -47,10 +47,10 @@ public:
     // Runs a modal dialog and returns its result.
     virtual int RunModal(QDialog* dialog);
     // The Print (or, with `setupOnly`, Print Setup) dialog; false when cancelled.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter* printer, bool setupOnly);
+    virtual bool ChoosePrinter(QWidget* parent, QPagedPaintDevice* printer, bool setupOnly);
     // A print preview that draws its pages with `paint`.
-    virtual void ShowPrintPreview(QWidget* parent, QPrinter* printer,
-                                  const std::function<void(QPrinter*)>& paint);
+    virtual void ShowPrintPreview(QWidget* parent, QPagedPaintDevice* printer,
+                                  const std::function<void(QPagedPaintDevice*)>& paint);
     // Opens the location with what the desktop associates with it; false when
     // nothing could open it.
     virtual bool OpenLocation(const QUrl& url);

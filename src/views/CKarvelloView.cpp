@@ -15,7 +15,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace {
 
@@ -44,6 +44,12 @@ const QList<QPair<int, QString>> kEditContextMenu = {
     {ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C")},
     {ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V")},
 };
+
+Printing::Pages PagesToPrint(const QPagedPaintDevice* printer)
+{
+    Printing* printing = Printing::Get();
+    return printing ? printing->PagesToPrint(printer) : Printing::Pages();
+}
 
 } // namespace
 
@@ -257,27 +263,31 @@ kvl::Category* CKarvelloView::CategoryOf(const QTreeWidgetItem* item) const
     return GetDocument()->m_library.categories.FindByName(item->text(0).toStdU16String());
 }
 
-QPrinter* CKarvelloView::Printer()
+QPagedPaintDevice* CKarvelloView::Printer()
 {
     if (AppBase* app = AppBase::Current())
         return app->GetPrinter();
-    static QPrinter fallback(QPrinter::HighResolution);
-    return &fallback;
+    static const std::unique_ptr<QPagedPaintDevice> fallback =
+        Printing::Get() ? Printing::Get()->CreatePrinter() : nullptr;
+    return fallback.get();
 }
 
 void CKarvelloView::OnFilePrint(bool direct)
 {
-    QPrinter* printer = Printer();
-    if (!direct && !CurrentSeams().ChoosePrinter(this, printer, false))
+    QPagedPaintDevice* printer = Printer();
+    if (!printer || (!direct && !CurrentSeams().ChoosePrinter(this, printer, false)))
         return;
-    PrintLibrary(GetDocument()->m_library, printer);
+    PrintLibrary(GetDocument()->m_library, printer, PagesToPrint(printer));
 }
 
 void CKarvelloView::OnFilePrintPreview()
 {
     const kvl::Library& library = GetDocument()->m_library;
-    CurrentSeams().ShowPrintPreview(this, Printer(),
-                                    [&library](QPrinter* target) { PrintLibrary(library, target); });
+    if (QPagedPaintDevice* printer = Printer()) {
+        CurrentSeams().ShowPrintPreview(this, printer, [&library](QPagedPaintDevice* target) {
+            PrintLibrary(library, target, PagesToPrint(target));
+        });
+    }
 }
 
 bool CKarvelloView::OnCmdMsg(int id, CmdUI* ui)

@@ -16,7 +16,7 @@ class CKarvelloDoc;
 class CKVLListView;
 class ChildFrameBase;
 class MainFrameBase;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace kvl {
 struct Category;
@@ -75,7 +75,7 @@ protected:
 private:
     int OnCreate();
     void SetCaption();
-    QPrinter* Printer();
+    QPagedPaintDevice* Printer();
     // A new editable item, last under `parent` (null: a top-level item).
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text);
     void OnRButtonDown(QMouseEvent* event);

@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ private:
 
 class Printout {
 public:
-    Printout(QPrinter* printer, QPainter* painter)
+    Printout(QPagedPaintDevice* printer, QPainter* painter, Printing::Pages pages)
         : m_printer(printer)
         , m_painter(painter)
         , m_titleFont(PrintFont(16, true))
@@ -82,11 +82,11 @@ public:
         , m_headerFont(PrintFont(9, true))
         , m_bodyFont(PrintFont(9, false))
         , m_footerFont(PrintFont(8, false))
-        , m_firstPage(printer->printRange() == QPrinter::PageRange ? printer->fromPage() : 0)
-        , m_lastPage(printer->printRange() == QPrinter::PageRange ? printer->toPage() : 0)
+        , m_firstPage(pages.first)
+        , m_lastPage(pages.last)
     {
-        const QRectF paintRect = printer->pageLayout().paintRectPixels(printer->resolution());
-        if (printer->fullPage())
+        const QRectF paintRect = printer->pageLayout().paintRectPixels(printer->logicalDpiY());
+        if (printer->pageLayout().mode() == QPageLayout::FullPageMode)
             painter->translate(paintRect.topLeft());  // keep to the printable area all the same
         m_width = paintRect.width();
         m_footerHeight = 2 * QFontMetricsF(m_footerFont, printer).lineSpacing();
@@ -212,7 +212,7 @@ private:
         if (ruleBelow) {
             m_y += m_gap / 2;
             if (Visible()) {
-                m_painter->setPen(QPen(Qt::black, m_printer->resolution() / 144.0));  // half a point
+                m_painter->setPen(QPen(Qt::black, m_printer->logicalDpiY() / 144.0));  // half a point
                 m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
             }
             m_y += m_gap / 2;
@@ -256,7 +256,7 @@ private:
         m_inCategory = true;
     }
 
-    QPrinter* m_printer;
+    QPagedPaintDevice* m_printer;
     QPainter* m_painter;
     QFont m_titleFont, m_categoryFont, m_headerFont, m_bodyFont, m_footerFont;
     int m_firstPage, m_lastPage;
@@ -272,12 +272,12 @@ private:
 
 } // namespace
 
-void PrintLibrary(const kvl::Library& library, QPrinter* printer)
+void PrintLibrary(const kvl::Library& library, QPagedPaintDevice* printer, Printing::Pages pages)
 {
     QPainter painter;
     if (!printer || !painter.begin(printer))
         return;
-    Printout printout(printer, &painter);
+    Printout printout(printer, &painter, pages);
     printout.Title(Printable(library.name));
     for (const kvl::Category* category = library.categories.head; category; category = category->next) {
         printout.CategoryHeading(*category);

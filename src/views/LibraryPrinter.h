@@ -1,7 +1,9 @@
 #pragma once
 // The printout of a library.
 
-class QPrinter;
+#include "platform/Printing.h"
+
+class QPagedPaintDevice;
 
 namespace kvl {
 struct Library;
@@ -9,6 +11,6 @@ struct Library;
 
 // Prints the library: its name, then each category with its entries in the four columns,
 // paginated, with the page number on each page. Categories and entries come in the
-// library's own (ascending) order. Honours the printer's page range. When the printer
-// cannot be started nothing is printed and the printer's state tells (QPrinter::Error).
-void PrintLibrary(const kvl::Library& library, QPrinter* printer);
+// library's own (ascending) order; of those pages only `pages`. When the printer cannot
+// be started nothing is printed and the printer's state tells (QPrinter::Error).
+void PrintLibrary(const kvl::Library& library, QPagedPaintDevice* printer, Printing::Pages pages = {});

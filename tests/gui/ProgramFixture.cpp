@@ -59,19 +59,21 @@ int RecordingSeams::RunModal(QDialog* dialog)
     return QDialog::Rejected;
 }
 
-bool RecordingSeams::ChoosePrinter(QWidget*, QPrinter* printer, bool)
+bool RecordingSeams::ChoosePrinter(QWidget*, QPagedPaintDevice* printer, bool)
 {
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(printFile);
+    auto* pdf = dynamic_cast<QPrinter*>(printer);
+    if (!pdf)
+        return false;
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    pdf->setOutputFileName(printFile);
     return true;
 }
 
-void RecordingSeams::ShowPrintPreview(QWidget*, QPrinter* printer,
-                                      const std::function<void(QPrinter*)>& paint)
+void RecordingSeams::ShowPrintPreview(QWidget* parent, QPagedPaintDevice* printer,
+                                      const std::function<void(QPagedPaintDevice*)>& paint)
 {
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(printFile);
-    paint(printer);
+    if (ChoosePrinter(parent, printer, false))
+        paint(printer);
 }
 
 bool RecordingSeams::OpenLocation(const QUrl& url)

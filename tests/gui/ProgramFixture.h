@@ -47,9 +47,9 @@ public:
                           MsgKind kind) override;
     QStringList ChooseFiles(QWidget*, const FileDialogRequest& request) override;
     int RunModal(QDialog* dialog) override;
-    bool ChoosePrinter(QWidget*, QPrinter* printer, bool setupOnly) override;
-    void ShowPrintPreview(QWidget*, QPrinter* printer,
-                          const std::function<void(QPrinter*)>& paint) override;
+    bool ChoosePrinter(QWidget*, QPagedPaintDevice* printer, bool setupOnly) override;
+    void ShowPrintPreview(QWidget*, QPagedPaintDevice* printer,
+                          const std::function<void(QPagedPaintDevice*)>& paint) override;
     bool OpenLocation(const QUrl& url) override;
     int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                        QWidget*) override;

@@ -234,14 +234,28 @@ TEST(LibraryPrinter, ARowTallerThanAPageGoesOnOverThePagesAfter)
 TEST_F(LibraryPrinterTest, PrintsOnlyThePagesAskedFor)
 {
     RecordingPrinter printer;
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(2, 2);
-    PrintLibrary(library, &printer);
+    PrintLibrary(library, &printer, {2, 2});
 
     const std::vector<DrawnText> texts = printer.texts();
     EXPECT_EQ(printer.pages(), 1);
     EXPECT_EQ(OnPage(texts, 0).back().text, QStringLiteral("Page 2"));
     EXPECT_EQ(Find(texts, QStringLiteral("Printed Library")), nullptr);
+}
+
+TEST(PrintingTest, ThePagesToPrintAreTheRangeOnlyWhenARangeIsAskedFor)
+{
+    Printing* printing = Printing::Get();
+    ASSERT_NE(printing, nullptr);
+    QPrinter printer;
+    EXPECT_EQ(printing->PagesToPrint(&printer).first, 0);
+    printer.setFromTo(2, 3);
+    printer.setPrintRange(QPrinter::PageRange);
+    EXPECT_EQ(printing->PagesToPrint(&printer).first, 2);
+    EXPECT_EQ(printing->PagesToPrint(&printer).last, 3);
+    // The printer keeps the range typed last when all pages are asked for again.
+    printer.setPrintRange(QPrinter::AllPages);
+    EXPECT_EQ(printing->PagesToPrint(&printer).first, 0);
+    EXPECT_EQ(printing->PagesToPrint(&printer).last, 0);
 }
 
 TEST_F(LibraryPrinterTest, WritesAPdfWithAllThePages)
