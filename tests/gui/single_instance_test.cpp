@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -89,7 +91,7 @@ TEST(SingleInstance, ASecondStartWaitsForTheRunningInstanceToListen)
 }
 
 #ifdef Q_OS_UNIX
-TEST(SingleInstance, TakesOverTheSocketOfACrashedInstance)
+TEST(SingleInstance, TakesOverTheLockAndSocketOfACrashedInstance)
 {
     const QString name = RuntimeName("crashed");
     // What a killed instance leaves: a bound socket file nobody listens on.
@@ -102,6 +104,16 @@ TEST(SingleInstance, TakesOverTheSocketOfACrashedInstance)
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(name));
+    // ... and its lock, held by a process that is gone.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(name + QStringLiteral(".lock"));
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(name + QStringLiteral(".lock")));
 
     SingleInstance restarted(name);
     EXPECT_FALSE(restarted.HandOff({}));
