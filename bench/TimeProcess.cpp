@@ -1,6 +1,5 @@
 #include "TimeProcess.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <chrono>
@@ -33,8 +32,6 @@ ProcessTimes TimeProcess(const QString& program, const QStringList& arguments,
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
     const double cpuBefore = ChildrenCpuMs();
-    QElapsedTimer timer;
-    timer.start();
     const auto started = std::chrono::steady_clock::now();
     process.start(program, arguments);
     ProcessTimes times;
@@ -43,12 +40,15 @@ ProcessTimes TimeProcess(const QString& program, const QStringList& arguments,
         process.waitForFinished();
         return times;
     }
-    times.wallMs = timer.nsecsElapsed() / 1e6;
+    const auto milliseconds = [started](std::chrono::steady_clock::time_point end) {
+        return std::chrono::duration<double, std::milli>(end - started).count();
+    };
+    times.wallMs = milliseconds(std::chrono::steady_clock::now());
     times.cpuMs = ChildrenCpuMs() - cpuBefore;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         if (line.startsWith("shown ")) {
             const std::chrono::steady_clock::time_point shown{std::chrono::nanoseconds(line.mid(6).toLongLong())};
-            times.shownMs = std::chrono::duration<double, std::milli>(shown - started).count();
+            times.shownMs = milliseconds(shown);
         }
     }
     times.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;

@@ -4,7 +4,6 @@
 
 std::unique_ptr<InstanceChannel> InstanceChannel::Load()
 {
-    const auto create = reinterpret_cast<CreateInstanceChannelFunction>(
-        ModuleFunction(KARVELLO_MODULE_FILE, KARVELLO_MODULE_BUILD_DIR, "CreateInstanceChannel"));
-    return std::unique_ptr<InstanceChannel>(create ? create() : nullptr);
+    return CreateFromModule<InstanceChannel>(KARVELLO_MODULE_FILE, KARVELLO_MODULE_BUILD_DIR,
+                                             "CreateInstanceChannel");
 }

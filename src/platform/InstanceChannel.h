@@ -27,8 +27,6 @@ public:
     virtual bool Listen(const QString& name, std::function<void(const QByteArray&)> received) = 0;
 
     // The module's channel, or null (with a warning) when the module cannot be loaded.
+    // (The module exports `InstanceChannel* CreateInstanceChannel()`.)
     static std::unique_ptr<InstanceChannel> Load();
 };
-
-// The one function the module exports.
-using CreateInstanceChannelFunction = InstanceChannel* (*)();

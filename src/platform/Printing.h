@@ -30,8 +30,6 @@ public:
     virtual Pages PagesToPrint(const QPagedPaintDevice* printer) = 0;
 
     // The module's, loaded by the first call; null (with a warning) without it.
+    // (The module exports `Printing* CreatePrinting()`.)
     static Printing* Get();
 };
-
-// The one function the module exports.
-using CreatePrintingFunction = Printing* (*)();

@@ -267,8 +267,10 @@ QPagedPaintDevice* CKarvelloView::Printer()
 {
     if (AppBase* app = AppBase::Current())
         return app->GetPrinter();
-    static const std::unique_ptr<QPagedPaintDevice> fallback =
-        Printing::Get() ? Printing::Get()->CreatePrinter() : nullptr;
+    static const std::unique_ptr<QPagedPaintDevice> fallback = [] {
+        Printing* printing = Printing::Get();
+        return printing ? printing->CreatePrinter() : nullptr;
+    }();
     return fallback.get();
 }
 
