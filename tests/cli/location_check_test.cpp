@@ -42,7 +42,7 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
 
     // A library with two file entries, present.pdf and absent.pdf, and the hyperlinks given.
-    std::string Library(const json& links)
+    std::string WriteLibrary(const json& links)
     {
         const json files = {{{"name", "present.pdf"}, {"location", m_dir.string()}},
                             {{"name", "absent.pdf"}, {"location", m_dir.string()}}};
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(LocationCheckTest, FilesAndUsage)
 {
-    const std::string path = Library(json::array({{{"name", "Web"}, {"location", "www.example.org"}, {"isUrl", true}}}));
+    const std::string path = WriteLibrary(json::array({{{"name", "Web"}, {"location", "www.example.org"}, {"isUrl", true}}}));
     const Outcome text = RunTool({"check-locations", path});
     EXPECT_EQ(text.code, 1);
     EXPECT_EQ(text.out, "\"absent.pdf\" in \"Files\": " + (m_dir / "absent.pdf").string() + ": no such file\n" +
@@ -236,7 +236,7 @@ TEST_F(LocationCheckTest, LinksAgainstLocalServer)
     json links = json::array();
     for (std::size_t i = 0; i < std::size(cases); ++i)
         links.push_back({{"name", "link" + std::to_string(i)}, {"location", cases[i].location}, {"isUrl", true}});
-    const std::string path = Library(links);
+    const std::string path = WriteLibrary(links);
 
     const Outcome outcome = RunTool({"check-locations", path, "--links", "--timeout", "1", "--json"});
     EXPECT_EQ(outcome.code, 1);
