@@ -230,7 +230,6 @@ private:
             outcome.message = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
         } else if (status >= 400) {
             outcome.failure = LinkFailure::HttpStatus;
-            outcome.message = "HTTP status " + std::to_string(status);
         }
         const std::string host = transfer->host;
         m_active.erase(host);  // destroys the transfer

@@ -21,7 +21,7 @@ enum class LinkFailure {
 struct LinkOutcome {
     LinkFailure failure = LinkFailure::None;
     long status = 0;      // the final HTTP status, 0 when none came
-    std::string message;  // what was found, for people
+    std::string message;  // the client's words for a failed transfer, for people
 };
 
 struct LinkCheckLimits {

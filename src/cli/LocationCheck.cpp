@@ -176,9 +176,11 @@ LocationReport CheckEntryLocations(const Library& library, const LocationCheckOp
             const FailureText text = TextOf(outcome.failure);
             item.problem.problem = text.problem;
             item.problem.status = outcome.status;
-            item.problem.message = outcome.failure == LinkFailure::HttpStatus
-                                       ? text.words + (' ' + std::to_string(outcome.status))
-                                       : text.words + (" (" + outcome.message + ')');
+            item.problem.message = text.words;
+            if (outcome.failure == LinkFailure::HttpStatus)
+                item.problem.message += ' ' + std::to_string(outcome.status);
+            if (!outcome.message.empty())
+                item.problem.message += " (" + outcome.message + ')';
         }
         report.problems.push_back(std::move(item.problem));
     }
