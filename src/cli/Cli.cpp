@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 
-#include <string>
 #include <ostream>
+#include <string>
 
 namespace kvl::cli {
 namespace {
@@ -52,7 +52,7 @@ struct Synopsis {
     const char* command;
     const char* usage;
     std::size_t operands;
-    const char* options[4];  // those the command takes, besides --help
+    const char* options[3];  // those the command takes, besides --help
 };
 
 const Synopsis kSynopses[] = {
@@ -133,7 +133,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 return ReportError(err, "--links: this karvello-cli is built without libcurl");
 #endif
                 locations.links = true;
-            } else if (++i == args.size() || !ParseSeconds(args[i], locations.limits.timeoutSeconds)) {
+            } else if (++i == args.size()  // --timeout SECONDS
+                       || !ParseSeconds(args[i], locations.limits.timeoutSeconds)) {
                 return UsageError(err, "--timeout takes a number of seconds from 1 to "
                                            + std::to_string(kMaxTimeoutSeconds));
             }
