@@ -44,11 +44,11 @@ FailureText TextOf(LinkFailure failure)
 bool FileFound(const FileEntry& entry, LocationProblem& problem)
 {
     const fs::path path = EntryFilePath(entry);
-    problem.where = path.u8string();
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::exists(status))
         return true;
+    problem.where = path.u8string();
     if (status.type() == fs::file_type::not_found) {
         problem.problem = "missing";
         problem.message = "no such file";
