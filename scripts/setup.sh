@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++              # build
   libgtest-dev libbenchmark-dev      # tests and benchmarks
   nlohmann-json3-dev                 # karvello-cli
+  libcurl4-openssl-dev ca-certificates # karvello-cli check-locations --links (https)
   qt6-base-dev qt6-svg-dev libgl-dev # the program (Qt6Gui's CMake files look for GL)
   libx11-dev                         # the CAP, NUM and SCRL indicators on X11
   xvfb xauth                         # the program on a display-less machine

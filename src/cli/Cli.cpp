@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 
 #include <ostream>
+#include <string>
 
 namespace kvl::cli {
 namespace {
@@ -21,15 +22,28 @@ Commands:
   write FILE         save the library given as JSON on standard input, in the
                      shape of "library" above
   copy IN OUT        open IN as Karvello does and save what is kept as OUT
+  check-locations FILE [--links] [--timeout SECONDS] [--json]
+                     tell which entries are not found: a file entry whose file
+                     (location and name joined as opening does) does not exist;
+                     with --links, a hyperlink (http, https or ftp) whose host is
+                     unknown, that refuses the connection or a secure one, does
+                     not answer within SECONDS (default 20) or answers with a
+                     status of 400 or more after redirects; a few requests at
+                     once, one at a time per host, proxies from the environment.
+                     --json prints one object: {"file", "files": {"checked",
+                     "notFound"}, "links": null or {"count", "checked", "failed",
+                     "notChecked"}, "problems": [{"category", "entry",
+                     "location", "isUrl", "path" or "url", "problem", "status",
+                     "message"}], "notChecked": [...]}
   --help             show this help
   --version          show the version
 
 Texts are read and written as UTF-8. An argument after "--" is never an option.
 
 Exit status:
-  0  done (check: the whole file is read)
+  0  done (check: the whole file is read; check-locations: every entry is found)
   1  the file is not opened (show, copy) or not read to its end (check, copy;
-     copy still saves what is kept)
+     copy still saves what is kept); check-locations: some entries are not found
   2  wrong usage, a file that cannot be read or written, or bad JSON
      (show --json still prints its object, with "opened": false)
 )";
@@ -38,14 +52,36 @@ struct Synopsis {
     const char* command;
     const char* usage;
     std::size_t operands;
+    const char* options[3];  // those the command takes, besides --help
 };
 
 const Synopsis kSynopses[] = {
-    {"show", "show [--json] FILE", 1},
-    {"check", "check FILE", 1},
-    {"write", "write FILE", 1},
-    {"copy", "copy IN OUT", 2},
+    {"show", "show [--json] FILE", 1, {"--json"}},
+    {"check", "check FILE", 1, {}},
+    {"write", "write FILE", 1, {}},
+    {"copy", "copy IN OUT", 2, {}},
+    {"check-locations", "check-locations FILE [--links] [--timeout SECONDS] [--json]", 1,
+     {"--json", "--links", "--timeout"}},
 };
+
+bool Takes(const Synopsis& synopsis, const std::string& option)
+{
+    for (const char* name : synopsis.options)
+        if (name && option == name)
+            return true;
+    return false;
+}
+
+constexpr long kMaxTimeoutSeconds = 600;
+
+// The seconds after --timeout: a whole number from 1 to kMaxTimeoutSeconds.
+bool ParseSeconds(const std::string& text, long& seconds)
+{
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    seconds = std::stol(text);
+    return seconds >= 1 && seconds <= kMaxTimeoutSeconds;
+}
 
 int UsageError(std::ostream& err, const std::string& message)
 {
@@ -76,6 +112,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return UsageError(err, "unknown command '" + command + "'");
 
     bool json = false;
+    LocationCheckOptions locations;
     bool optionsEnded = false;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -87,9 +124,20 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 out << kHelp;
                 return kExitOk;
             }
-            if (arg != "--json" || command != "show")
+            if (!Takes(*synopsis, arg))
                 return UsageError(err, "unknown option '" + arg + "' for " + command);
-            json = true;
+            if (arg == "--json") {
+                json = true;
+            } else if (arg == "--links") {
+#ifndef KARVELLO_CHECK_LINKS
+                return ReportError(err, "--links: this karvello-cli is built without libcurl");
+#endif
+                locations.links = true;
+            } else if (++i == args.size()  // --timeout SECONDS
+                       || !ParseSeconds(args[i], locations.limits.timeoutSeconds)) {
+                return UsageError(err, "--timeout takes a number of seconds from 1 to "
+                                           + std::to_string(kMaxTimeoutSeconds));
+            }
         } else {
             operands.push_back(arg);
         }
@@ -103,6 +151,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return Check(operands[0], out, err);
     if (command == "write")
         return Write(operands[0], in, err);
+    if (command == "check-locations")
+        return CheckLocations(operands[0], locations, json, out, err);
     return Copy(operands[0], operands[1], err);
 }
 

@@ -134,4 +134,23 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err)
     return kExitIncomplete;
 }
 
+int CheckLocations(const std::string& path, const LocationCheckOptions& options, bool json,
+                   std::ostream& out, std::ostream& err)
+{
+    Library library;
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (!result.taken)
+        return ReportError(err, path + ": " + Stop(result));
+    if (const std::string message = ReadMessageText(result, path); !message.empty())
+        err << "karvello-cli: " << message << '\n';
+    const LocationReport report = CheckEntryLocations(library, options);
+    if (json)
+        WriteLocationReportJson(out, path, report);
+    else
+        WriteLocationReport(out, path, report);
+    return report.problems.empty() ? kExitOk : kExitIncomplete;
+}
+
 } // namespace kvl::cli

@@ -1,6 +1,8 @@
 #pragma once
 // The commands of karvello-cli. Each takes its operands and streams and returns
 // the exit code.
+#include "cli/LocationCheck.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -23,5 +25,8 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err);
 int Write(const std::string& path, std::istream& in, std::ostream& err);
 // Opens `from` as the program does and saves what was kept to `to`.
 int Copy(const std::string& from, const std::string& to, std::ostream& err);
+// Whether the entries' files (and, with options.links, web addresses) are found.
+int CheckLocations(const std::string& path, const LocationCheckOptions& options, bool json,
+                   std::ostream& out, std::ostream& err);
 
 } // namespace kvl::cli

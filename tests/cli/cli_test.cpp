@@ -1,6 +1,6 @@
 // karvello-cli run in-process: arguments and standard input in, exit code and
 // both output streams out.
-#include "cli/Cli.h"
+#include "RunTool.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,21 +17,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunTool(const std::vector<std::string>& args, const std::string& input = {})
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = kvl::cli::RunCli(args, in, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::string ReadBytes(const fs::path& path)
 {

@@ -1,0 +1,231 @@
+#include "cli/LocationCheck.h"
+
+#include "cli/Outline.h"
+#include "model/EntryLocation.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+#include <unordered_map>
+
+namespace kvl::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;  // members in the order written
+
+constexpr std::size_t kSettled = static_cast<std::size_t>(-1);
+
+// The problem's name in JSON and its words for people.
+struct FailureText {
+    const char* problem;
+    const char* words;
+};
+
+FailureText TextOf(LinkFailure failure)
+{
+    switch (failure) {
+    case LinkFailure::None: break;
+    case LinkFailure::BadAddress: return {"bad-address", "not a valid address"};
+    case LinkFailure::NoSuchHost: return {"no-such-host", "no such host"};
+    case LinkFailure::ConnectionRefused: return {"connection-refused", "connection refused"};
+    case LinkFailure::CannotConnect: return {"cannot-connect", "cannot connect"};
+    case LinkFailure::Tls: return {"tls", "TLS failure"};
+    case LinkFailure::Timeout: return {"timeout", "timed out"};
+    case LinkFailure::HttpStatus: return {"http-status", "HTTP status"};
+    case LinkFailure::Other: break;
+    }
+    return {"failed", "failed"};
+}
+
+// False, with the problem filled in, when the entry's file is not found.
+bool FileFound(const FileEntry& entry, LocationProblem& problem)
+{
+    const fs::path path = EntryFilePath(entry);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status))
+        return true;
+    problem.where = path.u8string();
+    if (status.type() == fs::file_type::not_found) {
+        problem.problem = "missing";
+        problem.message = "no such file";
+    } else {
+        problem.problem = "unreadable";
+        problem.message = "cannot be checked: " + error.message();
+    }
+    return false;
+}
+
+bool IsChecked(const std::string& scheme)
+{
+    return scheme == "http" || scheme == "https" || scheme == "ftp";
+}
+
+std::vector<LinkOutcome> Request(const std::vector<std::string>& urls, const LinkCheckLimits& limits)
+{
+#ifdef KARVELLO_CHECK_LINKS
+    return CheckLinks(urls, limits);
+#else
+    (void)limits;  // the command refuses --links in a build without libcurl
+    return std::vector<LinkOutcome>(urls.size(), {LinkFailure::Other, 0, "built without libcurl"});
+#endif
+}
+
+std::string Count(std::size_t count, const char* noun)
+{
+    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
+std::size_t LinksFailed(const LocationReport& report)
+{
+    std::size_t failed = 0;
+    for (const LocationProblem& problem : report.problems)
+        failed += problem.entry->isUrl;
+    return failed;
+}
+
+std::string Shown(const std::string& utf8)
+{
+    return Printable(TextFromUtf8(utf8));
+}
+
+void WriteLine(std::ostream& out, const LocationProblem& problem)
+{
+    out << '"' << Printable(problem.entry->name) << "\" in \"" << Printable(problem.category->name)
+        << "\": ";
+    if (!problem.where.empty())
+        out << Shown(problem.where) << ": ";
+    out << problem.message << '\n';
+}
+
+Json ToJson(const LocationProblem& problem)
+{
+    Json item = {{"category", TextToUtf8(problem.category->name)},
+                 {"entry", TextToUtf8(problem.entry->name)},
+                 {"location", TextToUtf8(problem.entry->location)},
+                 {"isUrl", problem.entry->isUrl},
+                 {problem.entry->isUrl ? "url" : "path", problem.where}};
+    if (!problem.problem.empty())
+        item["problem"] = problem.problem;
+    if (problem.status != 0)
+        item["status"] = problem.status;
+    item["message"] = problem.message;
+    return item;
+}
+
+} // namespace
+
+LocationReport CheckEntryLocations(const Library& library, const LocationCheckOptions& options)
+{
+    LocationReport report;
+    report.linksRequested = options.links;
+    // Entries not found, and hyperlinks waiting for the answer to their URL.
+    struct Pending {
+        LocationProblem problem;
+        std::size_t url = kSettled;
+    };
+    std::vector<Pending> pending;
+    std::vector<std::string> urls;
+    std::unordered_map<std::string, std::size_t> urlIndex;
+
+    for (const Category* category = library.categories.head; category; category = category->next) {
+        for (const FileEntry* entry = category->entries.head; entry; entry = entry->next) {
+            LocationProblem problem;
+            problem.category = category;
+            problem.entry = entry;
+            if (!entry->isUrl) {
+                ++report.files;
+                if (!FileFound(*entry, problem))
+                    pending.push_back({std::move(problem)});
+                continue;
+            }
+            ++report.links;
+            if (!options.links)
+                continue;
+            const LinkAddress address = EntryLinkAddress(entry->location);
+            problem.where = address.url;
+            if (!address.url.empty() && !IsChecked(address.scheme)) {
+                problem.message = "not checked: only http, https and ftp addresses are";
+                report.notChecked.push_back(std::move(problem));
+                continue;
+            }
+            ++report.linksChecked;
+            if (address.url.empty()) {
+                problem.problem = TextOf(LinkFailure::BadAddress).problem;
+                problem.message = "no address";
+                pending.push_back({std::move(problem)});
+                continue;
+            }
+            const auto [known, added] = urlIndex.emplace(address.url, urls.size());
+            if (added)
+                urls.push_back(address.url);
+            pending.push_back({std::move(problem), known->second});
+        }
+    }
+
+    const std::vector<LinkOutcome> outcomes =
+        urls.empty() ? std::vector<LinkOutcome>() : Request(urls, options.limits);
+    for (Pending& item : pending) {
+        if (item.url != kSettled) {
+            const LinkOutcome& outcome = outcomes[item.url];
+            if (outcome.failure == LinkFailure::None)
+                continue;
+            const FailureText text = TextOf(outcome.failure);
+            item.problem.problem = text.problem;
+            item.problem.status = outcome.status;
+            item.problem.message = text.words;
+            if (outcome.failure == LinkFailure::HttpStatus)
+                item.problem.message += ' ' + std::to_string(outcome.status);
+            if (!outcome.message.empty())
+                item.problem.message += " (" + outcome.message + ')';
+        }
+        report.problems.push_back(std::move(item.problem));
+    }
+    return report;
+}
+
+void WriteLocationReport(std::ostream& out, const std::string& path, const LocationReport& report)
+{
+    for (const LocationProblem& problem : report.problems)
+        WriteLine(out, problem);
+    for (const LocationProblem& problem : report.notChecked)
+        WriteLine(out, problem);
+    const std::size_t linksFailed = LinksFailed(report);
+    out << Shown(path) << ": " << report.problems.size() - linksFailed << " of "
+        << Count(report.files, "file") << " missing; ";
+    if (report.linksRequested) {
+        out << linksFailed << " of " << Count(report.links, "hyperlink") << " failed";
+        if (!report.notChecked.empty())
+            out << ", " << report.notChecked.size() << " not checked";
+    } else {
+        out << Count(report.links, "hyperlink") << " not checked (--links checks them)";
+    }
+    out << '\n';
+}
+
+void WriteLocationReportJson(std::ostream& out, const std::string& path,
+                             const LocationReport& report)
+{
+    const std::size_t linksFailed = LinksFailed(report);
+    Json json = {{"file", path},
+                 {"files", {{"checked", report.files},
+                            {"notFound", report.problems.size() - linksFailed}}},
+                 {"links", nullptr},
+                 {"problems", Json::array()},
+                 {"notChecked", Json::array()}};
+    if (report.linksRequested)
+        json["links"] = {{"count", report.links},
+                         {"checked", report.linksChecked},
+                         {"failed", linksFailed},
+                         {"notChecked", report.notChecked.size()}};
+    for (const LocationProblem& problem : report.problems)
+        json["problems"].push_back(ToJson(problem));
+    for (const LocationProblem& problem : report.notChecked)
+        json["notChecked"].push_back(ToJson(problem));
+    out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+} // namespace kvl::cli

@@ -1,0 +1,268 @@
+// check-locations against files made here and, with --links, a small HTTP server
+// on 127.0.0.1 that the test runs itself: never the internet.
+#include "RunTool.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#ifdef KARVELLO_CHECK_LINKS
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#endif
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class LocationCheckTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::path(testing::TempDir()) /
+                ("karvello-locations-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        std::ofstream(m_dir / "present.pdf") << "x";
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // A library with two file entries, present.pdf and absent.pdf, and the hyperlinks given.
+    std::string WriteLibrary(const json& links)
+    {
+        const json files = {{{"name", "present.pdf"}, {"location", m_dir.string()}},
+                            {{"name", "absent.pdf"}, {"location", m_dir.string()}}};
+        const json library = {{"name", "L"},
+                              {"categories", {{{"name", "Files"}, {"entries", files}},
+                                              {{"name", "Links"}, {"entries", links}}}}};
+        const std::string path = (m_dir / "library.kvl").string();
+        EXPECT_EQ(RunTool({"write", path}, library.dump()).code, 0);
+        return path;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(LocationCheckTest, FilesAndUsage)
+{
+    const std::string path = WriteLibrary(json::array({{{"name", "Web"}, {"location", "www.example.org"}, {"isUrl", true}}}));
+    const Outcome text = RunTool({"check-locations", path});
+    EXPECT_EQ(text.code, 1);
+    EXPECT_EQ(text.out, "\"absent.pdf\" in \"Files\": " + (m_dir / "absent.pdf").string() + ": no such file\n" +
+                            path + ": 1 of 2 files missing; 1 hyperlink not checked (--links checks them)\n");
+
+    const json report = json::parse(RunTool({"check-locations", "--json", path}).out);
+    EXPECT_EQ(report["files"], json({{"checked", 2}, {"notFound", 1}}));
+    EXPECT_EQ(report["links"], nullptr);
+    ASSERT_EQ(report["problems"].size(), 1u);
+    EXPECT_EQ(report["problems"][0]["entry"], "absent.pdf");
+    EXPECT_EQ(report["problems"][0]["problem"], "missing");
+
+    fs::remove(m_dir / "absent.pdf");
+    std::ofstream(m_dir / "absent.pdf") << "x";
+    EXPECT_EQ(RunTool({"check-locations", path}).code, 0);
+
+    std::ofstream(m_dir / "header.kvl") << "<?xml version=\"1.0\" ?>\n<libary name=\"x\">\n</library>";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case errors[] = {
+        {{"check-locations"}, "usage: karvello-cli check-locations FILE [--links] [--timeout SECONDS] [--json]"},
+        {{"check-locations", path, "--timeout"}, "--timeout takes a number of seconds from 1 to 600"},
+        {{"check-locations", path, "--timeout", "0"}, "--timeout takes a number of seconds"},
+        {{"check-locations", path, "--timeout", "2x"}, "--timeout takes a number of seconds"},
+        {{"show", "--links", path}, "unknown option '--links' for show"},
+        {{"check-locations", (m_dir / "none.kvl").string()}, "none.kvl: cannot open"},
+        {{"check-locations", (m_dir / "header.kvl").string()}, "header.kvl: not opened at line 2"},
+    };
+    for (const Case& c : errors) {
+        SCOPED_TRACE(c.err);
+        const Outcome outcome = RunTool(c.args);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    }
+}
+
+#ifdef KARVELLO_CHECK_LINKS
+
+// Answers by path: /ok 200, /moved 301 to /ok, /gone 404, /broken 500, /no-head
+// 405 to HEAD and 200 to GET, /silent never. One connection at a time; a second
+// one that arrives while the client still holds a silent one is counted.
+class LocalHttpServer {
+public:
+    LocalHttpServer()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_listener, 8) != 0
+            || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            ADD_FAILURE() << "cannot listen on 127.0.0.1";
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~LocalHttpServer()
+    {
+        m_stop = true;
+        m_thread.join();
+        close(m_listener);
+    }
+    int Port() const { return m_port; }
+    int Overlaps() const { return m_overlaps; }
+
+private:
+    void Serve()
+    {
+        std::vector<int> silent;
+        while (!m_stop) {
+            pollfd ready{m_listener, POLLIN, 0};
+            if (poll(&ready, 1, 50) != 1)
+                continue;
+            const int connection = accept(m_listener, nullptr, nullptr);
+            // A client that gave up on a silent request has closed its end.
+            for (auto it = silent.begin(); it != silent.end();) {
+                char byte;
+                if (recv(*it, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0) {
+                    close(*it);
+                    it = silent.erase(it);
+                } else {
+                    ++m_overlaps;
+                    ++it;
+                }
+            }
+            const std::string request = ReadRequest(connection);
+            const std::string method = request.substr(0, request.find(' '));
+            const std::size_t start = request.find(' ') + 1;
+            const std::string target = request.substr(start, request.find(' ', start) - start);
+            if (target == "/silent") {
+                silent.push_back(connection);
+                continue;
+            }
+            std::string status = "404 Not Found";
+            std::string extra;
+            if (target == "/ok" || (target == "/no-head" && method == "GET"))
+                status = "200 OK";
+            else if (target == "/moved")
+                status = "301 Moved Permanently", extra = "Location: /ok\r\n";
+            else if (target == "/broken")
+                status = "500 Internal Server Error";
+            else if (target == "/no-head")
+                status = "405 Method Not Allowed", extra = "Allow: GET\r\n";
+            const std::string body = method == "HEAD" ? "" : "body";
+            const std::string response = "HTTP/1.1 " + status + "\r\n" + extra +
+                                         "Content-Length: 4\r\nConnection: close\r\n\r\n" + body;
+            send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+            close(connection);
+        }
+        for (int connection : silent)
+            close(connection);
+    }
+
+    static std::string ReadRequest(int connection)
+    {
+        std::string request;
+        char buffer[4096];
+        pollfd readable{connection, POLLIN, 0};
+        while (request.find("\r\n\r\n") == std::string::npos && poll(&readable, 1, 2000) == 1) {
+            const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        return request;
+    }
+
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_overlaps{0};
+    std::thread m_thread;
+};
+
+// A port that refuses: bound, then closed.
+int RefusingPort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(LocationCheckTest, LinksAgainstLocalServer)
+{
+    setenv("NO_PROXY", "127.0.0.1", 1);  // a proxy from the environment cannot reach the test's server
+    LocalHttpServer server;
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
+    struct Case {
+        std::string location;
+        std::string problem;  // empty: found; "not checked": listed as such
+        long status;
+    };
+    const Case cases[] = {
+        {base + "/silent", "timeout", 0},  // first, so that later requests could overlap it
+        {base + "/ok", "", 0},
+        {"127.0.0.1:" + std::to_string(server.Port()) + "/ok", "", 0},  // no scheme: http
+        {base + "/moved", "", 0},
+        {base + "/no-head", "", 0},
+        {base + "/gone", "http-status", 404},
+        {base + "/broken", "http-status", 500},
+        {"http://127.0.0.1:" + std::to_string(RefusingPort()) + "/", "connection-refused", 0},
+        {"mailto:ann@example.org", "not checked", 0},
+    };
+    json links = json::array();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        links.push_back({{"name", "link" + std::to_string(i)}, {"location", cases[i].location}, {"isUrl", true}});
+    const std::string path = WriteLibrary(links);
+
+    const Outcome outcome = RunTool({"check-locations", path, "--links", "--timeout", "1", "--json"});
+    EXPECT_EQ(outcome.code, 1);
+    const json report = json::parse(outcome.out);
+    EXPECT_EQ(report["links"], json({{"count", 9}, {"checked", 8}, {"failed", 4}, {"notChecked", 1}}));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.location);
+        json found;
+        for (const char* list : {"problems", "notChecked"})
+            for (const json& item : report[list])
+                if (item["entry"] == "link" + std::to_string(i))
+                    found = item;
+        if (c.problem.empty()) {
+            EXPECT_TRUE(found.is_null()) << found;
+        } else if (c.problem == "not checked") {
+            EXPECT_EQ(found.value("problem", ""), "");
+            EXPECT_EQ(found["url"], c.location);
+        } else {
+            EXPECT_EQ(found["problem"], c.problem);
+            EXPECT_EQ(found.value("status", 0L), c.status);
+        }
+    }
+    EXPECT_EQ(server.Overlaps(), 0);  // one request at a time to one host
+}
+
+#endif
+
+} // namespace
