@@ -22,7 +22,39 @@ namespace {
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
+#ifdef _WIN32
+// The Windows file calls get absolute paths with backslashes: some refuse a
+// relative or slash-separated one ("directory name invalid").
+std::wstring SystemPath(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (ec)
+        absolute = path;
+    return absolute.make_preferred().wstring();
+}
+#endif
+
 // The steps that differ between the systems report an error text, empty on success.
+
+// Whether the target may be replaced at all, before anything is written.
+std::string RefusalOfTarget(const fs::path& target)
+{
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return {};  // a new file
+    // ReplaceFileW would move a folder away: only a file is replaced.
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return ErrnoText(EISDIR);
+    // The read-only attribute protects a file as missing write permission does.
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return ErrnoText(EACCES);
+#else
+    (void)target;  // rename() refuses to put a file in a folder's place
+#endif
+    return {};
+}
 
 std::string FlushToDisk(std::FILE* file)
 {
@@ -42,10 +74,12 @@ std::string ReplaceTarget(const fs::path& temp, const fs::path& target)
 {
 #ifdef _WIN32
     std::error_code ec;
+    const std::wstring from = SystemPath(temp);
+    const std::wstring to = SystemPath(target);
     const BOOL done = fs::exists(target, ec)
-        ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                       nullptr, nullptr)
-        : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        ? ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr)
+        : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!done)
         return std::system_category().message(static_cast<int>(GetLastError()));
 #else
@@ -60,6 +94,16 @@ std::string ReplaceTarget(const fs::path& temp, const fs::path& target)
     }
 #endif
     return {};
+}
+
+void RemoveTemp(const fs::path& temp)
+{
+    std::error_code ec;
+#ifdef _WIN32
+    // A read-only attribute taken over from the target would keep it.
+    SetFileAttributesW(SystemPath(temp).c_str(), FILE_ATTRIBUTE_NORMAL);
+#endif
+    fs::remove(temp, ec);
 }
 
 std::string Quoted(const fs::path& path) { return "\"" + path.u8string() + "\""; }
@@ -81,6 +125,8 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open()
 {
+    if (const std::string why = RefusalOfTarget(m_target); !why.empty())
+        return Fail("cannot replace " + Quoted(m_target), why);
     const auto seed = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -154,8 +200,7 @@ void AtomicFile::Discard()
         m_file = nullptr;
     }
     if (!m_temp.empty()) {
-        std::error_code ec;
-        fs::remove(m_temp, ec);
+        RemoveTemp(m_temp);
         m_temp.clear();
     }
 }
