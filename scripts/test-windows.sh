@@ -36,6 +36,7 @@ cmake -S . -B "$build/karvello" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DGTest_DIR="$deps/lib/cmake/GTest" -Dnlohmann_json_DIR="$deps/share/cmake/nlohmann_json" \
   >/dev/null
 cmake --build "$build/karvello" -j2
+echo "== built in ${SECONDS} s"
 
 # Wine: a prefix of our own, quiet, no downloads offered (no Mono, no Gecko), and
 # one wineserver kept for all the programs, so that each starts in a moment.
@@ -108,5 +109,6 @@ fi
 cd "$root"
 
 [ ${#failed[@]} -eq 0 ] || echo "test-windows.sh: failed: ${failed[*]}" >&2
+echo "== done in ${SECONDS} s"
 echo "windows: $passed passed, $failures failed, $skipped skipped"
 [ ${#failed[@]} -eq 0 ]
