@@ -1,5 +1,6 @@
-# Cross-builds the Windows (x86-64) program with Debian's MinGW-w64 compilers:
-#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+# Cross-builds for Windows (x86-64) with Debian's MinGW-w64 compilers; Debian has
+# no Qt for Windows, so only the Qt-free part (-DKARVELLO_BUILD_GUI=OFF). GoogleTest
+# and nlohmann-json for the target: see scripts/test-windows.sh, which uses this file.
 # The POSIX-threads variant has std::thread and std::mutex. The C and C++ run time
 # is linked in statically, so the .exe files run without MinGW's DLLs beside them.
 set(CMAKE_SYSTEM_NAME Windows)
