@@ -45,7 +45,7 @@ export WINELOADER=/usr/lib/wine/wine64
 export LC_ALL=C.UTF-8  # Wine reads the Unix arguments and names as UTF-8
 wine=$WINELOADER
 mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p
+/usr/lib/wine/wineserver -p 2>/dev/null || true  # fails when one is left running: use that
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1
 rm -rf "$WINEPREFIX"/drive_c/users/*/Temp/karvello-*  # what an aborted run left
