@@ -4,8 +4,10 @@
 #include <string>
 
 #ifdef _WIN32
+#include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 #endif
 
@@ -17,10 +19,14 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
     // msvcrt ignores "x" and would truncate an existing file: create exclusively
     // through the descriptor call, which knows _O_EXCL.
     if (std::strchr(mode, 'x')) {
-        const int descriptor = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                                      _S_IREAD | _S_IWRITE);
-        if (descriptor < 0)
+        const int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
+        int descriptor = -1;
+        const errno_t error =
+            _wsopen_s(&descriptor, path.c_str(), flags, _SH_DENYNO, _S_IREAD | _S_IWRITE);
+        if (error != 0) {
+            errno = error;
             return nullptr;
+        }
         std::FILE* file = _fdopen(descriptor, "wb");
         if (!file)
             _close(descriptor);
