@@ -40,18 +40,21 @@ std::wstring SystemPath(const fs::path& path)
 // Whether the target may be replaced at all, before anything is written.
 std::string RefusalOfTarget(const fs::path& target)
 {
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return {};  // a new file
-    // ReplaceFileW would move a folder away: only a file is replaced.
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (ec || !fs::exists(status))
+        return {};  // a new file, or creating the temporary file says why not
+    // Only a file is replaced: rename() would put it in the place of a device or a
+    // pipe (/dev/null), ReplaceFileW would move a folder away.
+    if (fs::is_directory(status))
         return ErrnoText(EISDIR);
+    if (!fs::is_regular_file(status))
+        return "not a regular file";
+#ifdef _WIN32
     // The read-only attribute protects a file as missing write permission does.
-    if (attributes & FILE_ATTRIBUTE_READONLY)
+    const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         return ErrnoText(EACCES);
-#else
-    (void)target;  // rename() refuses to put a file in a folder's place
 #endif
     return {};
 }

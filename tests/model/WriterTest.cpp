@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 #ifndef _WIN32
-#include <sys/stat.h>  // umask
+#include <sys/stat.h>  // umask, mkfifo
 #endif
 
 namespace kvl {
@@ -197,6 +197,22 @@ TEST_F(SaveTest, FailureLeavesEverythingAsItWas)
         EXPECT_EQ(Listing(), before) << target;
     }
     EXPECT_EQ(Contents(m_dir / "folder.kvl" / "inside"), "kept");
+}
+
+TEST_F(SaveTest, LeavesAPipeInItsPlace)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in folders";
+#else
+    // As a device would be (/dev/null): a save must not replace it by a file.
+    const fs::path pipe = m_dir / "pipe.kvl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const WriteResult result = WriteLibraryFile(pipe, m_library);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "cannot replace \"" + pipe.u8string() + "\": not a regular file");
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(Listing(), std::vector<fs::path>{"pipe.kvl"});
+#endif
 }
 
 TEST_F(SaveTest, RefusesAFileMarkedReadOnly)
