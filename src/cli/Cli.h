@@ -6,8 +6,9 @@
 
 namespace kvl::cli {
 
-// Runs the tool with its arguments (without the program name). Data goes to
-// `out`, diagnostics to `err`; the result is the exit code.
+// Runs the tool with its arguments (without the program name), in UTF-8 on
+// every system, file paths too. Data goes to `out`, diagnostics to `err`; the
+// result is the exit code.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err);
 

@@ -4,6 +4,7 @@
 #include "cli/Outline.h"
 #include "model/LibraryFile.h"
 
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -14,7 +15,7 @@ namespace {
 // Reads `path` as the program opens it. False (reported) when it cannot be read at all.
 bool Open(const std::string& path, Library& library, ReadResult& result, std::ostream& err)
 {
-    result = ReadLibraryFile(path, library);
+    result = ReadLibraryFile(std::filesystem::u8path(path), library);
     if (result.ending != ReadEnding::CannotOpen)
         return true;
     ReportError(err, path + ": " + result.reason);
@@ -53,7 +54,7 @@ std::string Kept(const Library& library)
 
 int Save(const std::string& path, const Library& library, std::ostream& err)
 {
-    const WriteResult written = WriteLibraryFile(path, library);
+    const WriteResult written = WriteLibraryFile(std::filesystem::u8path(path), library);
     return written.ok ? kExitOk : ReportError(err, written.error);
 }
 

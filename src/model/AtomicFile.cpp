@@ -22,7 +22,42 @@ namespace {
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
+#ifdef _WIN32
+// The Windows file calls get absolute paths with backslashes: some refuse a
+// relative or slash-separated one ("directory name invalid").
+std::wstring SystemPath(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (ec)
+        absolute = path;
+    return absolute.make_preferred().wstring();
+}
+#endif
+
 // The steps that differ between the systems report an error text, empty on success.
+
+// Whether the target may be replaced at all, before anything is written.
+std::string RefusalOfTarget(const fs::path& target)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (ec || !fs::exists(status))
+        return {};  // a new file, or creating the temporary file says why not
+    // Only a file is replaced: rename() would put it in the place of a device or a
+    // pipe (/dev/null), ReplaceFileW would move a folder away.
+    if (fs::is_directory(status))
+        return ErrnoText(EISDIR);
+    if (!fs::is_regular_file(status))
+        return "not a regular file";
+#ifdef _WIN32
+    // The read-only attribute protects a file as missing write permission does.
+    const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return ErrnoText(EACCES);
+#endif
+    return {};
+}
 
 std::string FlushToDisk(std::FILE* file)
 {
@@ -42,10 +77,12 @@ std::string ReplaceTarget(const fs::path& temp, const fs::path& target)
 {
 #ifdef _WIN32
     std::error_code ec;
+    const std::wstring from = SystemPath(temp);
+    const std::wstring to = SystemPath(target);
     const BOOL done = fs::exists(target, ec)
-        ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                       nullptr, nullptr)
-        : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        ? ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr)
+        : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!done)
         return std::system_category().message(static_cast<int>(GetLastError()));
 #else
@@ -60,6 +97,16 @@ std::string ReplaceTarget(const fs::path& temp, const fs::path& target)
     }
 #endif
     return {};
+}
+
+void RemoveTemp(const fs::path& temp)
+{
+    std::error_code ec;
+#ifdef _WIN32
+    // A read-only attribute taken over from the target would keep it.
+    SetFileAttributesW(SystemPath(temp).c_str(), FILE_ATTRIBUTE_NORMAL);
+#endif
+    fs::remove(temp, ec);
 }
 
 std::string Quoted(const fs::path& path) { return "\"" + path.u8string() + "\""; }
@@ -81,6 +128,8 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open()
 {
+    if (const std::string why = RefusalOfTarget(m_target); !why.empty())
+        return Fail("cannot replace " + Quoted(m_target), why);
     const auto seed = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -154,8 +203,7 @@ void AtomicFile::Discard()
         m_file = nullptr;
     }
     if (!m_temp.empty()) {
-        std::error_code ec;
-        fs::remove(m_temp, ec);
+        RemoveTemp(m_temp);
         m_temp.clear();
     }
 }

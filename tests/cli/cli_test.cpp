@@ -248,6 +248,19 @@ TEST_F(CliTest, CopySavesWhatOpeningKept)
     EXPECT_EQ(copied["library"], kept);
 }
 
+TEST_F(CliTest, NamesOutsideLatin1)
+{
+    ASSERT_EQ(RunTool({"copy", "good.kvl", "plain.kvl"}).code, 0);
+    for (const std::string name : {"日本語.kvl", "Łódź.kvl", "Preis €.kvl"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RunTool({"copy", "good.kvl", name}).code, 0);
+        EXPECT_EQ(ReadBytes(fs::u8path(name)), ReadBytes("plain.kvl"));
+        EXPECT_EQ(RunTool({"check", name}).out.substr(0, name.size() + 18), name + ": read completely:");
+        EXPECT_NE(RunTool({"show", "missing " + name}).err.find("cannot open \"missing " + name + "\""),
+                  std::string::npos);
+    }
+}
+
 TEST(CliSample, SampleIsWrittenFromItsSource)
 {
     const fs::path examples = fs::path(KARVELLO_SOURCE_DIR) / "examples";

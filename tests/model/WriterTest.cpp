@@ -1,11 +1,15 @@
 #include "LibraryDump.h"
 #include "model/LibraryFile.h"
+#include "model/OpenFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h>  // umask, mkfifo
+#endif
 
 namespace kvl {
 namespace {
@@ -135,6 +139,9 @@ protected:
 
 TEST_F(SaveTest, CreatesANewFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX permission bits";
+#else
     const mode_t mask = umask(022);
     const WriteResult result = WriteLibraryFile(m_dir / "new.kvl", m_library);
     umask(mask);
@@ -143,10 +150,14 @@ TEST_F(SaveTest, CreatesANewFile)
     EXPECT_EQ(Contents(m_dir / "new.kvl"), LibraryToBytes(m_library));
     EXPECT_EQ(fs::status(m_dir / "new.kvl").permissions(), fs::perms(0644));
     EXPECT_EQ(Listing(), std::vector<fs::path>{"new.kvl"});
+#endif
 }
 
 TEST_F(SaveTest, ReplacesAFileKeepingItsPermissions)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX permission bits";
+#endif
     const fs::path target = m_dir / "lib.kvl";
     std::ofstream(target) << "old";
     fs::permissions(target, fs::perms(0640));
@@ -158,6 +169,9 @@ TEST_F(SaveTest, ReplacesAFileKeepingItsPermissions)
 
 TEST_F(SaveTest, WritesThroughASymbolicLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows that tests do not have";
+#endif
     std::ofstream(m_dir / "real.kvl") << "old";
     fs::create_symlink("real.kvl", m_dir / "link.kvl");
     ASSERT_TRUE(WriteLibraryFile(m_dir / "link.kvl", m_library).ok);
@@ -183,6 +197,75 @@ TEST_F(SaveTest, FailureLeavesEverythingAsItWas)
         EXPECT_EQ(Listing(), before) << target;
     }
     EXPECT_EQ(Contents(m_dir / "folder.kvl" / "inside"), "kept");
+}
+
+TEST_F(SaveTest, LeavesAPipeInItsPlace)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in folders";
+#else
+    // As a device would be (/dev/null): a save must not replace it by a file.
+    const fs::path pipe = m_dir / "pipe.kvl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const WriteResult result = WriteLibraryFile(pipe, m_library);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "cannot replace \"" + pipe.u8string() + "\": not a regular file");
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(Listing(), std::vector<fs::path>{"pipe.kvl"});
+#endif
+}
+
+TEST_F(SaveTest, RefusesAFileMarkedReadOnly)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "the read-only attribute is Windows's";
+#endif
+    const fs::path target = m_dir / "lib.kvl";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const WriteResult result = WriteLibraryFile(target, m_library);
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(target.u8string()), std::string::npos) << result.error;
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(Listing(), std::vector<fs::path>{"lib.kvl"});
+}
+
+TEST_F(SaveTest, CreatesAndReplacesByRelativeAndSlashSeparatedPaths)
+{
+    fs::create_directory(m_dir / "sub");
+    const fs::path home = fs::current_path();
+    fs::current_path(m_dir);
+    for (const char* path : {"lib.kvl", "sub/lib.kvl", "./sub/../lib.kvl"}) {
+        for (const char* step : {"creates", "replaces"}) {
+            const WriteResult result = WriteLibraryFile(path, m_library);
+            EXPECT_TRUE(result.ok) << path << " " << step << ": " << result.error;
+        }
+    }
+    fs::current_path(home);
+    EXPECT_EQ(Contents(m_dir / "lib.kvl"), LibraryToBytes(m_library));
+    EXPECT_EQ(Contents(m_dir / "sub" / "lib.kvl"), LibraryToBytes(m_library));
+    EXPECT_EQ(Listing(), (std::vector<fs::path>{"lib.kvl", "sub"}));
+}
+
+TEST_F(SaveTest, ExclusiveCreationNeverOpensAnExistingFile)
+{
+    const fs::path taken = m_dir / "taken";
+    std::ofstream(taken) << "kept";
+    errno = 0;
+    std::FILE* file = OpenFile(taken, "wbx");
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    if (file)
+        std::fclose(file);
+    EXPECT_EQ(Contents(taken), "kept");
+
+    file = OpenFile(m_dir / "free", "wbx");
+    ASSERT_NE(file, nullptr);
+    EXPECT_GE(std::fputs("new", file), 0);
+    std::fclose(file);
+    EXPECT_EQ(Contents(m_dir / "free"), "new");
 }
 
 } // namespace
