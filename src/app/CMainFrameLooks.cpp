@@ -61,7 +61,11 @@ void CMainFrame::OnApplicationLook(int id)
         if (window->isVisible())
             window->repaint();
     }
-    QSettings().setValue(kApplicationLook, id);
+    // Stored at once; a value already there leaves the settings file as it is.
+    QSettings settings;
+    bool stored = false;
+    if (settings.value(kApplicationLook).toInt(&stored) != id || !stored)
+        settings.setValue(kApplicationLook, id);
 }
 
 void CMainFrame::OnUpdateApplicationLook(int id, CmdUI* ui)

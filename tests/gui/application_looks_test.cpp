@@ -61,6 +61,7 @@ void ExpectLegible(const LookScheme& s)
         tabBacks.append(ActiveTabColor(color));
     const Pair pairs[] = {
         {"bar", s.barText, {s.bar.top, s.bar.bottom}},
+        {"menu bar", s.barText, s.dock.top.isValid() ? QList<QColor>{s.dock.top, s.dock.bottom} : QList<QColor>{}},
         {"status bar", s.statusText, {s.status.top, s.status.bottom}},
         {"hot bar item", s.hotText, {s.hot.top, s.hot.bottom}},
         {"menu", s.menuText, menuBacks},

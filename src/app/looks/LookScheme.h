@@ -17,6 +17,8 @@ struct LookScheme {
 
     // Menu bar and toolbars
     Fill bar;
+    Fill dock;               // under the menu bar and behind toolbars drawn as rounded
+                             // boxes; invalid: no boxes, the toolbars fill their row
     QColor barText;
     QColor barLine;          // the line under a toolbar, the toolbar separators
     QColor gripper;          // dots or lines of a toolbar's gripper

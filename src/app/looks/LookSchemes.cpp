@@ -164,6 +164,7 @@ LookScheme Office2003()
     s.id = ID_VIEW_APPLOOK_OFF_2003;
     s.key = "office-2003";
     s.bar = Vertical(0xDDECFE, 0x81A9E2);
+    s.dock = Vertical(0xC9DDFB, 0xA5C4F2);
     s.barText = Rgb(0x000000);
     s.barLine = Rgb(0x3B619C);
     s.gripper = Rgb(0x27416B);
@@ -198,13 +199,14 @@ LookScheme Office2003()
 }
 
 // Visual Studio 2005 and 2008 share their shapes and differ in colour.
-LookScheme VisualStudio(int id, const char* key, Fill bar, QRgb line, QRgb column, QRgb strip,
-                        QRgb outline, QRgb window)
+LookScheme VisualStudio(int id, const char* key, Fill bar, QRgb dock, QRgb line, QRgb column,
+                        QRgb strip, QRgb outline, QRgb window)
 {
     LookScheme s;
     s.id = id;
     s.key = key;
     s.bar = bar;
+    s.dock = Flat(dock);
     s.barText = Rgb(0x000000);
     s.barLine = QColor(line);
     s.gripper = Rgb(0x8F8F8F);
@@ -320,9 +322,9 @@ QList<LookScheme> MakeLookSchemes()
         WindowsXP(),
         Office2003(),
         VisualStudio(ID_VIEW_APPLOOK_VS_2005, "visual-studio-2005", Vertical(0xFAF9F5, 0xE3E1D8),
-                     0xA7A495, 0xE3E1D8, 0xD8D5C9, 0x8A867A, 0xECE9D8),
+                     0xE5E3DA, 0xA7A495, 0xE3E1D8, 0xD8D5C9, 0x8A867A, 0xECE9D8),
         VisualStudio(ID_VIEW_APPLOOK_VS_2008, "visual-studio-2008", Vertical(0xF6F7FB, 0xCFD6E5),
-                     0x9AA6BF, 0xD5DBE8, 0xBCC7DC, 0x7A88A6, 0xE9ECF4),
+                     0xDCE1EC, 0x9AA6BF, 0xD5DBE8, 0xBCC7DC, 0x7A88A6, 0xE9ECF4),
         Office2007(ID_VIEW_APPLOOK_OFF_2007_BLUE, "office-2007-blue", Vertical(0xE3EFFF, 0xC3DAF9),
                    0x15428B, 0x8DB2E3, 0x567DB1, Vertical(0xD5E5FA, 0xAFCDF3), 0x6593CF, 0xDFE9F5,
                    0xC2DCFD),

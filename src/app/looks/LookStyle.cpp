@@ -94,7 +94,9 @@ void LookStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     const LookScheme& s = m_scheme;
-    if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QToolBar*>(widget)) {
+    if (qobject_cast<QMenuBar*>(widget)) {
+        SetBarPalette(widget, Dock().bottom, s.barText);
+    } else if (qobject_cast<QToolBar*>(widget)) {
         SetBarPalette(widget, s.bar.bottom, s.barText);
     } else if (qobject_cast<QStatusBar*>(widget)) {
         SetBarPalette(widget, s.status.bottom, s.statusText);
@@ -213,15 +215,11 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
         DrawMenuBarItem(option, painter, widget);
         return;
     case CE_MenuBarEmptyArea:
-        FillBar(painter, option->rect, m_scheme.bar, widget);
+        FillBar(painter, option->rect, Dock(), widget);
         return;
-    case CE_ToolBar: {
-        const QRect r = option->rect;
-        FillBar(painter, r, m_scheme.bar, widget);
-        painter->setPen(m_scheme.barLine);
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
+    case CE_ToolBar:
+        DrawToolBar(option, painter, widget);
         return;
-    }
     case CE_TabBarTabShape:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsTopTab(tab)) {
             DrawTabShape(option, painter);
@@ -244,6 +242,22 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
         break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const
+{
+    if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        control == CC_ToolButton && button && button->arrowType != Qt::NoArrow
+        && (button->features & QStyleOptionToolButton::HasMenu)
+        && !(button->features & QStyleOptionToolButton::MenuButtonPopup)) {
+        // A button that is an arrow opening a menu needs no second, smaller arrow.
+        QStyleOptionToolButton plain(*button);
+        plain.features &= ~QStyleOptionToolButton::HasMenu;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 int LookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -294,6 +308,11 @@ QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         break;
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+const Fill& LookStyle::Dock() const
+{
+    return m_scheme.dock.top.isValid() ? m_scheme.dock : m_scheme.bar;
 }
 
 void LookStyle::DrawHighlight(QPainter* painter, const QRect& rect, const Fill& fill,
@@ -455,7 +474,7 @@ void LookStyle::DrawMenuBarItem(const QStyleOption* option, QPainter* painter,
         return;
     const LookScheme& s = m_scheme;
     const QRect r = item->rect;
-    FillBar(painter, r, s.bar, widget);
+    FillBar(painter, r, Dock(), widget);
     const bool enabled = item->state & State_Enabled;
     const bool selected = enabled && (item->state & State_Selected);
     const bool open = selected && (item->state & State_Sunken);
@@ -523,6 +542,35 @@ void LookStyle::DrawGripper(const QStyleOption* option, QPainter* painter) const
                                  : QRect(r.left() + 3, r.center().y() - 1, r.width() - 6, 3);
         DrawBevel(painter, bar, false);
     }
+    painter->restore();
+}
+
+void LookStyle::DrawToolBar(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    const LookScheme& s = m_scheme;
+    const QRect r = option->rect;
+    const auto* toolBar = qobject_cast<const QToolBar*>(widget);
+    if (!s.dock.top.isValid() || !toolBar || toolBar->orientation() != Qt::Horizontal) {
+        FillBar(painter, r, s.bar, widget);
+        painter->setPen(s.barLine);
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        return;
+    }
+    // A rounded box as long as the buttons, on the dock's colour.
+    FillBar(painter, r, s.dock, widget);
+    int end = r.left() + 24;
+    for (QAction* action : toolBar->actions()) {
+        if (const QWidget* item = toolBar->widgetForAction(action); item && item->isVisible())
+            end = std::max(end, item->geometry().right());
+    }
+    const QRectF box(r.left() + 1.5, r.top() + 1.5, end + 4 - r.left(), r.height() - 3);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(s.barLine);  // a shadow to the right and below
+    painter->drawRoundedRect(box.translated(1, 1), 3, 3);
+    painter->setBrush(VerticalGradient(s.bar, r.top(), r.bottom()));
+    painter->drawRoundedRect(box, 3, 3);
     painter->restore();
 }
 

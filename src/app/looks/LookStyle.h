@@ -24,12 +24,16 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
 
 private:
+    // Under the menu bar and beside the toolbars' boxes.
+    const Fill& Dock() const;
     void DrawHighlight(QPainter* painter, const QRect& rect, const Fill& fill,
                        const QColor& border) const;
     void DrawBevel(QPainter* painter, const QRect& rect, bool sunken) const;
@@ -38,6 +42,7 @@ private:
     void DrawMenuPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void DrawToolButtonPanel(const QStyleOption* option, QPainter* painter) const;
     void DrawGripper(const QStyleOption* option, QPainter* painter) const;
+    void DrawToolBar(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void DrawTabShape(const QStyleOption* option, QPainter* painter) const;
     void DrawTabBarBase(const QStyleOption* option, QPainter* painter) const;
     void DrawTabClose(const QStyleOption* option, QPainter* painter) const;
