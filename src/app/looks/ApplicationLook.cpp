@@ -13,12 +13,7 @@ int g_office2007Style = ID_VIEW_APPLOOK_OFF_2007_BLUE;
 
 } // namespace
 
-bool IsApplicationLook(int id)
-{
-    return FindLookScheme(id) != nullptr;
-}
-
-int ApplyApplicationLook(int id)
+void ApplyApplicationLook(int id)
 {
     const LookScheme* scheme = FindLookScheme(id);
     if (!scheme)
@@ -31,5 +26,4 @@ int ApplyApplicationLook(int id)
     QApplication::setStyle(style);  // the application owns it and deletes the last one
     QApplication::setPalette(palette);
     QToolTip::setPalette(palette);
-    return scheme->id;
 }

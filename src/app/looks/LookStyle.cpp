@@ -160,7 +160,7 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         const QRect r = option->rect;
         const bool across = option->state & State_Horizontal;
         const int middle = across ? r.center().x() : r.center().y();
-        painter->setPen(s.barLine);
+        painter->setPen(s.gripper);
         if (across)
             painter->drawLine(middle, r.top() + 3, middle, r.bottom() - 3);
         else
