@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 // Menu items: the column of images and check marks, the gap before the text, the
