@@ -144,6 +144,11 @@ int CKarvelloApp::ExitInstance()
     return 0;
 }
 
+CKarvelloApp* TheApp()
+{
+    return qobject_cast<CKarvelloApp*>(AppBase::Current());
+}
+
 CMainFrame* CKarvelloApp::GetMainFrame() const
 {
     return m_pMainFrame.get();

@@ -2,6 +2,7 @@
 // The application: start-up, the command line, one running instance per user,
 // automatic saving with recovery after a crash, and the About box.
 #include "platform/AppBase.h"
+#include "platform/CommandIds.h"
 
 #include <QList>
 #include <QStringList>
@@ -21,6 +22,10 @@ struct KarvelloAppPlaces {
     bool registerFileType = true;
 };
 
+class CKarvelloApp;
+// The application object of the process, or null.
+CKarvelloApp* TheApp();
+
 class CKarvelloApp : public AppBase {
     Q_OBJECT
 public:
@@ -36,6 +41,8 @@ public:
     bool HandedOff() const { return m_bHandedOff; }
 
     CMainFrame* GetMainFrame() const;
+    // The look in use: a look's command id, or the stored value when it names none.
+    int m_nApplicationLook = ID_VIEW_APPLOOK_OFF_2007_BLUE;
     // Writes a copy of every modified library for recovery after a crash.
     void AutoSave();
     void OnAbout();

@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppIcons.h"
+#include "app/CKarvelloApp.h"
 #include "app/Commands.h"
 #include "app/WindowsDialog.h"
 #include "platform/AppBase.h"
@@ -72,6 +73,7 @@ CMainFrame::CMainFrame()
 {
     setWindowTitle(QStringLiteral("Karvello"));
     setAcceptDrops(true);
+    ReadApplicationLook();
 }
 
 CMainFrame::~CMainFrame()
@@ -86,6 +88,9 @@ bool CMainFrame::OnCreate()
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    GroupLookItems();
+    if (CKarvelloApp* app = TheApp())
+        OnApplicationLook(app->m_nApplicationLook);
     // Accelerators work wherever the focus is in the main window.
     for (int id : {ID_NEXT_PANE, ID_PREV_PANE})
         addAction(m_pRouter->action(id));
@@ -130,7 +135,7 @@ void CMainFrame::CreateMenus()
 
     auto viewMenu = [this] {
         QMenu* view = AddMenu(QStringLiteral("&View"), {});
-        // Bar customisation and the looks are not built: their items stand here, disabled.
+        // Bar customisation is not built: its item stands here, disabled.
         QMenu* bars = view->addMenu(QStringLiteral("&Toolbars and Docking Windows"));
         bars->addAction(m_pRouter->action(ID_VIEW_CUSTOMIZE));
         view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
@@ -375,6 +380,13 @@ void CMainFrame::OnWindowNew()
 
 bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
 {
+    if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
+        if (ui)
+            OnUpdateApplicationLook(id, ui);
+        else
+            OnApplicationLook(id);
+        return true;
+    }
     switch (id) {
     case ID_WINDOW_MANAGER:
         if (!ui)

@@ -31,6 +31,9 @@ public:
     void UpdateFrame();
 
     void OnWindowsDialog();
+    // Puts the look `id` in use, repaints every window and stores the id at once.
+    void OnApplicationLook(int id);
+    void OnUpdateApplicationLook(int id, CmdUI* ui);
     void OnWindowNew();
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
@@ -55,6 +58,8 @@ private:
     void UpdateIndicators();
     void UpdateTabs();
     void PlaceDocumentsButton();
+    void ReadApplicationLook();
+    void GroupLookItems();
 
     CommandRouter* m_pRouter;
     QList<QMenu*> m_menuNoDocument;   // 128

@@ -9,6 +9,8 @@ struct CmdUI {
 
     void Enable(bool on = true) { enabled = on; }
     void SetCheck(bool on) { checkable = true; checked = on; }
+    // Drawn as a radio mark where the items share an exclusive action group.
+    void SetRadio(bool on) { SetCheck(on); }
 };
 
 class CommandTarget {

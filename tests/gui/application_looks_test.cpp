@@ -1,0 +1,148 @@
+// The application looks: choosing one marks its item, stores it, keeps it across a
+// restart and changes what the windows paint; the stored value at start; legibility.
+#include "ProgramFixture.h"
+
+#include "app/CMainFrame.h"
+#include "app/looks/LookScheme.h"
+#include "app/looks/LookStyle.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <set>
+
+namespace {
+
+const QString kStored = QStringLiteral("Workspace/ApplicationLook");
+
+// The look the main window is drawn with.
+int DrawnLook(const CMainFrame* frame)
+{
+    const auto* style = qobject_cast<const LookStyle*>(frame->style());
+    return style ? style->Scheme().id : 0;
+}
+
+// The ids of the look items that carry the mark.
+QList<int> MarkedLooks(CMainFrame* frame)
+{
+    frame->GetRouter()->UpdateAll();
+    QList<int> marked;
+    for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_WINDOWS_7; ++id) {
+        const QAction* action = frame->GetRouter()->action(id);
+        if (action && action->isChecked())
+            marked.append(id);
+    }
+    return marked;
+}
+
+// The colour of the menu bar's empty right end, as painted.
+QRgb MenuBarColor(CMainFrame* frame)
+{
+    const QImage image = frame->menuBar()->grab().toImage();
+    return image.pixel(image.width() - 4, image.height() / 2);
+}
+
+// Every text of the look against every background it is drawn on, at least 4.5:1.
+void ExpectLegible(const LookScheme& s)
+{
+    struct Pair {
+        const char* what;
+        QColor text;
+        QList<QColor> backs;
+    };
+    QList<QColor> menuBacks = {s.menu};
+    if (s.column.top.isValid())
+        menuBacks << s.column.top << s.column.bottom;
+    QList<QColor> tabBacks = AutoTabColors();
+    for (const QColor& color : AutoTabColors())
+        tabBacks.append(ActiveTabColor(color));
+    const Pair pairs[] = {
+        {"bar", s.barText, {s.bar.top, s.bar.bottom}},
+        {"menu bar", s.barText, s.dock.top.isValid() ? QList<QColor>{s.dock.top, s.dock.bottom} : QList<QColor>{}},
+        {"status bar", s.statusText, {s.status.top, s.status.bottom}},
+        {"hot bar item", s.hotText, {s.hot.top, s.hot.bottom}},
+        {"menu", s.menuText, menuBacks},
+        {"menu highlight", s.menuHotText, {s.menuHot.top, s.menuHot.bottom}},
+        {"tooltip", s.tipText, {s.tip.top, s.tip.bottom}},
+        {"tab", s.tabText, tabBacks},
+        {"window", s.windowText, {s.window}},
+        {"selection", s.selectionText, {s.selection}},
+    };
+    for (const Pair& pair : pairs) {
+        for (const QColor& back : pair.backs)
+            EXPECT_GE(ContrastRatio(pair.text, back), 4.5) << pair.what << " on " << qPrintable(back.name());
+    }
+}
+
+} // namespace
+
+TEST_F(ProgramTest, EachLookIsMarkedStoredKeptAcrossARestartAndPainted)
+{
+    const struct {
+        int id;
+        const char* text;
+    } looks[] = {
+        {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000"},     {ID_VIEW_APPLOOK_OFF_XP, "Office &XP"},
+        {ID_VIEW_APPLOOK_WIN_XP, "&Windows XP"},         {ID_VIEW_APPLOOK_OFF_2003, "Office 200&3"},
+        {ID_VIEW_APPLOOK_VS_2005, "Visual Studio 200&5"}, {ID_VIEW_APPLOOK_VS_2008, "Visual Studio 200&8"},
+        {ID_VIEW_APPLOOK_OFF_2007_BLUE, "&Blue Style"},  {ID_VIEW_APPLOOK_OFF_2007_BLACK, "B&lack Style"},
+        {ID_VIEW_APPLOOK_OFF_2007_SILVER, "&Silver Style"}, {ID_VIEW_APPLOOK_OFF_2007_AQUA, "&Aqua Style"},
+    };
+    ASSERT_TRUE(Start());
+    std::set<QRgb> barColors;
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.text);
+        EXPECT_EQ(MainFrame()->GetRouter()->action(look.id)->text(), look.text);
+        EXPECT_TRUE(Command(look.id));
+        EXPECT_EQ(MarkedLooks(MainFrame()), QList<int>{look.id});
+        EXPECT_EQ(QSettings().value(kStored).toInt(), look.id);
+        EXPECT_EQ(DrawnLook(MainFrame()), look.id);
+        // Each look paints its bars in colours of its own.
+        EXPECT_TRUE(barColors.insert(MenuBarColor(MainFrame())).second);
+        ExpectLegible(*FindLookScheme(look.id));
+
+        app->ExitInstance();
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(DrawnLook(MainFrame()), look.id);
+        EXPECT_EQ(MarkedLooks(MainFrame()), QList<int>{look.id});
+    }
+    ExpectLegible(*FindLookScheme(ID_VIEW_APPLOOK_WINDOWS_7));
+}
+
+TEST_F(ProgramTest, TheStoredLookAtStartIsAppliedMarkedAndWrittenBack)
+{
+    const struct {
+        const char* what;
+        QVariant stored;           // invalid: none stored
+        QList<int> drawn;          // any of these
+        QList<int> marked;
+        int storedAfter;
+    } starts[] = {
+        {"first start", QVariant(), {ID_VIEW_APPLOOK_OFF_2007_BLUE}, {ID_VIEW_APPLOOK_OFF_2007_BLUE},
+         ID_VIEW_APPLOOK_OFF_2007_BLUE},
+        {"Windows 7", ID_VIEW_APPLOOK_WINDOWS_7, {ID_VIEW_APPLOOK_WINDOWS_7}, {}, ID_VIEW_APPLOOK_WINDOWS_7},
+        // Office 2007 in the colour style of the run, blue unless another was chosen.
+        {"unknown", 999,
+         {ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_SILVER,
+          ID_VIEW_APPLOOK_OFF_2007_AQUA},
+         {}, 999},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.what);
+        if (app->GetMainFrame()) {
+            app->ExitInstance();
+            app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        }
+        QSettings().clear();
+        if (start.stored.isValid())
+            QSettings().setValue(kStored, start.stored);
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(start.drawn.contains(DrawnLook(MainFrame()))) << DrawnLook(MainFrame());
+        EXPECT_EQ(MarkedLooks(MainFrame()), start.marked);
+        EXPECT_EQ(QSettings().value(kStored).toInt(), start.storedAfter);
+    }
+}
