@@ -1,8 +1,8 @@
 // Renders the program's SVG images into the PNGs that it shows, one per size of
 // kAppIconSizes, beside the SVGs. Run after changing one of the images shown:
 //   ninja -C build render_icons
-//   build/src/app/render_icons src/app/resources/{new,open,save,cut,copy,paste,print,about,karvello}.svg
-// (kvl-document.svg is only installed for the file manager and needs no PNGs.)
+//   build/src/app/render_icons src/app/resources/{new,open,save,cut,copy,paste,print,about,karvello,kvl-document}.svg
+// (the kvl-document PNGs are only installed, for the file manager.)
 #include "app/AppIcons.h"
 
 #include <QFileInfo>
