@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Installs what building and testing Karvello needs, on Debian 12, and the
-# packages named as arguments. Needs root (or sudo) and Debian's package archive;
-# does nothing when everything is there.
+# Installs what building and testing Karvello needs, on Debian 12, and the packages
+# named as arguments. Needs root (or sudo) and Debian's package archive; does
+# nothing when everything is there.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++              # build
-  libgtest-dev libbenchmark-dev      # tests and benchmarks
+  libgtest-dev                       # tests
   nlohmann-json3-dev                 # karvello-cli
   libcurl4-openssl-dev ca-certificates # karvello-cli check-locations --links (https)
   qt6-base-dev qt6-svg-dev libgl-dev # the program (Qt6Gui's CMake files look for GL)
   libx11-dev                         # the CAP, NUM and SCRL indicators on X11
   xvfb xauth                         # the program on a display-less machine
+  dpkg-dev file                      # scripts/package.sh (dpkg-shlibdeps)
   "$@"
 )
 

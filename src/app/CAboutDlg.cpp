@@ -47,10 +47,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         int x, y, width, height;
         const char* text;
     } texts[] = {
-        {60, 6, 114, 8, "Karvello, Version 1.0"},
+        {60, 6, 114, 8, "Karvello, Version " KARVELLO_VERSION_MAJOR_MINOR},
         {60, 24, 131, 12, "Written by the Karvello developers"},
         {12, 42, 210, 8, "Copyright (C) 2026 The Karvello developers"},
-        {12, 60, 156, 8, "All rights reserved."},
+        {12, 60, 156, 8, "Distributed under the MIT License."},
     };
     for (const auto& text : texts) {
         auto* label = new QLabel(QString::fromLatin1(text.text), this);

@@ -119,8 +119,11 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     m_pMainFrame->restoreState(settings.value(QStringLiteral("Workspace/State")).toByteArray());
 
     connect(m_instance.get(), &SingleInstance::FilesReceived, this, &CKarvelloApp::OnFilesReceived);
-    if (m_places.registerFileType)
-        RegisterFileType(QCoreApplication::applicationFilePath());
+    // An installation registered the type itself; a build tree or a copied program
+    // registers it for the user, naming where it runs from.
+    const QString program = QCoreApplication::applicationFilePath();
+    if (m_places.registerFileType && !InstalledWithFileType(program))
+        RegisterFileType(program);
 
     const QList<RecoveredFile> left = m_recovery->BeginSession();
     if (file.isEmpty())

@@ -10,9 +10,12 @@
 #include "platform/Seams.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPagedPaintDevice>
+#include <QSettings>
 
 namespace {
 AppBase* g_app = nullptr;
@@ -36,7 +39,22 @@ AppBase* AppBase::Current()
 
 void AppBase::SetRegistryKey(const QString& organization)
 {
+#ifdef Q_OS_WIN
     QCoreApplication::setOrganizationName(organization);
+#else
+    // Without a registry, the settings go to a folder named after the application,
+    // where users look for them; the file earlier versions kept under the key moves
+    // there once.
+    const QString application = QCoreApplication::applicationName();
+    const QString old = QSettings(organization, application).fileName();
+    QCoreApplication::setOrganizationName(application);
+    const QString current = QSettings().fileName();
+    if (QFileInfo::exists(old) && !QFileInfo::exists(current)) {
+        QDir().mkpath(QFileInfo(current).path());
+        if (QFile::rename(old, current))
+            QDir().rmdir(QFileInfo(old).path());
+    }
+#endif
 }
 
 void AppBase::LoadStdProfileSettings(int mruSize)

@@ -26,7 +26,9 @@ public:
 
     MainFrameBase* m_pMainWnd = nullptr;
 
-    // Settings go under `organization`, then the application's name.
+    // Settings go under `organization`, then the application's name: in the registry
+    // on Windows; elsewhere in the application's own folder of the user's
+    // configuration, where a file left under `organization` is moved once.
     void SetRegistryKey(const QString& organization);
     // Reads the recent-file list, which holds `mruSize` files.
     void LoadStdProfileSettings(int mruSize);

@@ -130,29 +130,18 @@ QString ExecArgument(const QString& path)
     return quoted;
 }
 
-QByteArray MimePackage()
+// The installation's entry with its Exec line naming the program; empty without one.
+QByteArray DesktopEntry(const QByteArray& installed, const QString& executablePath)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"application/x-karvello\">\n"
-           "    <comment>Karvello.Document</comment>\n"
-           "    <icon name=\"application-x-karvello\"/>\n"
-           "    <glob pattern=\"*.kvl\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
-}
-
-QByteArray DesktopEntry(const QString& executablePath)
-{
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Karvello\n"
-           "Comment=Keep libraries of files and web addresses\n"
-           "Exec=" + ExecArgument(executablePath).toUtf8() + " %F\n"
-           "Icon=karvello\n"
-           "MimeType=application/x-karvello;\n"
-           "Categories=Office;\n"
-           "Terminal=false\n";
+    QList<QByteArray> lines = installed.split('\n');
+    bool replaced = false;
+    for (QByteArray& line : lines) {
+        if (line.startsWith("Exec=")) {
+            line = "Exec=" + ExecArgument(executablePath).toUtf8() + " %F";
+            replaced = true;
+        }
+    }
+    return replaced ? lines.join('\n') : QByteArray();
 }
 
 enum class WriteResult { Unchanged, Written, Failed };
@@ -209,8 +198,10 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions& 
     const QDir home(dataHome);
     const QString packagePath = home.filePath(kPackageFile);
     const QString desktopPath = home.filePath(QStringLiteral("applications/karvello.desktop"));
-    const QByteArray package = MimePackage();
-    const QByteArray entry = DesktopEntry(exe);
+    const QByteArray package = ReadAll(options.mimePackage);
+    const QByteArray entry = DesktopEntry(ReadAll(options.desktopEntry), exe);
+    if (package.isEmpty() || entry.isEmpty())
+        return false;
     QList<std::pair<QString, QByteArray>> icons;
     for (const auto& [icon, target] : {
              std::pair{options.appIcon, QStringLiteral("icons/hicolor/scalable/apps/karvello.svg")},
@@ -246,6 +237,12 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions& 
 
 #endif
 } // namespace
+
+bool InstalledWithFileType(const QString& executablePath)
+{
+    const QDir programFolder = QFileInfo(executablePath).absoluteDir();
+    return QFileInfo::exists(programFolder.filePath(QStringLiteral(KARVELLO_DATA_DIR_FROM_PROGRAM "/applications/karvello.desktop")));
+}
 
 bool RegisterFileType(const QString& executablePath)
 {

@@ -10,6 +10,10 @@ struct FileTypeRegistrationOptions {
     // Linux: the system's data folders, where other programs' types live; empty
     // means $XDG_DATA_DIRS or /usr/local/share:/usr/share.
     QStringList systemDataDirs;
+    // Linux: the installation's desktop entry, whose Exec line is replaced by the
+    // program's location, and its shared-mime-info package.
+    QString desktopEntry = QStringLiteral(":/desktop/karvello.desktop");
+    QString mimePackage = QStringLiteral(":/desktop/karvello.xml");
     // The application and document icons (SVG) copied next to the entries.
     QString appIcon = QStringLiteral(":/icons/karvello.svg");
     QString documentIcon = QStringLiteral(":/icons/kvl-document.svg");
@@ -23,3 +27,7 @@ struct FileTypeRegistrationOptions {
 // already up to date, without reading who else claims the type.
 bool RegisterFileType(const QString& executablePath);
 bool RegisterFileType(const QString& executablePath, const FileTypeRegistrationOptions& options);
+
+// Whether the program runs from an installation that registered the type itself: its
+// data folder, found relative to the program, holds our desktop entry.
+bool InstalledWithFileType(const QString& executablePath);

@@ -4,6 +4,5 @@
 
 std::unique_ptr<InstanceChannel> InstanceChannel::Load()
 {
-    return CreateFromModule<InstanceChannel>(KARVELLO_MODULE_FILE, KARVELLO_MODULE_BUILD_DIR,
-                                             "CreateInstanceChannel");
+    return CreateFromModule<InstanceChannel>(KARVELLO_MODULE_FILE, "CreateInstanceChannel");
 }

@@ -5,6 +5,6 @@
 Printing* Printing::Get()
 {
     static const std::unique_ptr<Printing> printing =
-        CreateFromModule<Printing>(KARVELLO_MODULE_FILE, KARVELLO_MODULE_BUILD_DIR, "CreatePrinting");
+        CreateFromModule<Printing>(KARVELLO_MODULE_FILE, "CreatePrinting");
     return printing.get();
 }

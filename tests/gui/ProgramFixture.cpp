@@ -96,9 +96,12 @@ void ProgramTest::SetUp()
     recoveryFolder = TempPath(QStringLiteral("recovery"));
     seams.printFile = TempPath(QStringLiteral("printout.pdf"));
     InstallSeams(&seams);
-    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    // Settings start empty, in the place of earlier versions and in today's.
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
-    QSettings().clear();
+    for (const char* organization : {"Local AppWizard-Generated Applications", "Karvello"}) {
+        QCoreApplication::setOrganizationName(QString::fromLatin1(organization));
+        QSettings().clear();
+    }
     app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{m_instanceName, recoveryFolder, false});
 }
 

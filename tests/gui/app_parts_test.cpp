@@ -39,7 +39,7 @@ TEST(AboutBox, ShowsTheProgramAndItsNotice)
     EXPECT_EQ(texts, QStringList({QStringLiteral("Karvello, Version 1.0"),
                                   QStringLiteral("Written by the Karvello developers"),
                                   QStringLiteral("Copyright (C) 2026 The Karvello developers"),
-                                  QStringLiteral("All rights reserved.")}));
+                                  QStringLiteral("Distributed under the MIT License.")}));
     EXPECT_TRUE(hasIcon) << "the application icon";
     const QPushButton* ok = about.findChild<QPushButton*>();
     ASSERT_NE(ok, nullptr);

@@ -16,6 +16,9 @@ protected:
         m_options.dataHome = m_dir.filePath(QStringLiteral("home"));
         m_options.systemDataDirs = {m_dir.filePath(QStringLiteral("system"))};
         m_options.updateDatabases = false;
+        // The installation's entry and type, which live in the application's resources.
+        m_options.desktopEntry = QStringLiteral(KARVELLO_PACKAGING_DIR "/karvello.desktop");
+        m_options.mimePackage = QStringLiteral(KARVELLO_PACKAGING_DIR "/karvello.xml");
         // Icons of our own, so the test does not depend on the application's resources.
         m_options.appIcon = Put(QStringLiteral("app.svg"), "<svg/>");
         m_options.documentIcon = Put(QStringLiteral("doc.svg"), "<svg/>");
@@ -69,6 +72,26 @@ TEST_F(FileTypeRegistrationTest, WritesTheTypeTheEntryAndTheIcons)
     EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"/opt/kar vello/karvello\" %F")));
     EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-karvello;")));
     EXPECT_TRUE(entry.contains(QStringLiteral("Icon=karvello")));
+    EXPECT_EQ(entry.filter(QStringLiteral("Exec=")).size(), 1);
+}
+
+TEST_F(FileTypeRegistrationTest, AnEntryWithoutACommandIsNotRegistered)
+{
+    m_options.desktopEntry = Put(QStringLiteral("broken.desktop"), "[Desktop Entry]\nName=Karvello\n");
+    EXPECT_FALSE(RegisterFileType(QStringLiteral("/usr/bin/karvello"), m_options));
+    for (const char* file : kWritten)
+        EXPECT_FALSE(QFileInfo::exists(Home(file))) << file;
+}
+
+TEST_F(FileTypeRegistrationTest, AnInstallationIsToldByItsDesktopEntry)
+{
+    const QString program = m_dir.filePath(QStringLiteral("prefix/" KARVELLO_INSTALL_BINDIR "/karvello"));
+    Put(QStringLiteral("prefix/" KARVELLO_INSTALL_BINDIR "/karvello"), "");
+    EXPECT_FALSE(InstalledWithFileType(program));
+    Put(QStringLiteral("prefix/" KARVELLO_INSTALL_DATADIR "/applications/karvello.desktop"), "");
+    EXPECT_TRUE(InstalledWithFileType(program));
+    // A build tree's program has no data folder beside it.
+    EXPECT_FALSE(InstalledWithFileType(m_dir.filePath(QStringLiteral("build/src/app/karvello"))));
 }
 
 TEST_F(FileTypeRegistrationTest, ExecKeepsEveryCharacterOfThePath)
