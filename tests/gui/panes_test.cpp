@@ -71,7 +71,7 @@ TEST_F(ProgramTest, ReadingIntoTheWindowEmptiesTheListAndRebuildsTheTree)
     ASSERT_EQ(List()->GetRows()->rowCount(), 1);
     seams.chosenFiles = {{second}};
     Command(ID_FILE_OPEN);
-    EXPECT_EQ(seams.messages.last().text, QStringLiteral("Parsing %1 failed.").arg(second));
+    EXPECT_TRUE(seams.messages.last().text.startsWith(QStringLiteral("Parsing %1 failed.\n").arg(second)));
     EXPECT_EQ(List()->GetRows()->rowCount(), 0);
     EXPECT_EQ(List()->m_pCategory, nullptr);
     EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Kept"}));
