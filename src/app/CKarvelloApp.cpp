@@ -15,10 +15,15 @@
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -35,6 +40,16 @@ QString FileArgument(const QStringList& arguments)
     return QString();
 }
 
+// The setting "AutoSaveSeconds"; the default where it is missing, unreadable or below 1.
+int AutoSaveSeconds()
+{
+    bool ok = false;
+    const qlonglong seconds = QSettings().value(QStringLiteral("AutoSaveSeconds")).toLongLong(&ok);
+    if (!ok || seconds < 1)
+        return CKarvelloApp::kAutoSaveSeconds;
+    return int(std::min<qlonglong>(seconds, INT_MAX / 1000));
+}
+
 } // namespace
 
 // The icons live in a static library, which the linker would otherwise leave out.
@@ -48,7 +63,6 @@ CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places
     InitResources();
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KARVELLO_VERSION));
-    m_autoSave.setInterval(kAutoSaveInterval);
     connect(&m_autoSave, &QTimer::timeout, this, &CKarvelloApp::AutoSave);
 }
 
@@ -81,6 +95,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     // Windows services that Qt needs no setting up for.
     SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
     LoadStdProfileSettings(kRecentFileCount);
+    m_autoSave.setInterval(AutoSaveSeconds() * 1000);
     // Context menus, keyboard and tooltips need no managers of their own in Qt.
 
     DocTemplate::Strings strings;
@@ -158,8 +173,22 @@ void CKarvelloApp::AutoSave()
             continue;
         const QString path = m_recovery->PathFor(quintptr(document), document->GetPathName(),
                                                  document->GetTitle());
-        static_cast<CKarvelloDoc*>(document)->WriteCopy(path);
+        // An unusable recovery folder gives no path, and the writer refuses that.
+        if (static_cast<CKarvelloDoc*>(document)->WriteCopy(path))
+            RecoveryStore::Protect(path);
+        else
+            ReportAutoSaveFailure();
     }
+}
+
+void CKarvelloApp::ReportAutoSaveFailure()
+{
+    if (m_bAutoSaveFailureReported || !m_pMainFrame)
+        return;
+    m_bAutoSaveFailureReported = true;
+    m_pMainFrame->statusBar()->showMessage(
+        QStringLiteral("Automatic saving failed: no recovery copy could be written to %1.")
+            .arg(QDir::toNativeSeparators(m_recovery->Folder())));
 }
 
 void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -347,4 +349,74 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     QTest::qWait(400);
     EXPECT_TRUE(seams.messages.isEmpty());
     EXPECT_EQ(StoredName(path), "Mine again");
+}
+
+TEST_F(ProgramTest, TheAutomaticSavingIntervalComesFromTheSettings)
+{
+    struct Case {
+        QVariant value;  // invalid: no value stored
+        int intervalMs;
+    } const cases[] = {
+        {QVariant(), 300000}, {1, 1000}, {"45", 45000}, {0, 300000}, {-5, 300000}, {"soon", 300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        app->ExitInstance();
+        app.reset();
+        QSettings().remove("AutoSaveSeconds");
+        if (c.value.isValid())
+            QSettings().setValue("AutoSaveSeconds", c.value);
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(app->AutoSaveIntervalMs(), c.intervalMs);
+    }
+}
+
+TEST_F(ProgramTest, AutomaticCopiesArePrivateAndAnUnusableRecoveryFolderIsReportedOnce)
+{
+    QSettings().setValue("AutoSaveSeconds", 1);
+    const QString mine = WriteLibrary("mine.kvl", u"Mine", {});
+    ASSERT_TRUE(Start({mine}));
+    Rename(ActiveDocument(), u"Changed");
+    const auto filesIn = [](const QString& folder) {
+        return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    QFileInfo session;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QFileInfo& item : filesIn(recoveryFolder))
+                if (item.isDir() && !filesIn(item.filePath()).isEmpty())
+                    session = item;
+            return session.exists();
+        }(),
+        5000);
+    // Owner, group, others (Qt also tells what the current user may do).
+    const QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+    EXPECT_EQ(QFileInfo(recoveryFolder).permissions() & 0x7077, privateFolder);
+    EXPECT_EQ(session.permissions() & 0x7077, privateFolder);
+    QFileInfoList files = filesIn(session.filePath());
+    files += QFileInfo(session.filePath() + ".lock");
+    EXPECT_EQ(files.size(), 3);  // the copy, its record, the session's lock
+    for (const QFileInfo& file : files) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        EXPECT_EQ(file.permissions() & 0x7077, privateFile);
+    }
+
+    // A recovery folder that cannot be made: nothing is written anywhere, and the
+    // status bar says so once.
+    app->ExitInstance();
+    app.reset();
+    const QString blocked = WriteText("plain file", "not a folder") + "/recovery";
+    app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), blocked, false});
+    ASSERT_TRUE(Start({mine}));
+    Rename(ActiveDocument(), u"Changed");
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
+    app->AutoSave();
+    EXPECT_TRUE(MainFrame()->statusBar()->currentMessage().startsWith("Automatic saving failed"));
+    MainFrame()->statusBar()->clearMessage();
+    app->AutoSave();
+    EXPECT_TRUE(MainFrame()->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), before);
+    EXPECT_TRUE(seams.messages.isEmpty());
 }
