@@ -27,6 +27,8 @@
 
 namespace {
 
+// How many of the problems with files handed over one message lists.
+constexpr int kMostReportsListed = 10;
 // The longest a start waits for its window's first paint before it listens for later starts.
 constexpr int kListenLatestMs = 1000;
 
@@ -239,8 +241,29 @@ bool CKarvelloApp::eventFilter(QObject* watched, QEvent* event)
 
 void CKarvelloApp::OnFilesReceived(const QStringList& paths)
 {
-    for (const QString& path : paths)
-        OpenDocumentFile(path);
+    // A later start may hand over any number of files: what went wrong with them is
+    // told in one message, not one box after another.
+    int failed = 0;
+    QStringList reports;  // one line for each file that failed or was read with a message
+    for (const QString& path : paths) {
+        CollectedMessages collected;
+        const bool opened = OpenDocumentFile(path) != nullptr;
+        failed += opened ? 0 : 1;
+        QString report = collected.Texts().join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (report.isEmpty() && !opened)
+            report = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
+        if (!report.isEmpty())
+            reports.append(report);
+    }
+    if (!reports.isEmpty()) {
+        QString text = failed
+            ? QStringLiteral("%1 of the %2 files handed over could not be opened.\n\n").arg(failed).arg(paths.size())
+            : QString();
+        text += reports.mid(0, kMostReportsListed).join(QLatin1Char('\n'));
+        if (reports.size() > kMostReportsListed)
+            text += QStringLiteral("\nand %1 more").arg(reports.size() - kMostReportsListed);
+        AppMessageBox(text, MsgKind::Warning);
+    }
     if (m_pMainFrame) {
         m_pMainFrame->setWindowState(m_pMainFrame->windowState() & ~Qt::WindowMinimized);
         m_pMainFrame->show();
