@@ -115,6 +115,12 @@ bool Seams::OpenLocation(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool Seams::OpenAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
 int Seams::TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                           QWidget* owner)
 {

@@ -54,6 +54,8 @@ public:
     // Opens the location with what the desktop associates with it; false when
     // nothing could open it.
     virtual bool OpenLocation(const QUrl& url);
+    // The same for a web address exactly as given.
+    virtual bool OpenAddress(const QString& address);
     // A popup menu of (command id, text) items at `globalPos`; the chosen id, 0 when
     // the user dismissed it.
     virtual int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
