@@ -1,7 +1,6 @@
 #pragma once
 // What a file held on disk at one moment, to tell later whether someone else has
 // changed it since: its size, modification time and a hash of its bytes.
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -9,7 +8,7 @@ struct DiskState {
     bool exists = false;
     qint64 size = -1;
     QDateTime modified;
-    QByteArray hash;
+    quint64 hash = 0;  // of the bytes; 0 also when they could not be read
 
     static DiskState Of(const QString& path);
     // The same bytes: a file only touched, or written again as it was, is unchanged.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -300,15 +301,18 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     ASSERT_TRUE(Start({path}));
     CKarvelloDoc* document = ActiveDocument();
 
-    // No unsaved changes: reading the new contents is offered.
+    // No unsaved changes: reading the new contents is offered (the same size: only
+    // the bytes tell).
     seams.answers = {MsgAnswer::Yes};
-    WriteLibrary("mine.kvl", u"Theirs", {});
+    const QDateTime time = QFileInfo(path).lastModified();
+    WriteLibrary("mine.kvl", u"Mind", {});
+    QFile(path).setFileTime(time, QFileDevice::FileModificationTime);
     QTRY_COMPARE(seams.messages.size(), 1);
     EXPECT_EQ(seams.messages[0].text, changedText);
     EXPECT_EQ(seams.messages[0].kind, MsgKind::YesNo);
     Settle();
-    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Theirs");
-    EXPECT_EQ(ActiveFrame()->windowTitle(), "Theirs");
+    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Mind");
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Mind");
 
     // Declined: the window keeps its library, and the same change is not offered again.
     seams.messages.clear();
@@ -317,7 +321,7 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     QTest::qWait(400);
     EXPECT_EQ(seams.messages.size(), 1);
-    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Theirs");
+    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Mind");
 
     // Unsaved changes are never read over; saving over the other program's file asks.
     seams.messages.clear();
