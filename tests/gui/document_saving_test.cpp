@@ -182,6 +182,15 @@ TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
     EXPECT_EQ(document->m_strFilePath, mine);
     EXPECT_EQ(StoredName(mine), "Mine");
 
+    // A write-protected file is not replaced by the window's Save.
+    QFile::setPermissions(mine, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    seams.messages.clear();
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].text.contains("write-protected"));
+    EXPECT_EQ(StoredName(mine), "Mine");
+    EXPECT_TRUE(document->IsModified());
+
     // Closing: the failed save keeps the window open.
     seams.answers = {MsgAnswer::Yes};
     seams.chosenFiles = {{unreachable}};
