@@ -66,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require((result.message == ReadMessage::ParsingFailed)
                 == (result.ending == ReadEnding::HeaderFailed || result.ending == ReadEnding::BodyFailed),
             "the parsing message goes with the parsing failures");
+    Require(!ReadStopText(result).empty(), "where reading stopped can be told");
     if (!result.taken)
         return 0;
+    Require(!KeptText(library, "name").empty(), "what was kept can be told");
 
     // Equal names come back in reverse order, so two rounds restore the bytes.
     const std::string written = LibraryToBytes(library);
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int round = 0; round < 2; ++round) {
         Library read;
         const ReadResult r = ReadLibraryBytes(again, read);
-        Require(r.ending == ReadEnding::Finished && r.taken && !r.unreadLines, "a written library reads whole");
+        Require(r.taken && ReadCompletely(r), "a written library reads whole");
         CheckLibrary(read);
         again = LibraryToBytes(read);
     }

@@ -15,13 +15,20 @@
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
+// How many of the problems with files handed over one message lists.
+constexpr int kMostReportsListed = 10;
 // The longest a start waits for its window's first paint before it listens for later starts.
 constexpr int kListenLatestMs = 1000;
 
@@ -33,6 +40,16 @@ QString FileArgument(const QStringList& arguments)
             return QFileInfo(argument).absoluteFilePath();
     }
     return QString();
+}
+
+// The setting "AutoSaveSeconds"; the default where it is missing, unreadable or below 1.
+int AutoSaveSeconds()
+{
+    bool ok = false;
+    const qlonglong seconds = QSettings().value(QStringLiteral("AutoSaveSeconds")).toLongLong(&ok);
+    if (!ok || seconds < 1)
+        return CKarvelloApp::kAutoSaveSeconds;
+    return int(std::min<qlonglong>(seconds, INT_MAX / 1000));
 }
 
 } // namespace
@@ -48,7 +65,6 @@ CKarvelloApp::CKarvelloApp(KarvelloAppPlaces places) : m_places(std::move(places
     InitResources();
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KARVELLO_VERSION));
-    m_autoSave.setInterval(kAutoSaveInterval);
     connect(&m_autoSave, &QTimer::timeout, this, &CKarvelloApp::AutoSave);
 }
 
@@ -81,6 +97,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     // Windows services that Qt needs no setting up for.
     SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
     LoadStdProfileSettings(kRecentFileCount);
+    m_autoSave.setInterval(AutoSaveSeconds() * 1000);
     // Context menus, keyboard and tooltips need no managers of their own in Qt.
 
     DocTemplate::Strings strings;
@@ -166,8 +183,22 @@ void CKarvelloApp::AutoSave()
             continue;
         const QString path = m_recovery->PathFor(quintptr(document), document->GetPathName(),
                                                  document->GetTitle());
-        static_cast<CKarvelloDoc*>(document)->WriteCopy(path);
+        // An unusable recovery folder gives no path, and the writer refuses that.
+        if (static_cast<CKarvelloDoc*>(document)->WriteCopy(path))
+            RecoveryStore::Protect(path);
+        else
+            ReportAutoSaveFailure();
     }
+}
+
+void CKarvelloApp::ReportAutoSaveFailure()
+{
+    if (m_bAutoSaveFailureReported || !m_pMainFrame)
+        return;
+    m_bAutoSaveFailureReported = true;
+    m_pMainFrame->statusBar()->showMessage(
+        QStringLiteral("Automatic saving failed: no recovery copy could be written to %1.")
+            .arg(QDir::toNativeSeparators(m_recovery->Folder())));
 }
 
 void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
@@ -218,8 +249,29 @@ bool CKarvelloApp::eventFilter(QObject* watched, QEvent* event)
 
 void CKarvelloApp::OnFilesReceived(const QStringList& paths)
 {
-    for (const QString& path : paths)
-        OpenDocumentFile(path);
+    // A later start may hand over any number of files: what went wrong with them is
+    // told in one message, not one box after another.
+    int failed = 0;
+    QStringList reports;  // one line for each file that failed or was read with a message
+    for (const QString& path : paths) {
+        CollectedMessages collected;
+        const bool opened = OpenDocumentFile(path) != nullptr;
+        failed += opened ? 0 : 1;
+        QString report = collected.Texts().join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (report.isEmpty() && !opened)
+            report = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
+        if (!report.isEmpty())
+            reports.append(report);
+    }
+    if (!reports.isEmpty()) {
+        QString text = failed
+            ? QStringLiteral("%1 of the %2 files handed over could not be opened.\n\n").arg(failed).arg(paths.size())
+            : QString();
+        text += reports.mid(0, kMostReportsListed).join(QLatin1Char('\n'));
+        if (reports.size() > kMostReportsListed)
+            text += QStringLiteral("\nand %1 more").arg(reports.size() - kMostReportsListed);
+        AppMessageBox(text, MsgKind::Warning);
+    }
     if (m_pMainFrame) {
         m_pMainFrame->setWindowState(m_pMainFrame->windowState() & ~Qt::WindowMinimized);
         m_pMainFrame->show();

@@ -32,7 +32,8 @@ public:
     explicit CKarvelloApp(KarvelloAppPlaces places = KarvelloAppPlaces());
     ~CKarvelloApp() override;
 
-    static constexpr int kAutoSaveInterval = 300000;  // ms
+    // Seconds between automatic saves, unless the setting "AutoSaveSeconds" says otherwise.
+    static constexpr int kAutoSaveSeconds = 300;
 
     // False ends the program: the main window could not be made, the command
     // line's file failed to open, or another instance took the files over.
@@ -45,6 +46,7 @@ public:
     int m_nApplicationLook = ID_VIEW_APPLOOK_OFF_2007_BLUE;
     // Writes a copy of every modified library for recovery after a crash.
     void AutoSave();
+    int AutoSaveIntervalMs() const { return m_autoSave.interval(); }
     void OnAbout();
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
@@ -55,6 +57,7 @@ private:
     void ListenAfterFirstPaint();
     void OfferRecovery(const QList<RecoveredFile>& left);
     void OnFilesReceived(const QStringList& paths);
+    void ReportAutoSaveFailure();
 
     KarvelloAppPlaces m_places;
     std::unique_ptr<CMainFrame> m_pMainFrame;
@@ -62,4 +65,5 @@ private:
     std::unique_ptr<RecoveryStore> m_recovery;
     QTimer m_autoSave;
     bool m_bHandedOff = false;
+    bool m_bAutoSaveFailureReported = false;  // once a session is enough
 };

@@ -44,8 +44,9 @@ Exit status:
   0  done (check: the whole file is read; check-locations: every entry is found)
   1  the file is not opened (show, copy) or not read to its end (check, copy;
      copy still saves what is kept); check-locations: some entries are not found
-  2  wrong usage, a file that cannot be read or written, or bad JSON
-     (show --json still prints its object, with "opened": false)
+  2  wrong usage, a file that cannot be read or written, bad JSON, or output
+     that cannot be written (show --json still prints its object, with
+     "opened": false)
 )";
 
 struct Synopsis {
@@ -88,10 +89,8 @@ int UsageError(std::ostream& err, const std::string& message)
     return ReportError(err, message + " (see karvello-cli --help)");
 }
 
-} // namespace
-
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err)
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err)
 {
     if (args.empty())
         return UsageError(err, "missing command");
@@ -154,6 +153,19 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (command == "check-locations")
         return CheckLocations(operands[0], locations, json, out, err);
     return Copy(operands[0], operands[1], err);
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err)
+{
+    const int code = Run(args, in, out, err);
+    // What was printed is the result: output that did not arrive (a full disk, a
+    // closed pipe) is a failure, not success.
+    if (!out.flush())
+        return ReportError(err, "cannot write standard output");
+    return code;
 }
 
 } // namespace kvl::cli

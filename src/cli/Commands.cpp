@@ -22,35 +22,7 @@ bool Open(const std::string& path, Library& library, ReadResult& result, std::os
     return false;
 }
 
-// Reading ended at the file's last line (normally the closing library tag) or
-// at its end: nothing in the file was left unread.
-bool ReadCompletely(const ReadResult& result)
-{
-    return result.ending == ReadEnding::Finished && !result.unreadLines;
-}
-
-// Where and why reading stopped.
-std::string Stop(const ReadResult& result)
-{
-    std::string text = result.taken ? "reading stopped" : "not opened";
-    if (result.line != 0)
-        text += " at line " + std::to_string(result.line);
-    return text + ": " + result.reason;
-}
-
-std::string Kept(const Library& library)
-{
-    std::size_t categories = 0;
-    std::size_t entries = 0;
-    for (const Category* category = library.categories.head; category; category = category->next) {
-        ++categories;
-        for (const FileEntry* entry = category->entries.head; entry; entry = entry->next)
-            ++entries;
-    }
-    return "the library \"" + Printable(library.name) + "\" with " + std::to_string(categories) +
-           (categories == 1 ? " category and " : " categories and ") + std::to_string(entries) +
-           (entries == 1 ? " entry" : " entries");
-}
+std::string Kept(const Library& library) { return KeptText(library, Printable(library.name)); }
 
 int Save(const std::string& path, const Library& library, std::ostream& err)
 {
@@ -82,7 +54,7 @@ int Show(const std::string& path, bool json, std::ostream& out, std::ostream& er
         if (!message.empty())
             err << "karvello-cli: " << message << '\n';
         if (!result.taken)
-            err << "karvello-cli: " << path << ": " << Stop(result) << '\n';
+            err << "karvello-cli: " << path << ": " << ReadStopText(result) << '\n';
     }
     return result.taken ? kExitOk : kExitIncomplete;
 }
@@ -97,7 +69,7 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err)
         out << path << ": read completely: " << Kept(library) << '\n';
         return kExitOk;
     }
-    out << path << ": " << Stop(result) << '\n';
+    out << path << ": " << ReadStopText(result) << '\n';
     const std::string message = ReadMessageText(result, path);
     if (!message.empty())
         out << "message: " << message << '\n';
@@ -124,14 +96,14 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err)
     if (!Open(from, library, result, err))
         return kExitError;
     if (!result.taken) {
-        err << "karvello-cli: " << from << ": " << Stop(result) << "; nothing saved\n";
+        err << "karvello-cli: " << from << ": " << ReadStopText(result) << "; nothing saved\n";
         return kExitIncomplete;
     }
     if (const int saved = Save(to, library, err); saved != kExitOk)
         return saved;
     if (ReadCompletely(result))
         return kExitOk;
-    err << "karvello-cli: " << from << ": " << Stop(result) << "; saved " << Kept(library) << '\n';
+    err << "karvello-cli: " << from << ": " << ReadStopText(result) << "; saved " << Kept(library) << '\n';
     return kExitIncomplete;
 }
 

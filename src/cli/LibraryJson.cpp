@@ -177,6 +177,11 @@ void LibraryFromJson(std::string_view text, Library& library)
         const std::string description = colon == std::string::npos ? what : what.substr(colon + 2);
         throw JsonInputError("bad JSON at " + Position(text, e.byte == 0 ? 0 : e.byte - 1) +
                              ": " + description);
+    } catch (const Json::exception& e) {
+        // A number beyond the range of a double, for one.
+        const std::string what = e.what();
+        const std::size_t prefix = what.find("] ");
+        throw JsonInputError("bad JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2)));
     }
 
     const std::string root = "library";

@@ -3,16 +3,20 @@
 #include "model/LibraryFile.h"
 #include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
+#include "platform/FileWatcher.h"
 #include "platform/FsPath.h"
 #include "platform/Seams.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 const QString kFilter = QStringLiteral("Karvello Files (*.kvl)");
 const QString kSuffix = QStringLiteral("kvl");
 constexpr int kMaxPathLength = 2000;
+// Writers of a file (sync clients, editors) often take several steps.
+constexpr int kDiskSettleMs = 200;
 
 QString ChooseFile(FileDialogRequest::Mode mode)
 {
@@ -24,20 +28,59 @@ QString ChooseFile(FileDialogRequest::Mode mode)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
+QString Shown(const QString& file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+QString Capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 } // namespace
+
+CKarvelloDoc::CKarvelloDoc()
+{
+    m_diskCheck.setSingleShot(true);
+    m_diskCheck.setInterval(kDiskSettleMs);
+    connect(&m_diskCheck, &QTimer::timeout, this, &CKarvelloDoc::CheckDisk);
+    connect(&FileWatcher::Instance(), &FileWatcher::fileChanged, this, &CKarvelloDoc::OnFileChanged);
+}
+
+CKarvelloDoc::~CKarvelloDoc()
+{
+    if (!m_diskFile.isEmpty())
+        FileWatcher::Instance().Unwatch(m_diskFile);
+}
 
 bool CKarvelloDoc::OnOpenDocument(const QString& path)
 {
     const kvl::ReadResult result = kvl::ReadLibraryFile(ToFsPath(path), m_library);
+    QString stop;
     if (result.taken) {
         // The library's records were replaced: no view may show the old ones, not
         // even while the message below is up.
         UpdateAllViews(nullptr, HINT_LIBRARY_REPLACED);
         m_strFilePath = path;
         SetModifiedFlag(false);
+        RememberDisk(path);
+        // What was not read would be lost by a save over the file: that save asks first.
+        const bool partly = !kvl::ReadCompletely(result);
+        m_partlyReadFile = partly ? QFileInfo(path).absoluteFilePath() : QString();
+        if (partly)
+            stop = QString::fromStdString(kvl::ReadStopText(result));
+        m_partlyReadStop = stop;
     }
     QString message = QString::fromStdString(
         kvl::ReadMessageText(result, QDir::toNativeSeparators(path).toStdString()));
+    if (!message.isEmpty() && !stop.isEmpty())
+        message += QStringLiteral("\n%1.\nKept: %2.")
+                       .arg(Capitalised(stop),
+                            QString::fromStdString(kvl::KeptText(
+                                m_library, QString::fromStdU16String(m_library.name).toStdString())));
     if (message.isEmpty() && result.ending == kvl::ReadEnding::CannotOpen)
         message = QStringLiteral("Cannot open %1.\n%2")
                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.reason));
@@ -50,6 +93,9 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
 
 bool CKarvelloDoc::OnSaveDocument(const QString& path)
 {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!MaySaveOver(file))
+        return false;
     const kvl::WriteResult result = kvl::WriteLibraryFile(ToFsPath(path), m_library);
     if (!result.ok) {
         AppMessageBox(QStringLiteral("The library could not be saved to %1.\n%2")
@@ -59,7 +105,75 @@ bool CKarvelloDoc::OnSaveDocument(const QString& path)
     }
     m_strFilePath = path;
     SetModifiedFlag(false);
+    RememberDisk(file);
+    if (file == m_partlyReadFile)
+        m_partlyReadFile.clear();
     return true;
+}
+
+bool CKarvelloDoc::MaySaveOver(const QString& file)
+{
+    if (file == m_partlyReadFile
+        && AppMessageBox(QStringLiteral("Only part of %1 was read (%2).\nSaving replaces the whole "
+                                        "file with that part; the rest of the file is lost.\n"
+                                        "Save anyway?")
+                             .arg(Shown(file), m_partlyReadStop),
+                         MsgKind::YesNo)
+               != MsgAnswer::Yes)
+        return false;
+    if (file != m_diskFile)
+        return true;
+    const DiskState now = DiskState::Of(file);
+    return !now.exists || now.SameContents(m_diskState)
+        || AppMessageBox(QStringLiteral("%1 has been changed by another program since it was read "
+                                        "or saved here.\nReplace it with the library in this window?")
+                             .arg(Shown(file)),
+                         MsgKind::YesNo)
+               == MsgAnswer::Yes;
+}
+
+void CKarvelloDoc::RememberDisk(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (file != m_diskFile) {
+        if (!m_diskFile.isEmpty())
+            FileWatcher::Instance().Unwatch(m_diskFile);
+        FileWatcher::Instance().Watch(file);
+        m_diskFile = file;
+    }
+    m_diskState = DiskState::Of(file);
+    m_declinedState = DiskState();
+}
+
+void CKarvelloDoc::OnFileChanged(const QString& file)
+{
+    if (file == m_diskFile)
+        m_diskCheck.start();
+}
+
+void CKarvelloDoc::CheckDisk()
+{
+    FileWatcher::Instance().Rewatch(m_diskFile);
+    // Unsaved changes are never read over; saving them asks instead.
+    if (m_bAskingAboutDisk || m_diskFile.isEmpty() || IsModified())
+        return;
+    const DiskState now = DiskState::Of(m_diskFile);
+    if (!now.exists || now.SameContents(m_diskState) || now.SameContents(m_declinedState))
+        return;
+    m_bAskingAboutDisk = true;
+    const QPointer<CKarvelloDoc> self(this);
+    const bool reread = AppMessageBox(QStringLiteral("%1 has been changed by another program.\n"
+                                                     "Read it again?")
+                                          .arg(Shown(m_diskFile)),
+                                      MsgKind::YesNo)
+        == MsgAnswer::Yes;
+    if (!self)
+        return;
+    m_bAskingAboutDisk = false;
+    if (reread && !IsModified())
+        OnOpenDocument(m_diskFile);
+    else
+        m_declinedState = now;
 }
 
 void CKarvelloDoc::SetPathName(const QString& path, bool addToMru)

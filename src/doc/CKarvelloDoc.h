@@ -1,9 +1,11 @@
 #pragma once
 // The library document: owns one library and carries it to and from its file.
 #include "model/Library.h"
+#include "platform/DiskState.h"
 #include "platform/Document.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class CKarvelloDoc : public Document {
     Q_OBJECT
@@ -11,6 +13,9 @@ public:
     // UpdateAllViews hint: the library was emptied and refilled by a read; views
     // must let go of every pointer into it at once.
     enum Hint { HINT_LIBRARY_REPLACED = 1 };
+
+    CKarvelloDoc();
+    ~CKarvelloDoc() override;
 
     kvl::Library m_library;
     // The file last read (once its header was accepted) or written. Kept equal to the
@@ -32,4 +37,24 @@ public:
     void OnFileOpen();
     void OnFileSave();
     bool OnCmdMsg(int id, CmdUI* ui) override;
+
+private:
+    // Asks before a save would lose what is on disk: the rest of a file read only
+    // in part, or what another program wrote since. False: do not save.
+    bool MaySaveOver(const QString& file);
+    void RememberDisk(const QString& file);
+    void OnFileChanged(const QString& file);
+    // Offers to read the file again when another program changed it and this
+    // window has no unsaved changes.
+    void CheckDisk();
+
+    // The file last read or saved, as it was on disk then.
+    QString m_diskFile;
+    DiskState m_diskState;
+    DiskState m_declinedState;  // a change on disk the user chose not to read
+    QTimer m_diskCheck;         // lets a writer finish before the file is looked at
+    bool m_bAskingAboutDisk = false;
+    // A file of which reading kept only a part, and where and why it stopped.
+    QString m_partlyReadFile;
+    QString m_partlyReadStop;
 };

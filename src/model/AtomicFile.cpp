@@ -8,9 +8,13 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -36,28 +40,6 @@ std::wstring SystemPath(const fs::path& path)
 #endif
 
 // The steps that differ between the systems report an error text, empty on success.
-
-// Whether the target may be replaced at all, before anything is written.
-std::string RefusalOfTarget(const fs::path& target)
-{
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    if (ec || !fs::exists(status))
-        return {};  // a new file, or creating the temporary file says why not
-    // Only a file is replaced: rename() would put it in the place of a device or a
-    // pipe (/dev/null), ReplaceFileW would move a folder away.
-    if (fs::is_directory(status))
-        return ErrnoText(EISDIR);
-    if (!fs::is_regular_file(status))
-        return "not a regular file";
-#ifdef _WIN32
-    // The read-only attribute protects a file as missing write permission does.
-    const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return ErrnoText(EACCES);
-#endif
-    return {};
-}
 
 std::string FlushToDisk(std::FILE* file)
 {
@@ -109,6 +91,108 @@ void RemoveTemp(const fs::path& temp)
     fs::remove(temp, ec);
 }
 
+// Why an existing file must not be replaced, empty when it may be: a file that
+// cannot be opened for writing is not replaced by a rename either.
+std::string WriteProtection(const fs::path& target)
+{
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return "the file is read-only";
+#else
+    struct stat info;
+    if (stat(target.c_str(), &info) != 0)
+        return {};  // gone meanwhile: writing creates it
+    // No write permission for anyone is a write-protected file, even to the superuser.
+    if ((info.st_mode & 0222) == 0)
+        return "the file is write-protected";
+    if (access(target.c_str(), W_OK) != 0)
+        return ErrnoText(errno);
+#endif
+    return {};
+}
+
+long ProcessId()
+{
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
+#ifndef _WIN32
+// Temporary files are named ".<target's name>.<writer's process id>.<number>.tmp".
+// The process id of a temporary file of ours for `target`, or 0.
+long WriterOf(const std::string& name, const std::string& targetName)
+{
+    const std::string prefix = "." + targetName + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size() || dot > 9
+        || middle.find_first_not_of("0123456789.") != std::string::npos
+        || middle.find('.', dot + 1) != std::string::npos)
+        return 0;
+    return std::stol(middle.substr(0, dot));
+}
+#endif
+
+// Removes the temporary files that killed saves of `target` left beside it: only
+// ours (named so, owned by this user) and only once their writer is gone.
+void RemoveStaleTemporaries(const fs::path& target)
+{
+#ifndef _WIN32
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string targetName = target.filename().native();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const long writer = WriterOf(it->path().filename().native(), targetName);
+        if (writer <= 0 || writer == ProcessId() || kill(static_cast<pid_t>(writer), 0) == 0
+            || errno != ESRCH)
+            continue;
+        const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        // A writer holds a lock on its file for as long as it writes.
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
+            && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(it->path().c_str());
+        close(fd);
+    }
+#else
+    (void)target;
+#endif
+}
+
+// Creates `temp` for writing only if it does not exist yet, with no more
+// permission than `mode`; null with errno set on failure.
+std::FILE* CreateTemporary(const fs::path& temp, unsigned mode)
+{
+#ifdef _WIN32
+    (void)mode;
+    return OpenFile(temp, "wbx");
+#else
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        static_cast<mode_t>(mode));
+    if (fd < 0)
+        return nullptr;
+    flock(fd, LOCK_EX | LOCK_NB);  // tells later saves that this writer still writes
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        unlink(temp.c_str());
+        errno = error;
+    }
+    return file;
+#endif
+}
+
 std::string Quoted(const fs::path& path) { return "\"" + path.u8string() + "\""; }
 
 } // namespace
@@ -128,17 +212,40 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open()
 {
-    if (const std::string why = RefusalOfTarget(m_target); !why.empty())
-        return Fail("cannot replace " + Quoted(m_target), why);
+    // The temporary file goes beside the target: a path without a file name would
+    // put it wherever the program happens to run.
+    if (m_target.empty())
+        return Fail("cannot save", "no file name was given");
+    if (!m_target.has_filename())
+        return Fail("cannot save to " + Quoted(m_target), "the path names a folder, not a file");
+    std::error_code ec;
+    const fs::file_status old = fs::status(m_target, ec);
+    if (fs::is_directory(old))
+        return Fail("cannot save to " + Quoted(m_target), "it is a folder");
+    // Only a file is replaced: rename() would put one in the place of a device or a
+    // pipe (/dev/null).
+    if (fs::exists(old) && !fs::is_regular_file(old))
+        return Fail("cannot replace " + Quoted(m_target), "not a regular file");
+    // Read and write for the owner at most; an existing target's own mode limits it further.
+    unsigned mode = 0666;
+    if (fs::exists(old)) {
+        const std::string why = WriteProtection(m_target);
+        if (!why.empty())
+            return Fail("cannot write " + Quoted(m_target), why);
+        mode = static_cast<unsigned>(old.permissions()) & 0600;
+    }
+    RemoveStaleTemporaries(m_target);
+
     const auto seed = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         fs::path name(".");
         name += m_target.filename().native();
-        name += "." + std::to_string((seed + attempt) % 1000000) + ".tmp";
+        name += "." + std::to_string(ProcessId()) + "." + std::to_string((seed + attempt) % 1000000)
+            + ".tmp";
         const fs::path temp = m_target.parent_path() / name;
         errno = 0;
-        m_file = OpenFile(temp, "wbx");
+        m_file = CreateTemporary(temp, mode);
         if (m_file) {
             m_temp = temp;
             return true;

@@ -2,7 +2,10 @@
 // A file that replaces its target in one step, and only once it is complete:
 // the bytes go to a temporary file beside the target, which is flushed to disk
 // and then put in the target's place, keeping the target's permissions. Until
-// then the target is untouched; a temporary file is never left behind.
+// then the target is untouched; a temporary file is never left behind (one that a
+// killed save left is removed by the next save of the same file). The temporary
+// file is never readable by more people than the target is. A target that cannot
+// be opened for writing (write-protected) is not replaced, nor is a folder.
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -31,11 +31,19 @@ struct ReadResult {
     ReadMessage message = ReadMessage::None;
     std::size_t line = 0;        // 1-based line at which reading stopped (0: at the end of the file)
     bool unreadLines = false;    // the file has lines after `line` that were never read
+    std::size_t droppedBytes = 0;  // bytes at the file's end that make no character
     std::string reason;          // a short English explanation for tools
 };
 
 // The message the program shows for a result, with the path as given; empty for none.
 std::string ReadMessageText(const ReadResult& result, const std::string& path);
+
+// Every byte of the file was read: reading ended at its last line or its end.
+bool ReadCompletely(const ReadResult& result);
+// Where and why reading stopped, for people: "reading stopped at line 7: ...".
+std::string ReadStopText(const ReadResult& result);
+// What a reading kept: "the library "<shownName>" with 2 categories and 5 entries".
+std::string KeptText(const Library& library, const std::string& shownName);
 
 // Reads a library file into `library` exactly as the program opens it. A mark
 // FF FE means UTF-16LE, EF BB BF UTF-8; FE FF cannot be read; an unmarked file

@@ -149,7 +149,7 @@ private:
             return End(ReadEnding::BadEncoding, 0, "the file is marked as big-endian UTF-16");
         View line;
         if (!NextLine(line))
-            return CannotContinue(1, "the file is empty");
+            return CannotContinue(1, m_lines->DroppedBytes() ? "the file holds no whole character" : "the file is empty");
         if (!HasXmlDeclaration(line))
             return End(ReadEnding::HeaderFailed, 1, "the first line has no XML declaration");
         if (!NextLine(line))
@@ -317,6 +317,8 @@ private:
         }
         result.taken = m_taken;
         result.unreadLines = line != 0 && HasMoreLines();
+        if (!result.unreadLines && m_lines)
+            result.droppedBytes = m_lines->DroppedBytes();
         return result;
     }
 
@@ -351,6 +353,42 @@ std::string ReadMessageText(const ReadResult& result, const std::string& path)
         break;
     }
     return {};
+}
+
+bool ReadCompletely(const ReadResult& result)
+{
+    return result.ending == ReadEnding::Finished && !result.unreadLines && result.droppedBytes == 0;
+}
+
+std::string ReadStopText(const ReadResult& result)
+{
+    const std::size_t dropped = result.droppedBytes;
+    const std::string droppedText = std::to_string(dropped) + (dropped == 1 ? " byte" : " bytes")
+        + " at the end of the file made no whole character and " + (dropped == 1 ? "was" : "were")
+        + " dropped";
+    if (result.taken && result.ending == ReadEnding::Finished && !result.unreadLines && dropped)
+        return "every line was read, but " + droppedText;
+    std::string text = result.taken ? "reading stopped" : "not opened";
+    if (result.line != 0)
+        text += " at line " + std::to_string(result.line);
+    text += ": " + result.reason;
+    if (dropped)
+        text += "; " + droppedText;
+    return text;
+}
+
+std::string KeptText(const Library& library, const std::string& shownName)
+{
+    std::size_t categories = 0;
+    std::size_t entries = 0;
+    for (const Category* category = library.categories.head; category; category = category->next) {
+        ++categories;
+        for (const FileEntry* entry = category->entries.head; entry; entry = entry->next)
+            ++entries;
+    }
+    return "the library \"" + shownName + "\" with " + std::to_string(categories)
+        + (categories == 1 ? " category and " : " categories and ") + std::to_string(entries)
+        + (entries == 1 ? " entry" : " entries");
 }
 
 ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library)

@@ -38,6 +38,9 @@ public:
     // The 1-based number of the last line Next returned.
     std::size_t LineNumber() const { return m_lineNumber; }
     bool Failed() const { return !m_source.Error().empty(); }
+    // Bytes at the end of the file that make no whole character (an odd last byte
+    // of UTF-16); known once the lines have run out.
+    std::size_t DroppedBytes() const { return m_end ? m_carry : 0; }
 
 private:
     void Refill();

@@ -24,6 +24,9 @@ QString RecordPath(const QString& copyPath)
     return copyPath.chopped(kCopySuffix.size()) + kRecordSuffix;
 }
 
+constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kPrivateFolder = kPrivateFile | QFile::ExeOwner;
+
 bool HasCopies(const QString& folder)
 {
     return !QDir(folder).entryList({QLatin1Char('*') + kCopySuffix}, QDir::Files).isEmpty();
@@ -47,12 +50,13 @@ bool RecoveryStore::EnsureSession()
     if (m_lock)
         return true;
     const QDir folder(m_folder);
-    if (!folder.mkpath(QStringLiteral(".")))
+    if (!folder.mkpath(QStringLiteral(".")) || !QFile::setPermissions(m_folder, kPrivateFolder))
         return false;
     // The lock comes first, so a folder without a held lock is never a live session.
     const QString session = folder.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
     auto lock = std::make_unique<QLockFile>(LockPath(session));
-    if (!lock->tryLock(0) || !folder.mkdir(QFileInfo(session).fileName()))
+    if (!lock->tryLock(0) || !QFile::setPermissions(LockPath(session), kPrivateFile)
+        || !folder.mkdir(QFileInfo(session).fileName(), kPrivateFolder))
         return false;
     m_session = session;
     m_lock = std::move(lock);
@@ -103,9 +107,15 @@ QString RecoveryStore::PathFor(quintptr key, const QString& originalPath, const 
     const QJsonObject fields{{QStringLiteral("originalPath"), originalPath}, {QStringLiteral("title"), title}};
     const QByteArray content = QJsonDocument(fields).toJson(QJsonDocument::Compact);
     QSaveFile record(base + kRecordSuffix);
-    if (!record.open(QIODevice::WriteOnly) || record.write(content) != content.size() || !record.commit())
+    if (!record.open(QIODevice::WriteOnly) || !record.setPermissions(kPrivateFile)
+        || record.write(content) != content.size() || !record.commit())
         return QString();
     return base + kCopySuffix;
+}
+
+void RecoveryStore::Protect(const QString& copyPath)
+{
+    QFile::setPermissions(copyPath, kPrivateFile);
 }
 
 void RecoveryStore::Forget(quintptr key)

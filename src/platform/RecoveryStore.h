@@ -5,7 +5,9 @@
 // it holds from its first copy until it ends. A session folder whose lock nobody holds was left by a
 // session that ended without EndSession(), that is, by a crash. The copies
 // themselves are written by the caller; the store hands out their paths and
-// records, next to each copy, the document's original path and title.
+// records, next to each copy, the document's original path and title. Copies of
+// private libraries are private: the folders are the user's alone (0700), and
+// every file in them is readable by the user only (0600).
 #include <QList>
 #include <QString>
 
@@ -25,12 +27,15 @@ public:
     RecoveryStore& operator=(const RecoveryStore&) = delete;
 
     static QString DefaultFolder();
+    const QString& Folder() const { return m_folder; }
     // Returns the copies a session that did not end cleanly left behind (empty after
     // a clean exit). This session is marked as running from its first copy on.
     QList<RecoveredFile> BeginSession();
     // Where to autosave the document known by `key`; records originalPath/title beside it.
     // Empty when the recovery folder cannot be written.
     QString PathFor(quintptr key, const QString& originalPath, const QString& title);
+    // The copy at `copyPath` was written: makes it readable by the user only.
+    static void Protect(const QString& copyPath);
     void Forget(quintptr key);          // the document was saved or closed
     void Discard(const RecoveredFile&); // the user declined or restored it
     void EndSession();                  // clean exit: nothing left behind

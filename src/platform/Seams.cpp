@@ -14,6 +14,7 @@
 namespace {
 
 Seams* g_installed = nullptr;
+CollectedMessages* g_collector = nullptr;
 
 QWidget* ParentOr(QWidget* parent)
 {
@@ -114,6 +115,12 @@ bool Seams::OpenLocation(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool Seams::OpenAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
 int Seams::TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                           QWidget* owner)
 {
@@ -136,8 +143,22 @@ void InstallSeams(Seams* seams)
     g_installed = seams;
 }
 
+CollectedMessages::CollectedMessages() : m_previous(g_collector)
+{
+    g_collector = this;
+}
+
+CollectedMessages::~CollectedMessages()
+{
+    g_collector = m_previous;
+}
+
 MsgAnswer AppMessageBox(const QString& text, MsgKind kind, QWidget* parent)
 {
+    if (g_collector && kind != MsgKind::YesNo && kind != MsgKind::YesNoCancel) {
+        g_collector->m_texts.append(text);
+        return MsgAnswer::Ok;
+    }
     return CurrentSeams().ShowMessage(parent, QGuiApplication::applicationDisplayName(), text,
                                       kind);
 }

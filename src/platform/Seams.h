@@ -54,6 +54,8 @@ public:
     // Opens the location with what the desktop associates with it; false when
     // nothing could open it.
     virtual bool OpenLocation(const QUrl& url);
+    // The same for a web address exactly as given.
+    virtual bool OpenAddress(const QString& address);
     // A popup menu of (command id, text) items at `globalPos`; the chosen id, 0 when
     // the user dismissed it.
     virtual int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
@@ -68,3 +70,20 @@ void InstallSeams(Seams* seams);
 // A message box with the application's name as caption.
 MsgAnswer AppMessageBox(const QString& text, MsgKind kind = MsgKind::Error,
                         QWidget* parent = nullptr);
+
+// While one lives, the messages of AppMessageBox that ask nothing are collected
+// here instead of shown, for one report of many steps.
+class CollectedMessages {
+public:
+    CollectedMessages();
+    ~CollectedMessages();
+    CollectedMessages(const CollectedMessages&) = delete;
+    CollectedMessages& operator=(const CollectedMessages&) = delete;
+
+    const QStringList& Texts() const { return m_texts; }
+
+private:
+    friend MsgAnswer AppMessageBox(const QString&, MsgKind, QWidget*);
+    QStringList m_texts;
+    CollectedMessages* m_previous;
+};

@@ -4,33 +4,42 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
-void Open(const QUrl& url, const QString& shown)
+void ReportNoProgram(const QString& shown)
 {
-    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        AppMessageBox(QStringLiteral("Cannot find '%1'. Make sure the name is correct, and "
-                                     "then try again.").arg(shown));
-        return;
-    }
-    if (!url.isValid() || !CurrentSeams().OpenLocation(url))
-        AppMessageBox(QStringLiteral("There is no program to open '%1'.").arg(shown));
+    AppMessageBox(QStringLiteral("There is no program to open '%1'.").arg(shown));
 }
 
 } // namespace
 
-QUrl AddressUrl(const QString& address)
+QString AddressForOpening(const QString& address)
 {
-    return QUrl::fromUserInput(address);
+    QString handed = address;
+    handed.replace(QLatin1Char(' '), QLatin1String("%20"));
+    if (handed.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return QLatin1String("http://") + handed;
+    if (handed.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
+        return QLatin1String("ftp://") + handed;
+    return handed;
 }
 
 void ShellOpenFile(const QString& path)
 {
-    Open(QUrl::fromLocalFile(path), QDir::toNativeSeparators(path));
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path)) {
+        AppMessageBox(QStringLiteral("Cannot find '%1'. Make sure the name is correct, and "
+                                     "then try again.").arg(shown));
+        return;
+    }
+    if (!CurrentSeams().OpenLocation(QUrl::fromLocalFile(path)))
+        ReportNoProgram(shown);
 }
 
 void ShellOpenAddress(const QString& address)
 {
-    Open(AddressUrl(address), address);
+    if (!CurrentSeams().OpenAddress(AddressForOpening(address)))
+        ReportNoProgram(address);
 }

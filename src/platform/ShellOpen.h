@@ -3,11 +3,11 @@
 // it tells the user when the file is missing or nothing can open the location.
 // Nothing passes through a command line or a shell.
 #include <QString>
-#include <QUrl>
 
-// The URL the desktop opens for an address typed by a user: an address without a
-// scheme, such as www.example.org, is a web address (http), as the shell takes it.
-QUrl AddressUrl(const QString& address);
+// The address the desktop is handed for one typed by a user: as it was typed, but
+// with each space percent-encoded, and an address that starts with "www." or "ftp."
+// without a scheme gets one (http, ftp), as the shell takes it.
+QString AddressForOpening(const QString& address);
 
 void ShellOpenFile(const QString& path);
 void ShellOpenAddress(const QString& address);

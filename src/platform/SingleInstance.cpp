@@ -10,7 +10,9 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -60,10 +62,36 @@ QString UserName()
     }
     return user;
 }
+
+#ifdef Q_OS_UNIX
+// `path` is a folder only this user can enter, made here if it was not there. Not
+// a link, not anyone else's, not open to others: such a folder is left alone.
+bool IsPrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info;
+    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+#endif
+
+// Where a socket of `name` goes: a relative name into the user's own folder.
+QString Placed(const QString& name)
+{
+#ifdef Q_OS_UNIX
+    if (!QDir::isAbsolutePath(name)) {
+        const QString folder = SingleInstance::PrivateFolder();
+        return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+    }
+#endif
+    return name;
+}
 } // namespace
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), m_name(name)
+    : QObject(parent), m_name(Placed(name))
 {
 }
 
@@ -72,17 +100,41 @@ SingleInstance::~SingleInstance() = default;
 QString SingleInstance::DefaultName()
 {
     const QString name = QStringLiteral("karvello-") + UserName();
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // The runtime folder is private to the user; Qt checks its owner and mode.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return QDir(runtime).filePath(name + QStringLiteral(".socket"));
-#endif
+#ifdef Q_OS_UNIX
+    return Placed(name + QStringLiteral(".socket"));
+#else
     return name;
+#endif
 }
+
+#ifdef Q_OS_UNIX
+QString SingleInstance::PrivateFolder()
+{
+    // The runtime folder, when there is one: Qt checks its owner and mode.
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            return runtime;
+    }
+    const QString user = QString::number(::geteuid());
+    const QString temporary = QDir::temp().filePath(QStringLiteral("karvello-") + user);
+    if (IsPrivateFolder(temporary))
+        return temporary;
+    // Someone else took that name: a folder under the user's own home instead.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QString own = QDir(cache).filePath(QStringLiteral("karvello"));
+        if (IsPrivateFolder(own))
+            return own;
+    }
+    return QString();
+}
+#endif
 
 bool SingleInstance::Lock()
 {
+    if (m_name.isEmpty())
+        return false;
     if (!m_lock) {
         const QString path = QDir::isAbsolutePath(m_name)
             ? m_name + QStringLiteral(".lock")
@@ -103,7 +155,7 @@ bool SingleInstance::LoadChannel()
 
 bool SingleInstance::HandOff(const QStringList& paths)
 {
-    if (Lock() || m_lock->error() != QLockFile::LockFailedError || !LoadChannel())
+    if (m_name.isEmpty() || Lock() || m_lock->error() != QLockFile::LockFailedError || !LoadChannel())
         return false;
     const QByteArray body = Encode(paths);
     const QDeadlineTimer deadline(kListenerWaitMs);

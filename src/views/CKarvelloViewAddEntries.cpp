@@ -14,12 +14,27 @@
 
 namespace {
 
-// Adds the entry unless the category holds one with the same location and name.
+// Whether the category holds the entry already. A file picked alone is stored with
+// a separator after its folder, one picked with others without it: for files the
+// two locations are the same.
+bool HasEntry(const kvl::Category* category, const QString& location, const kvl::Text& name,
+              bool isUrl)
+{
+    if (category->entries.FindByLocationAndName(location.toStdU16String(), name))
+        return true;
+    if (isUrl)
+        return false;
+    const QString other = location.endsWith(QDir::separator()) ? location.chopped(1)
+                                                               : location + QDir::separator();
+    return !other.isEmpty() && category->entries.FindByLocationAndName(other.toStdU16String(), name);
+}
+
+// Adds the entry unless the category holds it already.
 void AddEntry(kvl::Category* category, const QString& location, const QString& name, bool isUrl)
 {
     const kvl::Text locationText = location.toStdU16String();
     const kvl::Text nameText = name.toStdU16String();
-    if (category->entries.FindByLocationAndName(locationText, nameText))
+    if (HasEntry(category, location, nameText, isUrl))
         return;
     auto entry = std::make_unique<kvl::FileEntry>();
     entry->name = nameText;

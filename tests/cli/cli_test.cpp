@@ -49,6 +49,15 @@ const std::string kBodyFails = kHeader + kNovels +
     "</category>\n</library>";
 const std::string kHeaderFails = "<?xml version=\"1.0\" ?>\n<libary name=\"Reading\">\n</library>";
 
+// ASCII text as a marked UTF-16LE file, as the program writes it.
+std::string Utf16File(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii)
+        bytes += {c, '\0'};
+    return bytes;
+}
+
 class CliTest : public testing::Test {
 protected:
     void SetUp() override
@@ -63,6 +72,8 @@ protected:
         WriteBytes("good.kvl", kGood);
         WriteBytes("body.kvl", kBodyFails);
         WriteBytes("header.kvl", kHeaderFails);
+        WriteBytes("stray.kvl", Utf16File(kGood) + "x");
+        WriteBytes("mark-and-a-byte.kvl", "\xFF\xFEx");
     }
     void TearDown() override
     {
@@ -107,6 +118,12 @@ TEST_F(CliTest, CommandTable)
          "kept: the library \"Reading\" with 2 categories and 2 entries\n", ""},
         {{"check", "header.kvl"}, "", 1, "header.kvl: not opened at line 2: ", ""},
         {{"check", "header.kvl"}, "", 1, "kept: nothing\n", ""},
+        {{"check", "stray.kvl"}, "", 1,
+         "stray.kvl: every line was read, but 1 byte at the end of the file made no whole "
+         "character and was dropped\nkept: the library \"Reading\" with 1 category and 2 entries\n", ""},
+        {{"check", "mark-and-a-byte.kvl"}, "", 1,
+         "mark-and-a-byte.kvl: not opened at line 1: the file holds no whole character; 1 byte at "
+         "the end of the file made no whole character and was dropped\n", ""},
         {{"copy", "header.kvl", "out.kvl"}, "", 1, "", "not opened at line 2"},
         {{"write", "out.kvl"}, "", 2, "",
          "karvello-cli: standard input: bad JSON at line 1, column 1: "},
@@ -129,6 +146,9 @@ TEST_F(CliTest, CommandTable)
          2, "", "library.categories[0].entries[0].location: must not be empty"},
         {{"write", "no/such/folder/out.kvl"}, "{\"name\": \"L\", \"categories\": []}", 2, "",
          "no/such/folder/out.kvl"},
+        {{"write", ""}, "{\"name\": \"L\", \"categories\": []}", 2, "", "no file name was given"},
+        {{"write", "out.kvl"}, "{\"name\":\"x\",\"isNew\":1e999999,\"categories\":[]}", 2, "",
+         "standard input: bad JSON: number overflow"},
     };
     for (const Case& c : cases) {
         std::string command;
@@ -144,6 +164,20 @@ TEST_F(CliTest, CommandTable)
         }
     }
     EXPECT_FALSE(fs::exists("out.kvl"));
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenFailsTheCommand)
+{
+    const std::vector<std::string> commands[] = {
+        {"show", "good.kvl"}, {"show", "--json", "good.kvl"}, {"check", "good.kvl"}, {"--help"}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        std::istringstream in;
+        std::ostream full(nullptr);  // every write fails, as on a full disk
+        std::ostringstream err;
+        EXPECT_EQ(kvl::cli::RunCli(args, in, full, err), 2);
+        EXPECT_EQ(err.str(), "karvello-cli: cannot write standard output\n");
+    }
 }
 
 TEST_F(CliTest, ShowPrintsOutline)

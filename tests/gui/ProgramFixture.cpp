@@ -82,6 +82,12 @@ bool RecordingSeams::OpenLocation(const QUrl& url)
     return openSucceeds;
 }
 
+bool RecordingSeams::OpenAddress(const QString& address)
+{
+    addresses.append(address);
+    return openSucceeds;
+}
+
 int RecordingSeams::TrackPopupMenu(const QList<QPair<int, QString>>& items,
                                    const QPoint& globalPos, QWidget*)
 {

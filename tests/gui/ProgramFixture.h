@@ -38,6 +38,7 @@ public:
     QList<QStringList> chosenFiles;   // next file dialog results (default: cancelled)
     QStringList modalDialogs;         // class names of the modal dialogs run
     QList<QUrl> opened;
+    QStringList addresses;            // web addresses handed over, as given
     bool openSucceeds = true;
     QString printFile;                // where printing and previews go (PDF)
     QList<Popup> popups;
@@ -51,6 +52,7 @@ public:
     void ShowPrintPreview(QWidget*, QPagedPaintDevice* printer,
                           const std::function<void(QPagedPaintDevice*)>& paint) override;
     bool OpenLocation(const QUrl& url) override;
+    bool OpenAddress(const QString& address) override;
     int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
                        QWidget*) override;
 };

@@ -10,7 +10,12 @@
 #include "platform/FsPath.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -177,6 +182,15 @@ TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
     EXPECT_EQ(document->m_strFilePath, mine);
     EXPECT_EQ(StoredName(mine), "Mine");
 
+    // A write-protected file is not replaced by the window's Save.
+    QFile::setPermissions(mine, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    seams.messages.clear();
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].text.contains("write-protected"));
+    EXPECT_EQ(StoredName(mine), "Mine");
+    EXPECT_TRUE(document->IsModified());
+
     // Closing: the failed save keeps the window open.
     seams.answers = {MsgAnswer::Yes};
     seams.chosenFiles = {{unreachable}};
@@ -224,4 +238,198 @@ TEST_F(ProgramTest, ClosingTheTabOrLeavingTheProgramAsksForModifiedLibraries)
     Command(ID_APP_EXIT);
     EXPECT_FALSE(MainFrame()->isVisible());
     EXPECT_EQ(FrameCount(), 0);
+}
+
+TEST_F(ProgramTest, AFileReadOnlyInPartIsNotWrittenOverUntilTheUserAgrees)
+{
+    // The second entry's description is broken over two lines (line 12).
+    const QByteArray broken =
+        "<?xml version=\"1.0\" standalone=\"yes\" ?>\n<library name=\"Part\">\n"
+        "<category name=\"C\">\n"
+        "<file>\n<name>a</name>\n<artist></artist>\n<discreption></discreption>\n"
+        "<location>/x</location>\n</file>\n"
+        "<file>\n<name>b</name>\n<artist></artist>\n<discreption>one\ntwo</discreption>\n"
+        "<location>/x</location>\n</file>\n"
+        "</category>\n</library>";
+    const QString path = WriteText("part.kvl", broken);
+    const QString other = TempPath("other.kvl");
+    ASSERT_TRUE(Start({path}));
+    CKarvelloDoc* document = ActiveDocument();
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(seams.messages[0].text,
+              QStringLiteral("Parsing %1 failed.\nReading stopped at line 14: the entry's location line "
+                             "has no <location tag.\nKept: the library \"Part\" with 1 category and 1 entry.")
+                  .arg(path));
+    const auto fileIsUntouched = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == broken;
+    };
+
+    struct Step {
+        const char* what;
+        int command;
+        QList<MsgAnswer> answers;
+        QStringList chosen;
+        int questions;        // about the partly read file
+        bool written;         // over the partly read file
+        int frames;
+    } const steps[] = {
+        {"save, declined", ID_FILE_SAVE, {MsgAnswer::No}, {}, 1, false, 1},
+        {"close, save declined", ID_FILE_CLOSE, {MsgAnswer::Yes, MsgAnswer::No}, {}, 1, false, 1},
+        {"save as another file", ID_FILE_SAVE_AS, {}, {other}, 0, false, 1},
+        {"save as the file, agreed", ID_FILE_SAVE_AS, {MsgAnswer::Yes}, {path}, 1, true, 1},
+        {"save again", ID_FILE_SAVE, {}, {}, 0, true, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Rename(document, u"Changed");
+        seams.messages.clear();
+        seams.answers = step.answers;
+        seams.chosenFiles = step.chosen.isEmpty() ? QList<QStringList>() : QList<QStringList>{step.chosen};
+        Command(step.command);
+        int questions = 0;
+        for (const RecordingSeams::Message& message : seams.messages) {
+            if (message.text.startsWith(QStringLiteral("Only part of %1 was read (reading stopped at line 14: ")
+                                            .arg(path))) {
+                EXPECT_EQ(message.kind, MsgKind::YesNo);
+                ++questions;
+            }
+        }
+        EXPECT_EQ(questions, step.questions);
+        EXPECT_EQ(!fileIsUntouched(), step.written);
+        EXPECT_EQ(document->IsModified(), !step.written && step.command != ID_FILE_SAVE_AS);
+        EXPECT_EQ(FrameCount(), step.frames);
+    }
+    EXPECT_EQ(StoredName(other), "Changed");
+}
+
+TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilently)
+{
+    const QString path = WriteLibrary("mine.kvl", u"Mine", {});
+    const QString changedText = QStringLiteral("%1 has been changed by another program.\nRead it again?").arg(path);
+    ASSERT_TRUE(Start({path}));
+    CKarvelloDoc* document = ActiveDocument();
+
+    // No unsaved changes: reading the new contents is offered (the same size: only
+    // the bytes tell).
+    seams.answers = {MsgAnswer::Yes};
+    const QDateTime time = QFileInfo(path).lastModified();
+    WriteLibrary("mine.kvl", u"Mind", {});
+    QFile(path).setFileTime(time, QFileDevice::FileModificationTime);
+    QTRY_COMPARE(seams.messages.size(), 1);
+    EXPECT_EQ(seams.messages[0].text, changedText);
+    EXPECT_EQ(seams.messages[0].kind, MsgKind::YesNo);
+    Settle();
+    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Mind");
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "Mind");
+
+    // Declined: the window keeps its library, and the same change is not offered again.
+    seams.messages.clear();
+    WriteLibrary("mine.kvl", u"Again", {});
+    QTRY_COMPARE(seams.messages.size(), 1);
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    QTest::qWait(400);
+    EXPECT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Mind");
+
+    // Unsaved changes are never read over; saving over the other program's file asks.
+    seams.messages.clear();
+    Rename(document, u"Mine changed");
+    WriteLibrary("mine.kvl", u"Other", {});
+    QTest::qWait(400);
+    EXPECT_TRUE(seams.messages.isEmpty());
+    const QString replaceText =
+        QStringLiteral("%1 has been changed by another program since it was read or saved here.\n"
+                       "Replace it with the library in this window?").arg(path);
+    struct Step {
+        MsgAnswer answer;
+        const char* stored;
+    } const steps[] = {{MsgAnswer::No, "Other"}, {MsgAnswer::Yes, "Mine changed"}};
+    for (const Step& step : steps) {
+        seams.messages.clear();
+        seams.answers = {step.answer};
+        Command(ID_FILE_SAVE);
+        ASSERT_EQ(seams.messages.size(), 1);
+        EXPECT_EQ(seams.messages[0].text, replaceText);
+        EXPECT_EQ(StoredName(path), step.stored);
+        EXPECT_EQ(document->IsModified(), step.answer == MsgAnswer::No);
+    }
+
+    // Its own saves are neither asked about nor offered for reading.
+    seams.messages.clear();
+    Rename(document, u"Mine again");
+    Command(ID_FILE_SAVE);
+    QTest::qWait(400);
+    EXPECT_TRUE(seams.messages.isEmpty());
+    EXPECT_EQ(StoredName(path), "Mine again");
+}
+
+TEST_F(ProgramTest, TheAutomaticSavingIntervalComesFromTheSettings)
+{
+    struct Case {
+        QVariant value;  // invalid: no value stored
+        int intervalMs;
+    } const cases[] = {
+        {QVariant(), 300000}, {1, 1000}, {"45", 45000}, {0, 300000}, {-5, 300000}, {"soon", 300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        app->ExitInstance();
+        app.reset();
+        QSettings().remove("AutoSaveSeconds");
+        if (c.value.isValid())
+            QSettings().setValue("AutoSaveSeconds", c.value);
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(app->AutoSaveIntervalMs(), c.intervalMs);
+    }
+}
+
+TEST_F(ProgramTest, AutomaticCopiesArePrivateAndAnUnusableRecoveryFolderIsReportedOnce)
+{
+    QSettings().setValue("AutoSaveSeconds", 1);
+    const QString mine = WriteLibrary("mine.kvl", u"Mine", {});
+    ASSERT_TRUE(Start({mine}));
+    Rename(ActiveDocument(), u"Changed");
+    const auto filesIn = [](const QString& folder) {
+        return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    QFileInfo session;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QFileInfo& item : filesIn(recoveryFolder))
+                if (item.isDir() && !filesIn(item.filePath()).isEmpty())
+                    session = item;
+            return session.exists();
+        }(),
+        5000);
+    // Owner, group, others (Qt also tells what the current user may do).
+    const QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+    EXPECT_EQ(QFileInfo(recoveryFolder).permissions() & 0x7077, privateFolder);
+    EXPECT_EQ(session.permissions() & 0x7077, privateFolder);
+    QFileInfoList files = filesIn(session.filePath());
+    files += QFileInfo(session.filePath() + ".lock");
+    EXPECT_EQ(files.size(), 3);  // the copy, its record, the session's lock
+    for (const QFileInfo& file : files) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        EXPECT_EQ(file.permissions() & 0x7077, privateFile);
+    }
+
+    // A recovery folder that cannot be made: nothing is written anywhere, and the
+    // status bar says so once.
+    app->ExitInstance();
+    app.reset();
+    const QString blocked = WriteText("plain file", "not a folder") + "/recovery";
+    app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), blocked, false});
+    ASSERT_TRUE(Start({mine}));
+    Rename(ActiveDocument(), u"Changed");
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
+    app->AutoSave();
+    EXPECT_TRUE(MainFrame()->statusBar()->currentMessage().startsWith("Automatic saving failed"));
+    MainFrame()->statusBar()->clearMessage();
+    app->AutoSave();
+    EXPECT_TRUE(MainFrame()->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), before);
+    EXPECT_TRUE(seams.messages.isEmpty());
 }

@@ -32,6 +32,27 @@ TEST_F(ProgramTest, ASecondStartHandsItsFileToTheRunningProgram)
     EXPECT_EQ(ActiveFrame()->windowTitle(), "Handed over");
 }
 
+TEST_F(ProgramTest, FilesAHandOverCannotOpenAreReportedInOneMessage)
+{
+    QStringList paths{WriteLibrary("good.kvl", u"Good", {})};
+    for (int i = 0; i < 100; ++i)
+        paths.append(TempPath(QStringLiteral("missing %1.kvl").arg(i)));
+    ASSERT_TRUE(Start());
+    QThread* second = QThread::create([&] { SingleInstance(SingleInstanceName()).HandOff(paths); });
+    second->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 10000));
+    delete second;
+    QTRY_COMPARE(FrameCount(), 2);
+    Settle();
+    ASSERT_EQ(seams.messages.size(), 1);
+    const QStringList lines = seams.messages[0].text.split('\n');
+    EXPECT_EQ(seams.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(lines.first(), "100 of the 101 files handed over could not be opened.");
+    ASSERT_EQ(lines.size(), 2 + 10 + 1);
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Cannot open %1. ").arg(paths[1])));
+    EXPECT_EQ(lines.last(), "and 90 more");
+}
+
 TEST_F(ProgramTest, AfterACrashTheAutomaticCopiesAreOfferedAndRestored)
 {
     const QString mine = WriteLibrary("mine.kvl", u"Mine", {{u"Kept", {}}});

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, ReadingIntoTheWindowEmptiesTheListAndRebuildsTheTree)
     ASSERT_EQ(List()->GetRows()->rowCount(), 1);
     seams.chosenFiles = {{second}};
     Command(ID_FILE_OPEN);
-    EXPECT_EQ(seams.messages.last().text, QStringLiteral("Parsing %1 failed.").arg(second));
+    EXPECT_TRUE(seams.messages.last().text.startsWith(QStringLiteral("Parsing %1 failed.\n").arg(second)));
     EXPECT_EQ(List()->GetRows()->rowCount(), 0);
     EXPECT_EQ(List()->m_pCategory, nullptr);
     EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Kept"}));
@@ -89,7 +89,8 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
         {{u"Mixed",
           {{u"a b.txt", location.c_str()},
            {u"gone.txt", location.c_str()},
-           {u"site", u"https://example.org/page?q=1", true},
+           {u"site", u"https://example.org/page?q=1&r=%41", true},
+           {u"spaced", u"http://a b.org/x y", true},
            {u"www", u"www.example.org", true}}}});
     ASSERT_TRUE(Start({file}));
     ClickItem(CategoryItem("Mixed"));
@@ -97,19 +98,21 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
 
     struct Case {
         QString row;
-        QUrl opened;       // empty: nothing opened
+        QString opened;    // the file's URL or the address handed over, empty: nothing opened
         QString message;   // start of the message shown, empty: none
         bool openSucceeds;
     } const cases[] = {
-        {"a b.txt", QUrl::fromLocalFile(folder + "/a b.txt"), "", true},
-        {"gone.txt", QUrl(), "Cannot find '" + QDir::toNativeSeparators(folder + "/gone.txt"), true},
-        {"site", QUrl("https://example.org/page?q=1"), "", true},
-        {"www", QUrl("http://www.example.org"), "", true},
-        {"www", QUrl("http://www.example.org"), "There is no program to open 'www.example.org'", false},
+        {"a b.txt", QUrl::fromLocalFile(folder + "/a b.txt").toString(), "", true},
+        {"gone.txt", "", "Cannot find '" + QDir::toNativeSeparators(folder + "/gone.txt"), true},
+        {"site", "https://example.org/page?q=1&r=%41", "", true},
+        {"spaced", "http://a%20b.org/x%20y", "", true},
+        {"www", "http://www.example.org", "", true},
+        {"www", "http://www.example.org", "There is no program to open 'www.example.org'", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.toStdString());
         seams.opened.clear();
+        seams.addresses.clear();
         seams.messages.clear();
         seams.openSucceeds = c.openSucceeds;
         const int row = int(ListColumn(list, EntryTableModel::NameColumn).indexOf(c.row));
@@ -117,7 +120,10 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
         const QRect cell = list->visualRect(list->GetRows()->index(row, 0));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         EXPECT_EQ(list->m_nHitItem, row);
-        EXPECT_EQ(seams.opened, c.opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{c.opened});
+        QStringList handed = seams.addresses;
+        for (const QUrl& url : seams.opened)
+            handed.append(url.toString());
+        EXPECT_EQ(handed, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
         if (c.message.isEmpty())
             EXPECT_TRUE(seams.messages.isEmpty());
         else
@@ -126,9 +132,10 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
 
     // Below the last row nothing opens.
     seams.opened.clear();
+    seams.addresses.clear();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
     EXPECT_EQ(list->m_nHitItem, -1);
-    EXPECT_TRUE(seams.opened.isEmpty());
+    EXPECT_TRUE(seams.opened.isEmpty() && seams.addresses.isEmpty());
 }
 
 TEST_F(ProgramTest, PrintAndPreviewPrintTheLibraryOnPages)

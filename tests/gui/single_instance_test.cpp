@@ -123,6 +123,70 @@ TEST(SingleInstance, TakesOverTheLockAndSocketOfACrashedInstance)
     EXPECT_EQ(Received(spy), QStringList(QStringLiteral("/x.kvl")));
 }
 
+// Without a runtime folder, socket and lock go to a folder of the user's own: one
+// that someone else made first, or that others may enter, is never used.
+TEST(SingleInstance, WithoutARuntimeFolderNoOneElseCanTakeTheNames)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const QString user = QString::number(::geteuid());
+    enum Setup { Nothing, OpenToOthers, ALink, SomeoneElses };
+    struct Case {
+        const char* what;
+        Setup setup;
+        const char* folder;  // under the temporary folder, the cache folder, or "" for none
+    } const cases[] = {
+        {"nothing there", Nothing, "tmp/karvello-"},
+        {"open to others", OpenToOthers, "cache/karvello"},
+        {"a link", ALink, "cache/karvello"},
+        {"someone else's", SomeoneElses, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.setup == SomeoneElses && ::geteuid() != 0)
+            continue;  // only the superuser can give a folder away
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("tmp");
+        QDir(root.path()).mkpath("cache");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(root.filePath("tmp")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root.filePath("cache")));
+        const QString taken = root.filePath("tmp/karvello-" + user);
+        switch (c.setup) {
+        case Nothing: break;
+        case OpenToOthers:
+            QDir().mkpath(taken);
+            QFile::setPermissions(taken, QFile::Permissions(0x7777));
+            break;
+        case ALink:
+            QDir().mkpath(root.filePath("mine"));
+            QFile::setPermissions(root.filePath("mine"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::link(root.filePath("mine"), taken);
+            break;
+        case SomeoneElses:
+            for (const QString& folder : {taken, root.filePath("cache/karvello")}) {
+                QDir().mkpath(folder);
+                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4242, 4242), 0);
+            }
+            break;
+        }
+        SingleInstance instance(QStringLiteral("karvello-test.socket"));
+        const QString expected = *c.folder ? root.filePath(c.folder + (c.setup == Nothing ? user : QString())) : QString();
+        EXPECT_EQ(instance.name().isEmpty() ? QString() : QFileInfo(instance.name()).absolutePath(), expected);
+        EXPECT_EQ(SingleInstance::PrivateFolder(), expected);
+        // With no folder of its own the start runs alone.
+        EXPECT_FALSE(instance.HandOff({QStringLiteral("/a.kvl")}));
+        EXPECT_EQ(instance.Listen(), !expected.isEmpty());
+        if (!expected.isEmpty())
+            EXPECT_EQ(QFileInfo(expected).permissions() & QFile::Permissions(0x7077),
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+    qputenv("XDG_CACHE_HOME", cache);
+}
+
 TEST(SingleInstance, DefaultNameIsReachableByTheUserOnly)
 {
     const QString name = SingleInstance::DefaultName();

@@ -439,7 +439,9 @@ TEST_F(TreeCommandsTest, AddNewFileTakesTheLocationFromHowTheFilesWerePicked)
         {"a file named as its folder", {"/data/data"}, {"/data/|data"}, true},
         {"several: the bare folder", {"/docs/a.txt", "/docs/b.txt"}, {"/docs|a.txt", "/docs|b.txt"}, true},
         {"the same again: nothing added, still modified", {"/docs/a.txt", "/docs/b.txt"}, {}, true},
-        {"alone before, among others now", {"/docs/report.pdf", "/docs/a.txt"}, {"/docs|report.pdf"}, true},
+        // The same file, whether picked alone or with others, is one entry.
+        {"alone before, among others now", {"/docs/report.pdf", "/docs/a.txt"}, {}, true},
+        {"among others before, alone now", {"/docs/b.txt"}, {}, true},
         {"several in the root folder", {"/x.txt", "/y.txt"}, {"/|x.txt", "/|y.txt"}, true},
         {"alone in the root folder", {"/z.txt"}, {"/|z.txt"}, true},
         {"cancelled", {}, {}, false},

@@ -1,4 +1,5 @@
 #include "LibraryDump.h"
+#include "model/AtomicFile.h"
 #include "model/LibraryFile.h"
 #include "model/OpenFile.h"
 
@@ -215,23 +216,6 @@ TEST_F(SaveTest, LeavesAPipeInItsPlace)
 #endif
 }
 
-TEST_F(SaveTest, RefusesAFileMarkedReadOnly)
-{
-#ifndef _WIN32
-    GTEST_SKIP() << "the read-only attribute is Windows's";
-#endif
-    const fs::path target = m_dir / "lib.kvl";
-    std::ofstream(target) << "old";
-    fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    const WriteResult result = WriteLibraryFile(target, m_library);
-    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find(target.u8string()), std::string::npos) << result.error;
-    EXPECT_EQ(Contents(target), "old");
-    EXPECT_EQ(Listing(), std::vector<fs::path>{"lib.kvl"});
-}
-
 TEST_F(SaveTest, CreatesAndReplacesByRelativeAndSlashSeparatedPaths)
 {
     fs::create_directory(m_dir / "sub");
@@ -266,6 +250,106 @@ TEST_F(SaveTest, ExclusiveCreationNeverOpensAnExistingFile)
     EXPECT_GE(std::fputs("new", file), 0);
     std::fclose(file);
     EXPECT_EQ(Contents(m_dir / "free"), "new");
+}
+
+TEST_F(SaveTest, RefusesWhatItMustNotReplace)
+{
+    const fs::path locked = m_dir / "locked.kvl";
+    std::ofstream(locked) << "old";
+    fs::permissions(locked, fs::perms(0444));
+    fs::create_directory(m_dir / "folder");
+    struct Case {
+        fs::path target;
+        std::string error;
+    } const cases[] = {
+#ifdef _WIN32
+        {locked, "cannot write \"" + locked.u8string() + "\": the file is read-only"},
+#else
+        {locked, "cannot write \"" + locked.u8string() + "\": the file is write-protected"},
+#endif
+        {m_dir / "folder", "cannot save to \"" + (m_dir / "folder").u8string() + "\": it is a folder"},
+        {m_dir / "folder" / "", "the path names a folder, not a file"},
+        {fs::path(), "cannot save: no file name was given"},
+    };
+    const std::vector<fs::path> before = Listing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const WriteResult result = WriteLibraryFile(c.target, m_library);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(Listing(), before);
+    }
+    EXPECT_EQ(Contents(locked), "old");
+    EXPECT_TRUE(fs::is_empty(m_dir / "folder"));
+}
+
+// While a save is written, its temporary file is readable by no one the target is not.
+TEST_F(SaveTest, TheTemporaryFileIsNoMoreOpenThanItsTarget)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits";
+#else
+    const mode_t mask = umask(022);
+    struct Case {
+        const char* name;
+        int targetMode;  // -1: a new file
+        fs::perms whileWriting;
+        fs::perms after;
+    } const cases[] = {
+        {"private.kvl", 0600, fs::perms(0600), fs::perms(0600)},
+        {"group.kvl", 0640, fs::perms(0600), fs::perms(0640)},
+        {"new.kvl", -1, fs::perms(0644), fs::perms(0644)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = m_dir / c.name;
+        if (c.targetMode >= 0) {
+            std::ofstream(target) << "old";
+            fs::permissions(target, fs::perms(c.targetMode));
+        }
+        AtomicFile file(target);
+        ASSERT_TRUE(file.Open()) << file.Error();
+        fs::path temp;
+        for (const auto& item : fs::directory_iterator(m_dir))
+            if (item.path().extension() == ".tmp")
+                temp = item.path();
+        ASSERT_FALSE(temp.empty());
+        EXPECT_EQ(fs::status(temp).permissions(), c.whileWriting);
+        ASSERT_TRUE(file.Write("new") && file.Commit()) << file.Error();
+        EXPECT_EQ(fs::status(target).permissions(), c.after);
+        EXPECT_FALSE(fs::exists(temp));
+    }
+    umask(mask);
+#endif
+}
+
+// Temporary files of a killed save are removed by the next save of the same file:
+// only those named as ours for that file, and only once their writer is gone.
+TEST_F(SaveTest, RemovesTemporaryFilesThatKilledSavesLeft)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "temporary files are left only by killed saves on POSIX systems here";
+#else
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    limit >> pidMax;
+    ASSERT_GT(pidMax, 1);
+    const std::string gone = std::to_string(pidMax);  // no process has this id
+    const std::string names[] = {
+        ".lib.kvl." + gone + ".123.tmp",   // removed
+        ".lib.kvl.1.123.tmp",              // its writer runs
+        ".other.kvl." + gone + ".123.tmp", // another file's
+        ".lib.kvl." + gone + ".tmp",       // not named as ours
+        "lib.kvl." + gone + ".123.tmp",
+    };
+    for (const std::string& name : names)
+        std::ofstream(m_dir / name) << "left";
+    ASSERT_TRUE(WriteLibraryFile(m_dir / "lib.kvl", m_library).ok);
+    std::vector<fs::path> expected{names + 1, std::end(names)};
+    expected.push_back("lib.kvl");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(), expected);
+#endif
 }
 
 } // namespace
