@@ -115,7 +115,7 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
     if (!Open(path, library, result, err))
         return kExitError;
     if (!result.taken)
-        return ReportError(err, path + ": " + Stop(result));
+        return ReportError(err, path + ": " + ReadStopText(result));
     if (const std::string message = ReadMessageText(result, path); !message.empty())
         err << "karvello-cli: " << message << '\n';
     const LocationReport report = CheckEntryLocations(library, options);
