@@ -39,13 +39,10 @@ std::string Stop(const ReadResult& result)
 
 std::string Kept(const Library& library)
 {
-    std::size_t categories = 0;
+    const std::size_t categories = library.categories.Count();
     std::size_t entries = 0;
-    for (const Category* category = library.categories.head; category; category = category->next) {
-        ++categories;
-        for (const FileEntry* entry = category->entries.head; entry; entry = entry->next)
-            ++entries;
-    }
+    for (const Category* category = library.categories.head; category; category = category->next)
+        entries += category->entries.Count();
     return "the library \"" + Printable(library.name) + "\" with " + std::to_string(categories) +
            (categories == 1 ? " category and " : " categories and ") + std::to_string(entries) +
            (entries == 1 ? " entry" : " entries");
