@@ -1,5 +1,7 @@
 #include "model/Library.h"
 
+#include "model/PageMemory.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,6 +12,11 @@ namespace kvl {
 namespace {
 
 using Name = std::u16string_view;
+
+// Sorting many records needs large arrays for a moment: in huge pages, they
+// cost few page faults.
+template <class T>
+using Scratch = std::vector<T, PageAllocator<T>>;
 
 // Records made in a library's memory are only destroyed here; their memory
 // goes with the library's.
@@ -134,14 +141,14 @@ public:
     // new places there, in list order.
     void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, LibraryMemory* arrangeIn)
     {
-        std::vector<Record*> arranged;
+        Scratch<Record*> arranged;
         std::size_t chained = 0;
         for (const Record* r = head; r; r = r->next)
             ++chained;
-        std::vector<Keyed> keyed;
-        std::vector<Record*> all;        // the list as it will be
-        std::vector<std::size_t> place;  // where each new record goes in `all`
-        std::vector<std::size_t> old;    // where the records already there go
+        Scratch<Keyed> keyed;
+        Scratch<Record*> all;        // the list as it will be
+        Scratch<std::size_t> place;  // where each new record goes in `all`
+        Scratch<std::size_t> old;    // where the records already there go
         bool room = false;
         try {
             if (m_indexed) {
@@ -170,7 +177,7 @@ public:
         });
         if (arrangeIn)
             Arrange(records, keyed, *arrangeIn, arranged);
-        const std::vector<Record*>& linked = arrangeIn ? arranged : records;
+        Record* const* linked = arrangeIn ? arranged.data() : records.data();
         // Each new record goes in front of the first record already there whose
         // name is >= its own.
         Record* before = head;
@@ -315,14 +322,17 @@ private:
     // other in `memory` (the old ones stay there, empty) and gives them in
     // `arranged`, `keyed` pointing into it. Out of memory part of the way, the
     // rest stay where they are.
-    static void Arrange(const std::vector<Record*>& records, std::vector<Keyed>& keyed, LibraryMemory& memory,
-                        std::vector<Record*>& arranged)
+    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed, LibraryMemory& memory,
+                        Scratch<Record*>& arranged)
     {
-        // The old records are read in no order: ask for them well ahead.
+        // The old records are read in no order: ask for them, and further
+        // ahead for the pointers to them, well before they are needed.
         constexpr std::size_t kAhead = 16;
         std::size_t k = 0;
         try {
             for (; k < keyed.size(); ++k) {
+                if (k + 2 * kAhead < keyed.size())
+                    Prefetch(&records[keyed[k + 2 * kAhead].order]);
                 if (k + kAhead < keyed.size())
                     Prefetch(records[keyed[k + kAhead].order]);
                 Record* fresh = memory.Make<Record>();
