@@ -245,6 +245,12 @@ private:
             entry->description = Stored(*description);
             entry->location = Stored(*location);
             entry->isUrl = isUrl;
+        } catch (const std::bad_alloc&) {
+            if (entry)
+                entry->~FileEntry();  // its memory goes with the library's
+            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
+        }
+        try {
             AddEntry(entry, category);
         } catch (const std::bad_alloc&) {
             return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
