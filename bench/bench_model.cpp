@@ -1,11 +1,17 @@
-// Times reading and writing large generated libraries next to iconv converting
-// the same file, and measures the peak memory of a reading process.
+// Times reading and saving large generated libraries as whole processes, side by
+// side with iconv converting the same file, and the peak memory of each process.
 //
-//   bench_model [--runs N] [--keep DIR]   all measurements, medians of N runs (default 7)
-//   bench_model --read FILE               only reads FILE: wall and CPU seconds, peak memory
+//   bench_model [--runs N] [--keep DIR] [--cli PATH]
 //
-// Both wall-clock and CPU times are given: on a machine that other work keeps
-// busy, the CPU times are the steadier comparison.
+// Medians of N rounds (default 7); DIR keeps the generated files; PATH is another
+// karvello-cli to time (an older one, say) in place of the one built with this.
+//
+// The processes of one round take turns, so that a busy moment of the machine
+// touches all of them alike. Both wall-clock and processor times are given: on
+// a machine that other work keeps busy, processor times are the steadier
+// comparison. Reading is `karvello-cli check`; opening in the window is the
+// program started on the file until its window is first painted, as a made-up
+// user (settings and runtime folders of its own, drawing offscreen).
 #include "model/Encoding.h"
 #include "model/LibraryFile.h"
 
@@ -72,6 +78,21 @@ std::string MakeFile(const std::vector<std::vector<std::size_t>>& categories)
     return bytes;
 }
 
+// Empty categories only, in the given order.
+std::string MakeCategoriesFile(const std::vector<std::size_t>& order)
+{
+    std::string text = "<?xml version=\"1.0\" standalone=\"yes\" ?>\r\n<library name=\"Benchmark\">\r\n";
+    for (const std::size_t c : order) {
+        char line[64];
+        std::snprintf(line, sizeof line, "<category name=\"Category %07zu\">\r\n</category>\r\n", c);
+        text += line;
+    }
+    text += "</library>";
+    std::string bytes;
+    kvl::AppendAsUtf16Le(u"\uFEFF" + kvl::TextFromUtf8(text), bytes);
+    return bytes;
+}
+
 void Save(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -86,6 +107,7 @@ std::string Contents(const fs::path& path)
 struct Timing {
     double wall = 0;
     double cpu = 0;
+    double peak = 0;  // bytes, the largest resident size of the process
 };
 
 double CpuSeconds(const rusage& usage)
@@ -112,15 +134,20 @@ Timing Measure(const std::function<void()>& work)
 Timing Median(std::vector<Timing> timings)
 {
     const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
+    Timing median;
     std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.wall < b.wall; });
-    const double wall = middle->wall;
+    median.wall = middle->wall;
     std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.cpu < b.cpu; });
-    return {wall, middle->cpu};
+    median.cpu = middle->cpu;
+    for (const Timing& t : timings)
+        median.peak = std::max(median.peak, t.peak);
+    return median;
 }
 
-// Runs a program with fixed arguments (no shell), its output going to
-// `output`; gives its wall-clock time and the CPU time it used.
-Timing Run(const std::vector<std::string>& args, const std::string& output = "/dev/null")
+// Runs a program with fixed arguments (no shell) and the given environment, its
+// output thrown away; gives its wall-clock time, its processor time and its
+// peak memory.
+Timing Run(const std::vector<std::string>& args, char** environment)
 {
     std::vector<char*> argv;
     for (const std::string& a : args)
@@ -128,10 +155,10 @@ Timing Run(const std::vector<std::string>& args, const std::string& output = "/d
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment) != 0) {
         std::perror(argv[0]);
         std::exit(1);
     }
@@ -144,111 +171,159 @@ Timing Run(const std::vector<std::string>& args, const std::string& output = "/d
         std::fprintf(stderr, "%s failed\n", argv[0]);
         std::exit(1);
     }
-    return {wall, CpuSeconds(usage)};
+    return {wall, CpuSeconds(usage), static_cast<double>(usage.ru_maxrss) * 1024.0};
 }
 
-// The peak resident memory of this process, from the kernel's own count.
-long PeakMemory()
+// The environment of a made-up user whose folders are under `home`, so that the
+// program never hands its file to a running instance or touches real settings.
+std::vector<std::string> MadeUpUser(const fs::path& home)
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6) * 1024L;
-    return 0;
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v) {
+        const std::string variable = *v;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "HOME" && name.rfind("XDG_", 0) != 0 && name != "QT_QPA_PLATFORM")
+            variables.push_back(variable);
+    }
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", ""}, {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"},
+        {"XDG_CACHE_HOME", ".cache"}, {"XDG_RUNTIME_DIR", "run"}};
+    for (const auto& [name, folder] : folders) {
+        fs::create_directories(home / folder);
+        variables.push_back(std::string(name) + "=" + (home / folder).string());
+    }
+    fs::permissions(home / "run", fs::perms::owner_all);
+    variables.push_back("QT_QPA_PLATFORM=offscreen");
+    return variables;
 }
 
-int ReadOnly(const char* path)
+struct Row {
+    const char* what;
+    std::vector<Timing> times;
+};
+
+void Report(const Row& row, const Row* against, double factor)
 {
-    kvl::Library library;
-    kvl::ReadResult result;
-    const Timing t = Measure([&] { result = kvl::ReadLibraryFile(path, library); });
-    std::printf("%.6f %.6f %ld %s\n", t.wall, t.cpu, PeakMemory(), result.reason.c_str());
-    return result.taken ? 0 : 1;
+    const Timing t = Median(row.times);
+    std::printf("%-40s %7.3f %7.3f %7.1f", row.what, t.wall, t.cpu, t.peak / 1e6);
+    if (against) {
+        const Timing a = Median(against->times);
+        const bool ok = t.wall <= factor * a.wall && t.cpu <= factor * a.cpu;
+        std::printf("   %5.2fx %5.2fx  (at most %.1fx %s)  %s", t.wall / a.wall, t.cpu / a.cpu, factor, against->what,
+                    ok ? "ok" : "OVER");
+    }
+    std::printf("\n");
 }
 
-void Report(const char* what, Timing t, Timing limit, const char* against)
+constexpr std::size_t kEntries = 200000;
+constexpr std::size_t kCategories = 1000000;
+
+// The libraries read by the benchmark.
+void Generate(const fs::path& dir)
 {
-    std::printf("%-46s %7.3f %7.3f   %7.3f %7.3f  %-11s %s\n", what, t.wall, t.cpu, limit.wall, limit.cpu, against,
-                t.wall <= limit.wall && t.cpu <= limit.cpu ? "ok" : "OVER");
-}
+    std::vector<std::size_t> order(kEntries);
+    std::iota(order.begin(), order.end(), 0);
+    Save(dir / "sorted.kvl", MakeFile({order}));
+    std::shuffle(order.begin(), order.end(), std::mt19937(1));
+    Save(dir / "shuffled.kvl", MakeFile({order}));
+    std::vector<std::vector<std::size_t>> categories(2000);
+    for (std::size_t i = 0; i < kEntries; ++i)
+        categories[i / 100].push_back(i);
+    Save(dir / "many.kvl", MakeFile(categories));
+    std::vector<std::size_t> categoryOrder(kCategories);
+    std::iota(categoryOrder.begin(), categoryOrder.end(), 0);
+    Save(dir / "categories-sorted.kvl", MakeCategoriesFile(categoryOrder));
+    std::shuffle(categoryOrder.begin(), categoryOrder.end(), std::mt19937(2));
+    Save(dir / "categories-shuffled.kvl", MakeCategoriesFile(categoryOrder));
 
-Timing Times(Timing t, double factor) { return {t.wall * factor, t.cpu * factor}; }
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
-        return ReadOnly(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--generate") == 0) {
+        Generate(argv[2]);
+        return 0;
+    }
     int runs = 7;
     fs::path keep;
+    std::string cli = KARVELLO_CLI;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--keep") == 0)
             keep = argv[i + 1];
+        else if (std::strcmp(argv[i], "--cli") == 0)
+            cli = argv[i + 1];
     }
     const fs::path dir = keep.empty() ? fs::temp_directory_path() / ("karvello-bench-" + std::to_string(getpid())) : keep;
     fs::create_directories(dir);
 
-    constexpr std::size_t kEntries = 200000;
-    std::vector<std::size_t> order(kEntries);
-    std::iota(order.begin(), order.end(), 0);
     const fs::path sorted = dir / "sorted.kvl", shuffled = dir / "shuffled.kvl", many = dir / "many.kvl",
-                   written = dir / "written.kvl";
-    const std::string sortedBytes = MakeFile({order});
-    Save(sorted, sortedBytes);
-    std::shuffle(order.begin(), order.end(), std::mt19937(1));
-    Save(shuffled, MakeFile({order}));
-    std::vector<std::vector<std::size_t>> categories(2000);
-    for (std::size_t i = 0; i < kEntries; ++i)
-        categories[i / 100].push_back(i);
-    Save(many, MakeFile(categories));
-    const double fileSize = static_cast<double>(sortedBytes.size());
+                   categoriesSorted = dir / "categories-sorted.kvl",
+                   categoriesShuffled = dir / "categories-shuffled.kvl", written = dir / "written.kvl";
+    // Made by a process of its own: a process started from this one inherits its
+    // peak memory as its own starting point.
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    Run({self, "--generate", dir}, environ);
+    const double fileSize = static_cast<double>(fs::file_size(sorted));
 
-    // Each reading in a process of its own, as when the program opens a file;
-    // it reports its own times and peak memory. The runs take turns with iconv
-    // so that a busy moment of the machine touches all of them alike.
-    const fs::path self = fs::read_symlink("/proc/self/exe"), output = dir / "read.txt";
-    double peak = 0;
-    const auto read = [&](const fs::path& path) {
-        Run({self, "--read", path}, output);
-        Timing t;
-        double bytes = 0;
-        std::sscanf(Contents(output).c_str(), "%lf %lf %lf", &t.wall, &t.cpu, &bytes);
-        peak = std::max(peak, bytes);
-        return t;
-    };
-    std::vector<Timing> iconvTimes, sortedTimes, shuffledTimes, manyTimes;
+    char** plain = environ;
+    std::vector<std::string> user = MadeUpUser(dir / "user");
+    std::vector<char*> userEnvironment;
+    for (std::string& variable : user)
+        userEnvironment.push_back(variable.data());
+    userEnvironment.push_back(nullptr);
+
+    Row iconv{"iconv -f UTF-16LE -t UTF-8", {}}, checkSorted{"check, one category, sorted", {}},
+        checkShuffled{"check, one category, shuffled", {}}, checkMany{"check, 2000 categories of 100", {}},
+        checkCategories{"check, 1,000,000 categories, sorted", {}},
+        checkCategoriesShuffled{"check, 1,000,000 categories, shuffled", {}},
+        window{"window open, one category, sorted", {}}, save{"save in process (fsync, rename)", {}},
+        toMemory{"save to memory only", {}};
     for (int r = 0; r < runs; ++r) {
-        iconvTimes.push_back(Run({"/usr/bin/iconv", "-f", "UTF-16LE", "-t", "UTF-8", sorted}));
-        sortedTimes.push_back(read(sorted));
-        shuffledTimes.push_back(read(shuffled));
-        manyTimes.push_back(read(many));
+        iconv.times.push_back(Run({"/usr/bin/iconv", "-f", "UTF-16LE", "-t", "UTF-8", sorted}, plain));
+        checkSorted.times.push_back(Run({cli, "check", sorted}, plain));
+        checkShuffled.times.push_back(Run({cli, "check", shuffled}, plain));
+        checkMany.times.push_back(Run({cli, "check", many}, plain));
+        checkCategories.times.push_back(Run({cli, "check", categoriesSorted}, plain));
+        checkCategoriesShuffled.times.push_back(Run({cli, "check", categoriesShuffled}, plain));
+#ifdef KARVELLO_WINDOW
+        window.times.push_back(Run({KARVELLO_WINDOW, sorted}, userEnvironment.data()));
+#endif
     }
 
     kvl::Library library;
     kvl::ReadLibraryFile(sorted, library);
-    std::vector<Timing> writeTimes, bytesTimes;
     for (int r = 0; r < runs; ++r) {
-        writeTimes.push_back(Measure([&] { kvl::WriteLibraryFile(written, library); }));
-        bytesTimes.push_back(Measure([&] { kvl::LibraryToBytes(library); }));
+        save.times.push_back(Measure([&] { kvl::WriteLibraryFile(written, library); }));
+        toMemory.times.push_back(Measure([&] { kvl::LibraryToBytes(library); }));
     }
-    const bool sameBytes = Contents(written) == sortedBytes;
+    const bool sameBytes = Contents(written) == Contents(sorted);
 
-    const Timing iconv = Median(iconvTimes), readSorted = Median(sortedTimes);
-    std::printf("file: %.1f MB, %zu entries; medians of %d runs\n", fileSize / 1e6, kEntries, runs);
-    std::printf("%-46s %7s %7s   %7s %7s\n", "seconds", "wall", "cpu", "limit", "cpu");
-    std::printf("%-46s %7.3f %7.3f\n", "iconv -f UTF-16LE -t UTF-8", iconv.wall, iconv.cpu);
-    Report("read, one category, sorted", readSorted, Times(iconv, 2), "2x iconv");
-    Report("read, one category, shuffled", Median(shuffledTimes), Times(readSorted, 1.5), "1.5x sorted");
-    Report("read, 2000 categories of 100", Median(manyTimes), Times(readSorted, 1.5), "1.5x sorted");
-    Report("write (temporary file, fsync, rename)", Median(writeTimes), Times(iconv, 2), "2x iconv");
-    const Timing toMemory = Median(bytesTimes);
-    std::printf("%-46s %7.3f %7.3f\n", "write to memory only", toMemory.wall, toMemory.cpu);
-    std::printf("peak memory while reading (largest): %.1f MB, limit %.1f MB (1.5x file) %s\n", peak / 1e6,
-                1.5 * fileSize / 1e6, peak <= 1.5 * fileSize ? "ok" : "OVER");
-    std::printf("written file equals the generated one: %s\n", sameBytes ? "yes" : "NO");
+    std::printf("file: %.1f MB, %zu entries; medians of %d rounds, whole processes unless said\n", fileSize / 1e6,
+                kEntries, runs);
+    std::printf("%-40s %7s %7s %7s   %s\n", "", "wall s", "cpu s", "peak MB", "ratio wall, cpu");
+    Report(iconv, nullptr, 0);
+    Report(checkSorted, &iconv, 1.5);
+    Report(checkShuffled, &checkSorted, 1.2);
+    Report(checkMany, &checkSorted, 1.2);
+    Report(checkCategories, nullptr, 0);
+    Report(checkCategoriesShuffled, &checkCategories, 1.5);
+    if (!window.times.empty())
+        Report(window, &checkSorted, 1.2);
+    Report(save, &iconv, 1.5);
+    Report(toMemory, nullptr, 0);
+    const double cliPeak = Median(checkSorted.times).peak;
+    std::printf("peak memory of check: %.2fx the file (at most 1.2x) %s\n", cliPeak / fileSize,
+                cliPeak <= 1.2 * fileSize ? "ok" : "OVER");
+    if (!window.times.empty()) {
+        const double windowPeak = Median(window.times).peak;
+        std::printf("peak memory of the window: %.2fx the file (at most 1.2x) %s\n", windowPeak / fileSize,
+                    windowPeak <= 1.2 * fileSize ? "ok" : "OVER");
+    }
+    std::printf("saved file equals the generated one: %s\n", sameBytes ? "yes" : "NO");
     if (keep.empty())
         fs::remove_all(dir);
     return 0;

@@ -1,5 +1,7 @@
 #include "model/Library.h"
 
+#include "model/PageMemory.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,6 +10,33 @@
 namespace kvl {
 
 namespace {
+
+using Name = std::u16string_view;
+
+// Sorting many records needs large arrays for a moment: in huge pages, they
+// cost few page faults.
+template <class T>
+using Scratch = std::vector<T, PageAllocator<T>>;
+
+// Records made in a library's memory are only destroyed here; their memory
+// goes with the library's.
+template <class Record>
+void Dispose(Record* record) noexcept
+{
+    if (record->placement.InLibraryMemory())
+        record->~Record();
+    else
+        delete record;
+}
+
+void Prefetch(const void* address)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
 
 // Records in list order, in chunks of a few hundred pointers: the logarithmic
 // search of a tree at a fraction of its memory, and no allocation per record.
@@ -21,7 +50,7 @@ public:
     };
 
     // The first record whose name is >= `name`, or the end.
-    Position LowerBound(const Text& name) const
+    Position LowerBound(Name name) const
     {
         const auto chunk = std::partition_point(m_chunks.begin(), m_chunks.end(),
                                                 [&name](const Chunk& c) { return c.back()->name < name; });
@@ -108,15 +137,18 @@ public:
         Link(head, tail, x, before);
     }
 
-    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records)
+    // With `arrangeIn`, the new records (pointed to by nothing else) move to
+    // new places there, in list order.
+    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, LibraryMemory* arrangeIn)
     {
+        Scratch<Record*> arranged;
         std::size_t chained = 0;
         for (const Record* r = head; r; r = r->next)
             ++chained;
-        std::vector<Keyed> keyed;
-        std::vector<Record*> all;        // the list as it will be
-        std::vector<std::size_t> place;  // where each new record goes in `all`
-        std::vector<std::size_t> old;    // where the records already there go
+        Scratch<Keyed> keyed;
+        Scratch<Record*> all;        // the list as it will be
+        Scratch<std::size_t> place;  // where each new record goes in `all`
+        Scratch<std::size_t> old;    // where the records already there go
         bool room = false;
         try {
             if (m_indexed) {
@@ -124,6 +156,8 @@ public:
                 all.reserve(chained + records.size());
                 place.resize(records.size());
                 old.reserve(chained);
+                if (arrangeIn)
+                    arranged.resize(records.size());
                 room = true;
             }
         } catch (const std::bad_alloc&) {
@@ -141,6 +175,9 @@ public:
             const int c = Compare(a, *records[a.order], b, *records[b.order]);
             return c != 0 ? c < 0 : a.order > b.order;
         });
+        if (arrangeIn)
+            Arrange(records, keyed, *arrangeIn, arranged);
+        Record* const* linked = arrangeIn ? arranged.data() : records.data();
         // Each new record goes in front of the first record already there whose
         // name is >= its own.
         Record* before = head;
@@ -153,10 +190,10 @@ public:
                 beforeKey = KeyOf(before->name, 0);
         };
         for (const Keyed& k : keyed) {
-            while (before && Compare(beforeKey, *before, k, *records[k.order]) < 0)
+            while (before && Compare(beforeKey, *before, k, *linked[k.order]) < 0)
                 takeBefore();
             place[k.order] = all.size();
-            all.push_back(records[k.order]);
+            all.push_back(linked[k.order]);
         }
         while (before)
             takeBefore();
@@ -180,7 +217,7 @@ public:
         });
     }
 
-    Record* FindByName(Record* head, const Text& name) const
+    Record* FindByName(Record* head, Name name) const
     {
         if (!m_indexed) {
             for (Record* r = head; r; r = r->next)
@@ -192,7 +229,7 @@ public:
         return !m_index.AtEnd(p) && m_index.At(p)->name == name ? m_index.At(p) : nullptr;
     }
 
-    Record* FindByLocationAndName(Record* head, const Text& location, const Text& name) const
+    Record* FindByLocationAndName(Record* head, Name location, Name name) const
     {
         if (!m_indexed) {
             for (Record* r = head; r; r = r->next)
@@ -228,7 +265,7 @@ public:
             x->prev->next = x->next;
             x->next->prev = x->prev;
         }
-        delete x;
+        Dispose(x);
         if (outOfOrder && m_inversions == 0)
             Rebuild(head);
     }
@@ -238,7 +275,7 @@ public:
         while (head) {
             Record* x = head;
             head = head->next;
-            delete x;
+            Dispose(x);
         }
         tail = nullptr;
         m_index.Clear();
@@ -246,9 +283,9 @@ public:
         m_inversions = 0;
     }
 
-    void Rename(Record* head, Record* x, const Text& newName)
+    void Rename(Record* head, Record* x, Name newName)
     {
-        Text name = newName;  // may throw: nothing has changed yet
+        StoredText name(newName);  // may throw: nothing has changed yet
         m_inversions -= InversionsAround(x);
         x->name.swap(name);
         m_inversions += InversionsAround(x);
@@ -272,13 +309,43 @@ private:
         return ra.name.compare(rb.name);
     }
 
-    static Keyed KeyOf(const Text& name, std::size_t order)
+    static Keyed KeyOf(Name name, std::size_t order)
     {
         Keyed k{{}, order};
         const std::size_t n = std::min<std::size_t>(name.size(), 4 * k.prefix.size());
         for (std::size_t i = 0; i < n; ++i)
             k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
         return k;
+    }
+
+    // Moves the records, in list order, into new records made one after the
+    // other in `memory` (the old ones stay there, empty) and gives them in
+    // `arranged`, `keyed` pointing into it. Out of memory part of the way, the
+    // rest stay where they are.
+    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed, LibraryMemory& memory,
+                        Scratch<Record*>& arranged)
+    {
+        // The old records are read in no order: ask for them, and further
+        // ahead for the pointers to them, well before they are needed.
+        constexpr std::size_t kAhead = 16;
+        std::size_t k = 0;
+        try {
+            for (; k < keyed.size(); ++k) {
+                if (k + 2 * kAhead < keyed.size())
+                    Prefetch(&records[keyed[k + 2 * kAhead].order]);
+                if (k + kAhead < keyed.size())
+                    Prefetch(records[keyed[k + kAhead].order]);
+                Record* fresh = memory.Make<Record>();
+                *fresh = std::move(*records[keyed[k].order]);
+                arranged[k] = fresh;
+                keyed[k].order = k;
+            }
+        } catch (const std::bad_alloc&) {
+            for (; k < keyed.size(); ++k) {
+                arranged[k] = records[keyed[k].order];
+                keyed[k].order = k;
+            }
+        }
     }
 
     static void Link(Record*& head, Record*& tail, Record* x, Record* before)
@@ -340,47 +407,120 @@ private:
 struct FileEntryList::Index : NameIndex<FileEntry> {};
 struct CategoryList::Index : NameIndex<Category> {};
 
-FileEntryList::FileEntryList() : m_index(new Index) {}
+FileEntryList::FileEntryList() noexcept = default;
 
 FileEntryList::~FileEntryList() { DeleteAll(); }
 
-void FileEntryList::InsertSorted(FileEntry* entry) { m_index->InsertSorted(head, tail, entry); }
+FileEntryList::FileEntryList(FileEntryList&& other) noexcept { *this = std::move(other); }
 
-void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries)
+FileEntryList& FileEntryList::operator=(FileEntryList&& other) noexcept
 {
-    m_index->InsertAll(head, tail, entries);
+    std::swap(head, other.head);
+    std::swap(tail, other.tail);
+    std::swap(m_index, other.m_index);
+    std::swap(m_count, other.m_count);
+    other.DeleteAll();
+    return *this;
 }
 
-FileEntry* FileEntryList::FindByLocationAndName(const Text& location, const Text& name) const
+FileEntryList::Index& FileEntryList::TheIndex()
 {
-    return m_index->FindByLocationAndName(head, location, name);
+    if (!m_index)
+        m_index.reset(new Index);
+    return *m_index;
 }
 
-void FileEntryList::RemoveByLocationAndName(const Text& location, const Text& name)
+void FileEntryList::InsertSorted(FileEntry* entry)
 {
-    if (FileEntry* entry = FindByLocationAndName(location, name))
+    try {
+        TheIndex().InsertSorted(head, tail, entry);
+    } catch (const std::bad_alloc&) {
+        Dispose(entry);  // it was handed over
+        throw;
+    }
+    ++m_count;
+}
+
+void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries) { InsertAll(entries, nullptr); }
+
+void FileEntryList::InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries, LibraryMemory& memory)
+{
+    InsertAll(entries, &memory);
+}
+
+void FileEntryList::InsertAll(const std::vector<FileEntry*>& entries, LibraryMemory* arrangeIn)
+{
+    try {
+        TheIndex().InsertAll(head, tail, entries, arrangeIn);
+    } catch (const std::bad_alloc&) {
+        for (FileEntry* entry : entries)
+            Dispose(entry);
+        throw;
+    }
+    m_count += entries.size();
+}
+
+// Without an index the list has never held an entry.
+FileEntry* FileEntryList::FindByLocationAndName(Name location, Name name) const
+{
+    return m_index ? m_index->FindByLocationAndName(head, location, name) : nullptr;
+}
+
+void FileEntryList::RemoveByLocationAndName(Name location, Name name)
+{
+    if (FileEntry* entry = FindByLocationAndName(location, name)) {
         m_index->Remove(head, tail, entry);
+        --m_count;
+    }
 }
 
-void FileEntryList::DeleteAll() { m_index->DeleteAll(head, tail); }
+void FileEntryList::DeleteAll()
+{
+    if (m_index)
+        m_index->DeleteAll(head, tail);
+    m_count = 0;
+}
 
 CategoryList::CategoryList() : m_index(new Index) {}
 
 CategoryList::~CategoryList() { DeleteAll(); }
 
-void CategoryList::InsertSorted(Category* category) { m_index->InsertSorted(head, tail, category); }
-
-Category* CategoryList::FindByName(const Text& name) const { return m_index->FindByName(head, name); }
-
-void CategoryList::RemoveByName(const Text& name)
+void CategoryList::InsertSorted(Category* category)
 {
-    if (Category* category = FindByName(name))
-        m_index->Remove(head, tail, category);
+    m_index->InsertSorted(head, tail, category);
+    ++m_count;
 }
 
-void CategoryList::DeleteAll() { m_index->DeleteAll(head, tail); }
+void CategoryList::InsertAllSorted(const std::vector<Category*>& categories) { InsertAll(categories, nullptr); }
 
-void CategoryList::Rename(Category* category, const Text& newName)
+void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories, LibraryMemory& memory)
+{
+    InsertAll(categories, &memory);
+}
+
+void CategoryList::InsertAll(const std::vector<Category*>& categories, LibraryMemory* arrangeIn)
+{
+    m_index->InsertAll(head, tail, categories, arrangeIn);
+    m_count += categories.size();
+}
+
+Category* CategoryList::FindByName(Name name) const { return m_index->FindByName(head, name); }
+
+void CategoryList::RemoveByName(Name name)
+{
+    if (Category* category = FindByName(name)) {
+        m_index->Remove(head, tail, category);
+        --m_count;
+    }
+}
+
+void CategoryList::DeleteAll()
+{
+    m_index->DeleteAll(head, tail);
+    m_count = 0;
+}
+
+void CategoryList::Rename(Category* category, Name newName)
 {
     m_index->Rename(head, category, newName);
 }
@@ -388,6 +528,7 @@ void CategoryList::Rename(Category* category, const Text& newName)
 void Library::Clear()
 {
     categories.DeleteAll();
+    memory.Release();
     name.clear();
     isNew = true;
 }

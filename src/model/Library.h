@@ -3,6 +3,12 @@
 // Records never move once inserted (views keep plain pointers into them).
 // The lists keep an index by name: an entry's name must not change while it is
 // in a list, and a category is given a new name only through CategoryList::Rename.
+//
+// Records made with new and handed to a list are owned by the list. The reader
+// makes its records, and their texts, in the library's own memory instead
+// (LibraryMemory): they belong to their lists all the same, and that memory is
+// given back when the library is emptied.
+#include "LibraryMemory.h"
 #include "Text.h"
 
 #include <memory>
@@ -11,21 +17,25 @@
 namespace kvl {
 
 struct FileEntry {
-    Text name;
-    Text location;
-    Text artist;
-    Text description;
+    StoredText name;
+    StoredText location;
+    StoredText artist;
+    StoredText description;
     FileEntry* prev = nullptr;
     FileEntry* next = nullptr;
     bool isUrl = false;
+    Placement placement;
 };
 
 class FileEntryList {
 public:
-    FileEntryList();
+    FileEntryList() noexcept;
     ~FileEntryList();
     FileEntryList(const FileEntryList&) = delete;
     FileEntryList& operator=(const FileEntryList&) = delete;
+    // The entries go along; the list moved from is empty.
+    FileEntryList(FileEntryList&& other) noexcept;
+    FileEntryList& operator=(FileEntryList&& other) noexcept;
 
     // Walking from head along next gives the list order. Read-only for callers.
     FileEntry* head = nullptr;
@@ -36,21 +46,32 @@ public:
     // Takes ownership of all; the list ends exactly as if each had been given to
     // InsertSorted in turn, at the cost of one sort instead of a search each.
     void InsertAllSorted(const std::vector<FileEntry*>& entries);
+    // The same for entries that nothing else points to yet: they move into new
+    // records made one after the other in `memory`, in list order, so that walks
+    // of the list run through memory front to back. The old records stay
+    // behind, empty, until the memory is released.
+    void InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries, LibraryMemory& memory);
     // First entry from the head with equal location and name, or null.
-    FileEntry* FindByLocationAndName(const Text& location, const Text& name) const;
-    void RemoveByLocationAndName(const Text& location, const Text& name);
+    FileEntry* FindByLocationAndName(std::u16string_view location, std::u16string_view name) const;
+    void RemoveByLocationAndName(std::u16string_view location, std::u16string_view name);
     void DeleteAll();
+    // The number of entries, without a walk.
+    std::size_t Count() const noexcept { return m_count; }
 
 private:
     struct Index;
-    std::unique_ptr<Index> m_index;
+    Index& TheIndex();
+    void InsertAll(const std::vector<FileEntry*>& entries, LibraryMemory* arrangeIn);
+    std::unique_ptr<Index> m_index;  // made with the first entry
+    std::size_t m_count = 0;
 };
 
 struct Category {
-    Text name;
+    StoredText name;
     FileEntryList entries;
     Category* prev = nullptr;
     Category* next = nullptr;
+    Placement placement;
 };
 
 class CategoryList {
@@ -64,26 +85,36 @@ public:
     Category* tail = nullptr;
 
     void InsertSorted(Category* category);
+    // As in FileEntryList.
+    void InsertAllSorted(const std::vector<Category*>& categories);
+    void InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories, LibraryMemory& memory);
     // First category from the head with an equal name, or null.
-    Category* FindByName(const Text& name) const;
-    void RemoveByName(const Text& name);
+    Category* FindByName(std::u16string_view name) const;
+    void RemoveByName(std::u16string_view name);
     void DeleteAll();
+    // The number of categories, without a walk.
+    std::size_t Count() const noexcept { return m_count; }
 
     // Gives a category a new name in place, without moving it. The list may be
     // out of order afterwards; it keeps the walk-from-head rules all the same.
-    void Rename(Category* category, const Text& newName);
+    void Rename(Category* category, std::u16string_view newName);
 
 private:
     struct Index;
+    void InsertAll(const std::vector<Category*>& categories, LibraryMemory* arrangeIn);
     std::unique_ptr<Index> m_index;
+    std::size_t m_count = 0;
 };
 
 struct Library {
+    // Declared first, so that it outlives the records made in it.
+    LibraryMemory memory;
     CategoryList categories;
     Text name;
     bool isNew = true;
 
-    // Destroys every category and entry, empties the name, sets isNew.
+    // Destroys every category and entry, gives back the library's memory,
+    // empties the name, sets isNew.
     void Clear();
 };
 

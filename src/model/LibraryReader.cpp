@@ -57,19 +57,27 @@ std::optional<View> QuotedAttribute(View line, std::size_t from, View attribute)
     return line.substr(open + 1, close - open - 1);
 }
 
-// A library or category name. White space is trimmed before the reserved
+constexpr View kUntitled = u"Untitled";
+
+// A library's name. White space is trimmed before the reserved
 // sequences are turned back, so an escaped line break at either end survives.
 Text NameFrom(View quoted)
 {
     const View name = TrimmedView(quoted);
-    return name.empty() ? Text(u"Untitled") : Unescaped(name);
+    return name.empty() ? Text(kUntitled) : Unescaped(name);
 }
+
+// A value as it stands in its line, and whether reserved sequences may be in it.
+struct RawValue {
+    View text;
+    bool escaped = false;
+};
 
 // The value of an entry line: behind the line's first ">" up to the next "<".
 // A name or location cannot be taken without both; an artist or description
 // then is the text before the first "<", or empty. The reserved sequences are
 // turned back after the value has been cut at its "<".
-std::optional<Text> EntryValue(View line, bool required)
+std::optional<RawValue> EntryValue(View line, bool required)
 {
     const std::size_t gt = FindUnit(line, u'>');
     const std::size_t start = gt == npos ? 0 : gt + 1;
@@ -78,11 +86,10 @@ std::optional<Text> EntryValue(View line, bool required)
     for (; lt < line.size() && line[lt] != u'<'; ++lt)
         escaped |= line[lt] == u'&';
     if (lt == line.size())
-        return required ? std::nullopt : std::optional<Text>(Text());
+        return required ? std::nullopt : std::optional<RawValue>(RawValue());
     if (required && gt == npos)
         return std::nullopt;
-    const View value = line.substr(start, lt - start);
-    return escaped ? Unescaped(value) : Text(value);
+    return RawValue{line.substr(start, lt - start), escaped};
 }
 
 class FileSource : public ByteSource {
@@ -184,14 +191,9 @@ private:
                 const std::optional<View> quoted = QuotedAttribute(line, tag + 9, u"name");
                 if (!quoted)
                     return End(ReadEnding::BodyFailed, number, "the category tag has no quoted name");
-                try {
-                    auto category = std::make_unique<Category>();
-                    category->name = NameFrom(*quoted);
-                    current = category.get();
-                    m_library.categories.InsertSorted(category.release());
-                } catch (const std::bad_alloc&) {
+                current = NewCategory(*quoted);
+                if (!current)
                     return End(ReadEnding::OutOfMemory, number, "no memory for a category");
-                }
             } else if (Contains(line, u"</category")) {
                 LinkPendingEntries();
                 current = nullptr;
@@ -226,43 +228,81 @@ private:
             if (!Contains(block[i], kTags[i]))
                 return End(ReadEnding::BodyFailed, first + 1 + i, kMissingTag[i]);
 
-        std::unique_ptr<FileEntry> entry;
-        std::optional<Text> name, artist, description, location;
-        try {
-            entry = std::make_unique<FileEntry>();
-            name = EntryValue(block[0], true);
-            artist = EntryValue(block[1], false);
-            description = EntryValue(block[2], false);
-            location = EntryValue(block[3], true);
-        } catch (const std::bad_alloc&) {
-            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
-        }
+        const std::optional<RawValue> name = EntryValue(block[0], true);
+        const std::optional<RawValue> artist = EntryValue(block[1], false);
+        const std::optional<RawValue> description = EntryValue(block[2], false);
+        const std::optional<RawValue> location = EntryValue(block[3], true);
         // An empty name is kept: hyperlinks may have one.
         if (!name)
             return End(ReadEnding::StoppedQuietly, first + 1, "the entry's name cannot be taken");
-        if (!location || location->empty())
+        if (!location || location->text.empty())
             return End(ReadEnding::StoppedQuietly, first + 4, "the entry has no location");
-        entry->name = std::move(*name);
-        entry->artist = std::move(*artist);
-        entry->description = std::move(*description);
-        entry->location = std::move(*location);
-        entry->isUrl = isUrl;
-        // While entries come in ascending order, as a saved file has them, each
-        // simply goes at the end; from the first one that does not, the rest are
-        // kept back and linked in at once.
-        const FileEntry* last = category.entries.tail;
-        if (m_pending.empty() && (!last || last->name < entry->name)) {
-            category.entries.InsertSorted(entry.release());
-            return std::nullopt;
+        FileEntry* entry = nullptr;
+        try {
+            entry = m_library.memory.Make<FileEntry>();
+            entry->name = Stored(*name);
+            entry->artist = Stored(*artist);
+            entry->description = Stored(*description);
+            entry->location = Stored(*location);
+            entry->isUrl = isUrl;
+        } catch (const std::bad_alloc&) {
+            if (entry)
+                entry->~FileEntry();  // its memory goes with the library's
+            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
         }
         try {
-            m_pending.push_back(entry.get());
+            AddEntry(entry, category);
         } catch (const std::bad_alloc&) {
             return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
         }
-        entry.release();
-        m_pendingCategory = &category;
         return std::nullopt;
+    }
+
+    // While entries come in ascending order, as a saved file has them, each
+    // simply goes at the end; from the first one that does not, the rest are
+    // kept back and linked in at once. Throws std::bad_alloc, with the entry
+    // destroyed.
+    void AddEntry(FileEntry* entry, Category& category)
+    {
+        const FileEntry* last = category.entries.tail;
+        if (m_pending.empty() && (!last || last->name < entry->name)) {
+            category.entries.InsertSorted(entry);
+            return;
+        }
+        try {
+            m_pending.push_back(entry);
+        } catch (const std::bad_alloc&) {
+            entry->~FileEntry();  // its memory goes with the library's
+            throw;
+        }
+        m_pendingCategory = &category;
+    }
+
+    // A new category, in the list or kept back as entries are; null without memory.
+    Category* NewCategory(View quoted)
+    {
+        Category* category = nullptr;
+        try {
+            const View name = TrimmedView(quoted);
+            category = m_library.memory.Make<Category>();
+            category->name = name.empty() ? StoredText::Borrowed(kUntitled) : Stored({name, Contains(name, u"&")});
+            const Category* last = m_library.categories.tail;
+            if (m_pendingCategories.empty() && (!last || last->name < category->name))
+                m_library.categories.InsertSorted(category);
+            else
+                m_pendingCategories.push_back(category);
+        } catch (const std::bad_alloc&) {
+            if (category)
+                category->~Category();  // its memory goes with the library's
+            return nullptr;
+        }
+        return category;
+    }
+
+    // A value's text in the library's memory, the reserved sequences turned back.
+    StoredText Stored(const RawValue& value)
+    {
+        return m_library.memory.Keep(value.escaped ? View(Unescaped(value.text)) : value.text);
     }
 
     bool NextLine(View& line) { return m_lines->Next(line); }
@@ -288,15 +328,28 @@ private:
     // would, at the cost of one sort instead of a search each.
     void LinkPendingEntries()
     {
-        if (!m_pending.empty())
-            m_pendingCategory->entries.InsertAllSorted(m_pending);
+        if (!m_pending.empty()) {
+            try {
+                m_pendingCategory->entries.InsertAllSortedInMemoryOrder(m_pending, m_library.memory);
+            } catch (const std::bad_alloc&) {
+                // They are gone, and the category keeps what it held.
+            }
+        }
         m_pending.clear();
+    }
+
+    void LinkPendingCategories()
+    {
+        if (!m_pendingCategories.empty())
+            m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories, m_library.memory);
+        m_pendingCategories.clear();
     }
 
     // Builds the result; allocates nothing that could fail it.
     ReadResult End(ReadEnding ending, std::size_t line, const char* reason)
     {
         LinkPendingEntries();
+        LinkPendingCategories();
         ReadResult result;
         result.ending = ending;
         result.line = line;
@@ -337,6 +390,7 @@ private:
     std::optional<TextLines> m_lines;
     std::vector<FileEntry*> m_pending;  // read, owned, not yet in m_pendingCategory
     Category* m_pendingCategory = nullptr;
+    std::vector<Category*> m_pendingCategories;  // read, owned, not yet in the library
     bool m_taken = false;
 };
 
@@ -379,13 +433,11 @@ std::string ReadStopText(const ReadResult& result)
 
 std::string KeptText(const Library& library, const std::string& shownName)
 {
-    std::size_t categories = 0;
+    // The lists keep their counts: a check of a large library walks no entry here.
+    const std::size_t categories = library.categories.Count();
     std::size_t entries = 0;
-    for (const Category* category = library.categories.head; category; category = category->next) {
-        ++categories;
-        for (const FileEntry* entry = category->entries.head; entry; entry = entry->next)
-            ++entries;
-    }
+    for (const Category* category = library.categories.head; category; category = category->next)
+        entries += category->entries.Count();
     return "the library \"" + shownName + "\" with " + std::to_string(categories)
         + (categories == 1 ? " category and " : " categories and ") + std::to_string(entries)
         + (entries == 1 ? " entry" : " entries");

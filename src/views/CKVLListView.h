@@ -4,7 +4,7 @@
 // right-click offers editing the entry's authors or description, or deleting it.
 #include "dialogs/CDlgDescription.h"
 #include "dialogs/CDlgEditAuthors.h"
-#include "model/Text.h"
+#include "model/StoredText.h"
 #include "platform/View.h"
 
 #include <QTreeView>
@@ -59,7 +59,7 @@ private:
     struct EntryEdit {
         EntryTextDialog& dialog;
         QString& text;
-        kvl::Text kvl::FileEntry::*field;
+        kvl::StoredText kvl::FileEntry::*field;
         int column;
         const char* caption;
         const char* titleSuffix;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const kvl::Text& Field(const kvl::FileEntry& entry, int column)
+const kvl::StoredText& Field(const kvl::FileEntry& entry, int column)
 {
     switch (column) {
     case EntryTableModel::NameColumn: return entry.name;
@@ -60,7 +60,8 @@ QString EntryTableModel::text(int row, int column) const
     const kvl::FileEntry* shown = entry(row);
     if (!shown || column < 0 || column >= ColumnCount)
         return QString();
-    return QString::fromStdU16String(Field(*shown, column));
+    const kvl::StoredText& text = Field(*shown, column);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void EntryTableModel::RefreshRow(int row)

@@ -167,7 +167,7 @@ private:
 
     Block EntryRow(const kvl::FileEntry& entry)
     {
-        const kvl::Text* fields[] = {&entry.name, &entry.artist, &entry.description, &entry.location};
+        const kvl::StoredText* fields[] = {&entry.name, &entry.artist, &entry.description, &entry.location};
         Block row;
         for (int column = 0; column < kColumnCount; ++column)
             AddCell(row, Printable(*fields[column]), m_bodyFont, column);

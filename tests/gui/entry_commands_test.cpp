@@ -30,7 +30,7 @@ struct EditKind {
     QString caption;       // for the entry named b
     QString titleSuffix;
     int column;
-    kvl::Text kvl::FileEntry::*field;
+    kvl::StoredText kvl::FileEntry::*field;
 };
 
 const EditKind kAuthors = {

@@ -2,6 +2,12 @@
 
 #include "model/Encoding.h"
 
+namespace kvl {
+
+void PrintTo(const StoredText& text, std::ostream* out) { *out << '"' << TextToUtf8(text) << '"'; }
+
+} // namespace kvl
+
 namespace kvl::test {
 
 namespace {

@@ -3,7 +3,15 @@
 // and a library written out as one short line for comparisons.
 #include "model/Library.h"
 
+#include <ostream>
 #include <string>
+
+namespace kvl {
+
+// How test failures show a record's text.
+void PrintTo(const StoredText& text, std::ostream* out);
+
+} // namespace kvl
 
 namespace kvl::test {
 

@@ -114,6 +114,10 @@ TEST(Reader, FollowsTheLinesOfTheBody)
          ReadEnding::StoppedQuietly, 8, "Reading: C()"},
         {"values cut at <, > kept", Utf16File(kHeader + "<category name=\"C\">\n" + Entry("a>b", "/x")
             + Entry("c<d", "/y") + "</category>\n"), true, ReadEnding::Finished, 0, "Reading: C(a>b/A/D//x; c/A/D//y)"},
+        {"categories out of order, equal names newest first", Utf16File(kHeader + "<category name=\"B\">\n"
+            + Entry("b", "/x") + "</category>\n<category name=\"A\">\n" + Entry("a", "/x") + "</category>\n"
+            "<category name=\"B\">\n" + Entry("c", "/x") + "</category>\n<category name=\"A\">\n</category>\n"
+            "</library>"), true, ReadEnding::Finished, 29, "Reading: A() A(a/A/D//x) B(c/A/D//x) B(b/A/D//x)"},
         {"equal names come back reversed", Utf16File(kHeader + "<category name=\"C\">\n" + Entry("a", "/1")
             + Entry("a", "/2") + "</category>\n"), true, ReadEnding::Finished, 0, "Reading: C(a/A/D//2; a/A/D//1)"},
         {"artist and description without tags' >", Utf16File(kHeader + "<category name=\"C\">\n<file>\n<name>n</name>\n"

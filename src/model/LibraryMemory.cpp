@@ -1,0 +1,69 @@
+#include "model/LibraryMemory.h"
+
+#include "model/PageMemory.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kvl {
+
+namespace {
+
+// Blocks grow from small (most libraries are) to a few huge pages each; the
+// large ones come straight from the system, the small ones from the heap.
+constexpr std::size_t kFirstBlock = std::size_t{16} << 10;
+constexpr std::size_t kLargestBlock = 4 * kHugePageSize;
+
+} // namespace
+
+StoredText LibraryMemory::Keep(std::u16string_view text)
+{
+    if (text.empty())
+        return StoredText();
+    auto* copy = static_cast<char16_t*>(Take(m_texts, text.size() * sizeof(char16_t), alignof(char16_t)));
+    std::copy(text.begin(), text.end(), copy);
+    return StoredText::Borrowed({copy, text.size()});
+}
+
+void LibraryMemory::Release() noexcept
+{
+    for (const Block& block : m_blocks) {
+        if (block.size >= kHugePageSize)
+            FreePages(block.memory, block.size);
+        else
+            ::operator delete(block.memory);
+    }
+    m_blocks.clear();
+    m_records = Lane();
+    m_texts = Lane();
+}
+
+void* LibraryMemory::Take(Lane& lane, std::size_t bytes, std::size_t alignment)
+{
+    auto at = [&] {
+        const auto address = reinterpret_cast<std::uintptr_t>(lane.next);
+        return reinterpret_cast<char*>((address + alignment - 1) & ~(std::uintptr_t{alignment} - 1));
+    };
+    if (!lane.next || bytes > static_cast<std::size_t>(lane.end - at()))
+        NewBlock(lane, bytes + alignment);
+    char* taken = at();
+    lane.next = taken + bytes;
+    return taken;
+}
+
+void LibraryMemory::NewBlock(Lane& lane, std::size_t atLeast)
+{
+    std::size_t size = lane.blockSize ? std::min(2 * lane.blockSize, kLargestBlock) : kFirstBlock;
+    while (size < atLeast)
+        size *= 2;
+    m_blocks.reserve(m_blocks.size() + 1);
+    void* memory = size >= kHugePageSize ? AllocatePages(size) : ::operator new(size);
+    if (!memory)
+        throw std::bad_alloc();
+    m_blocks.push_back({memory, size});
+    lane.next = static_cast<char*>(memory);
+    lane.end = lane.next + size;
+    lane.blockSize = size;
+}
+
+} // namespace kvl

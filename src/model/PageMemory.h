@@ -1,0 +1,55 @@
+#pragma once
+// Large blocks of memory straight from the system. Where the system gives huge
+// pages on request, the blocks ask for them: touching new memory then costs a
+// fraction of what it costs in small pages.
+#include <cstddef>
+#include <new>
+
+namespace kvl {
+
+// The size of a huge page, and the size from which a block is worth asking for them.
+constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
+
+// A block of at least `bytes` bytes, aligned to kHugePageSize where the system
+// supports it; null when there is no memory.
+void* AllocatePages(std::size_t bytes) noexcept;
+// Hands back a block from AllocatePages with the same size.
+void FreePages(void* block, std::size_t bytes) noexcept;
+
+// An allocator for large scratch arrays (sorting a library's records): from
+// kHugePageSize on, their memory comes from AllocatePages.
+template <class T>
+struct PageAllocator {
+    using value_type = T;
+
+    PageAllocator() noexcept = default;
+    template <class U>
+    PageAllocator(const PageAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n)
+    {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_alloc();
+        const std::size_t bytes = n * sizeof(T);
+        void* block = bytes >= kHugePageSize ? AllocatePages(bytes) : ::operator new(bytes);
+        if (!block)
+            throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+
+    void deallocate(T* block, std::size_t n) noexcept
+    {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes >= kHugePageSize)
+            FreePages(block, bytes);
+        else
+            ::operator delete(block);
+    }
+
+    template <class U>
+    bool operator==(const PageAllocator<U>&) const noexcept { return true; }
+    template <class U>
+    bool operator!=(const PageAllocator<U>&) const noexcept { return false; }
+};
+
+} // namespace kvl

@@ -1,0 +1,64 @@
+// Records and texts read from a file live in their library's memory: edits,
+// copies and other libraries must not depend on it.
+#include "LibraryDump.h"
+#include "model/LibraryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kvl {
+namespace {
+
+const std::string kFile = test::Utf16File(
+    "<?xml?>\n<library name=\"Lib\">\n<category name=\"Books\">\n"
+    "<file>\n<name>b</name>\n<artist>Ann</artist>\n<discreption>first</discreption>\n<location>/x</location>\n</file>\n"
+    "<file>\n<name>a</name>\n<artist>Bo</artist>\n<discreption>second</discreption>\n<location>/y</location>\n</file>\n"
+    "</category>\n<category name=\"Art\">\n</category>\n</library>");
+const std::string kRead = "Lib: Art() Books(a/Bo/second//y; b/Ann/first//x)";
+
+TEST(LibraryMemory, TextsEditedAfterReadingAreTheirOwn)
+{
+    Library library;
+    ASSERT_TRUE(ReadLibraryBytes(kFile, library).taken);
+    Category* books = library.categories.FindByName(u"Books");
+    FileEntry* entry = books->entries.FindByLocationAndName(u"/y", u"a");
+    ASSERT_NE(entry, nullptr);
+    const StoredText copied = entry->description;  // a copy holds its own text
+    entry->artist = Text(u"Edited ") + entry->artist;
+    entry->description = entry->artist;
+    library.categories.Rename(books, books->name + u" and more");
+    EXPECT_EQ(test::Dump(library), "Lib: Art() Books and more(a/Edited Bo/Edited Bo//y; b/Ann/first//x)");
+
+    // Saved and read again, the edits come back; the old memory is gone by then.
+    const std::string saved = LibraryToBytes(library);
+    ASSERT_TRUE(ReadLibraryBytes(saved, library).taken);
+    EXPECT_EQ(test::Dump(library), "Lib: Art() Books and more(a/Edited Bo/Edited Bo//y; b/Ann/first//x)");
+    EXPECT_EQ(copied, u"second");
+}
+
+TEST(LibraryMemory, EachLibraryKeepsItsOwn)
+{
+    auto first = std::make_unique<Library>();
+    Library second;
+    ASSERT_TRUE(ReadLibraryBytes(kFile, *first).taken);
+    ASSERT_TRUE(ReadLibraryBytes(kFile, second).taken);
+    first.reset();
+    EXPECT_EQ(test::Dump(second), kRead);
+    EXPECT_EQ(test::LinkErrors(second), "");
+
+    // Records added by hand live beside the ones read, and go with them.
+    auto* added = new FileEntry;
+    added->name = u"c";
+    added->location = u"/z";
+    second.categories.FindByName(u"Art")->entries.InsertSorted(added);
+    second.categories.FindByName(u"Books")->entries.RemoveByLocationAndName(u"/x", u"b");
+    EXPECT_EQ(test::Dump(second), "Lib: Art(c////z) Books(a/Bo/second//y)");
+    second.Clear();
+    EXPECT_EQ(test::Dump(second), ":");
+    ASSERT_TRUE(ReadLibraryBytes(kFile, second).taken);
+    EXPECT_EQ(test::Dump(second), kRead);
+}
+
+} // namespace
+} // namespace kvl
