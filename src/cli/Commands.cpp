@@ -1,12 +1,23 @@
 #include "cli/Commands.h"
 
+#include "cli/BookmarkFile.h"
+#include "cli/LibraryCsv.h"
 #include "cli/LibraryJson.h"
 #include "cli/Outline.h"
+#include "model/AtomicFile.h"
 #include "model/LibraryFile.h"
+#include "model/OpenFile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <istream>
 #include <iterator>
+#include <memory>
 #include <ostream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
 
 namespace kvl::cli {
 namespace {
@@ -55,6 +66,35 @@ int Save(const std::string& path, const Library& library, std::ostream& err)
 {
     const WriteResult written = WriteLibraryFile(path, library);
     return written.ok ? kExitOk : ReportError(err, written.error);
+}
+
+// Replaces the file at `path` with `bytes` as saving a library does.
+int SaveBytes(const std::string& path, std::string_view bytes, std::ostream& err)
+{
+    AtomicFile file(path);
+    return file.Open() && file.Write(bytes) && file.Commit() ? kExitOk : ReportError(err, file.Error());
+}
+
+// The whole of a file no larger than `limit`. Returns why not, or an empty text.
+std::string ReadWhole(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), std::fclose);
+    if (!file)
+        return "cannot open \"" + path + "\": " + std::generic_category().message(errno);
+    char buffer[1 << 16];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        if (bytes.size() + got > limit)
+            return "larger than " + std::to_string(limit >> 20) + " MiB";
+        bytes.append(buffer, got);
+    }
+    if (std::ferror(file.get()))
+        return "cannot read \"" + path + "\": " + std::generic_category().message(errno);
+    return {};
+}
+
+std::string Count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
 } // namespace
@@ -131,6 +171,83 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err)
     if (ReadCompletely(result))
         return kExitOk;
     err << "karvello-cli: " << from << ": " << Stop(result) << "; saved " << Kept(library) << '\n';
+    return kExitIncomplete;
+}
+
+} // namespace kvl::cli
+
+namespace kvl::cli {
+
+int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
+           std::ostream& err)
+{
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::path(to), ec);
+    if (exists && !merge)
+        return ReportError(err, to + ": exists already; add to it with --merge");
+    std::string bytes;
+    BookmarkFile file;
+    std::string error = ReadWhole(bookmarks, kMaxBookmarkFileBytes, bytes);
+    if (error.empty())
+        error = ReadBookmarks(bytes, file);
+    if (!error.empty())
+        return ReportError(err, bookmarks + ": " + error);
+    std::string().swap(bytes);
+
+    Library library;
+    if (exists) {
+        // Saving a library that was read only in part would lose the rest of it.
+        ReadResult result;
+        if (!Open(to, library, result, err))
+            return kExitError;
+        if (!ReadCompletely(result)) {
+            err << "karvello-cli: " << to << ": " << Stop(result) << "; nothing added\n";
+            return kExitIncomplete;
+        }
+    } else {
+        library.name = file.title;
+    }
+    const BookmarksAdded added = AddBookmarks(file, library);
+    if (const int saved = Save(to, library, err); saved != kExitOk)
+        return saved;
+
+    out << bookmarks << ": " << Count(added.links, "link", "links") << " added to " << to << " ("
+        << Count(added.newCategories, "new category", "new categories") << "), "
+        << Count(added.duplicates, "duplicate", "duplicates") << " dropped\n";
+    if (file.withoutAddress)
+        out << "left out: " << Count(file.withoutAddress, "link", "links") << " without an address\n";
+    if (file.queries)
+        out << "left out: " << Count(file.queries, "Firefox query", "Firefox queries") << " (place:)\n";
+    if (file.tooDeep)
+        out << "merged: " << Count(file.tooDeep, "folder", "folders") << " nested deeper than "
+            << kMaxFolderDepth << " levels, into the folder at that level\n";
+    return kExitOk;
+}
+
+int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
+           std::ostream& err)
+{
+    Library library;
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (!result.taken) {
+        err << "karvello-cli: " << path << ": " << Stop(result) << "; nothing exported\n";
+        return kExitIncomplete;
+    }
+    std::ostringstream file;
+    std::ostream& target = output.empty() ? out : file;
+    switch (format) {
+    case ExportFormat::Html: WriteBookmarks(target, library); break;
+    case ExportFormat::Csv: WriteLibraryCsv(target, library); break;
+    case ExportFormat::Json: WriteOpenedJson(target, true, ReadMessageText(result, path), library); break;
+    }
+    if (!output.empty())
+        if (const int saved = SaveBytes(output, file.str(), err); saved != kExitOk)
+            return saved;
+    if (ReadCompletely(result))
+        return kExitOk;
+    err << "karvello-cli: " << path << ": " << Stop(result) << "; exported " << Kept(library) << '\n';
     return kExitIncomplete;
 }
 

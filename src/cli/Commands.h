@@ -24,4 +24,16 @@ int Write(const std::string& path, std::istream& in, std::ostream& err);
 // Opens `from` as the program does and saves what was kept to `to`.
 int Copy(const std::string& from, const std::string& to, std::ostream& err);
 
+// Adds the links of a browser's bookmark file to the library `to`: a new one, or
+// (merge) the one there, which must read completely. Says on `out` what was added.
+int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
+           std::ostream& err);
+
+enum class ExportFormat { Html, Csv, Json };
+
+// Opens `path` as the program does and writes what was kept in `format` to the
+// file `output`, or to `out` when `output` is empty.
+int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
+           std::ostream& err);
+
 } // namespace kvl::cli

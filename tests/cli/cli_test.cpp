@@ -1,48 +1,15 @@
 // karvello-cli run in-process: arguments and standard input in, exit code and
 // both output streams out.
-#include "cli/Cli.h"
+#include "CliRun.h"
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunTool(const std::vector<std::string>& args, const std::string& input = {})
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = kvl::cli::RunCli(args, in, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Fixtures as an editor might leave them: no mark (8-bit text), LF line ends.
 const std::string kHeader =
@@ -64,30 +31,15 @@ const std::string kBodyFails = kHeader + kNovels +
     "</category>\n</library>";
 const std::string kHeaderFails = "<?xml version=\"1.0\" ?>\n<libary name=\"Reading\">\n</library>";
 
-class CliTest : public testing::Test {
+class CliTest : public ToolFolderTest {
 protected:
     void SetUp() override
     {
-        m_home = fs::current_path();
-        m_dir = fs::path(testing::TempDir()) /
-                ("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        // Relative paths, so messages show the path exactly as given.
-        fs::current_path(m_dir);
+        ToolFolderTest::SetUp();
         WriteBytes("good.kvl", kGood);
         WriteBytes("body.kvl", kBodyFails);
         WriteBytes("header.kvl", kHeaderFails);
     }
-    void TearDown() override
-    {
-        fs::current_path(m_home);
-        fs::remove_all(m_dir);
-    }
-
-private:
-    fs::path m_home;
-    fs::path m_dir;
 };
 
 TEST_F(CliTest, CommandTable)
