@@ -6,28 +6,20 @@
 //
 // Both wall-clock and CPU times are given: on a machine that other work keeps
 // busy, the CPU times are the steadier comparison.
+#include "Timing.h"
 #include "model/Encoding.h"
 #include "model/LibraryFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <numeric>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -83,70 +75,6 @@ std::string Contents(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
-
-double CpuSeconds(const rusage& usage)
-{
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double CpuSecondsSoFar()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return CpuSeconds(usage);
-}
-
-Timing Measure(const std::function<void()>& work)
-{
-    const double cpu = CpuSecondsSoFar();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), CpuSecondsSoFar() - cpu};
-}
-
-Timing Median(std::vector<Timing> timings)
-{
-    const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
-    std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.wall < b.wall; });
-    const double wall = middle->wall;
-    std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.cpu < b.cpu; });
-    return {wall, middle->cpu};
-}
-
-// Runs a program with fixed arguments (no shell), its output going to
-// `output`; gives its wall-clock time and the CPU time it used.
-Timing Run(const std::vector<std::string>& args, const std::string& output = "/dev/null")
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", argv[0]);
-        std::exit(1);
-    }
-    return {wall, CpuSeconds(usage)};
-}
-
 // The peak resident memory of this process, from the kernel's own count.
 long PeakMemory()
 {
@@ -165,14 +93,6 @@ int ReadOnly(const char* path)
     std::printf("%.6f %.6f %ld %s\n", t.wall, t.cpu, PeakMemory(), result.reason.c_str());
     return result.taken ? 0 : 1;
 }
-
-void Report(const char* what, Timing t, Timing limit, const char* against)
-{
-    std::printf("%-46s %7.3f %7.3f   %7.3f %7.3f  %-11s %s\n", what, t.wall, t.cpu, limit.wall, limit.cpu, against,
-                t.wall <= limit.wall && t.cpu <= limit.cpu ? "ok" : "OVER");
-}
-
-Timing Times(Timing t, double factor) { return {t.wall * factor, t.cpu * factor}; }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "model/Library.h"
 
 #include <cstddef>
+#include <deque>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct Bookmark {
 struct BookmarkFile {
     Text title;                       // the page's title (else its heading, else "Bookmarks")
     std::vector<Text> folders;        // every folder by its path, "Bookmarks bar / News", once each
-    std::vector<Bookmark> bookmarks;  // the links, in the file's order
+    std::deque<Bookmark> bookmarks;   // the links, in the file's order
     std::size_t withoutAddress = 0;   // links with no address, left out
     std::size_t queries = 0;          // Firefox's "place:" queries (not web addresses), left out
     std::size_t tooDeep = 0;          // folders below the deepest level kept, merged into the folder there
@@ -51,8 +52,8 @@ struct BookmarksAdded {
 
 // Adds the folders as categories (links outside folders go to one named after the
 // title) and the links as hyperlinks, each unless its category holds one with the
-// same address and name already.
-BookmarksAdded AddBookmarks(const BookmarkFile& file, Library& library);
+// same address and name already. The links' texts are moved into the library.
+BookmarksAdded AddBookmarks(BookmarkFile& file, Library& library);
 
 // The library as a bookmark file: categories as folders (a category "A / B" inside
 // the folder of category "A" when there is one), hyperlinks as links, files as

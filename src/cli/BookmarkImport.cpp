@@ -4,7 +4,7 @@
 
 namespace kvl::cli {
 
-BookmarksAdded AddBookmarks(const BookmarkFile& file, Library& library)
+BookmarksAdded AddBookmarks(BookmarkFile& file, Library& library)
 {
     BookmarksAdded added;
     const auto categoryNamed = [&](const Text& name) {
@@ -22,7 +22,7 @@ BookmarksAdded AddBookmarks(const BookmarkFile& file, Library& library)
         categories.push_back(categoryNamed(folder));
     Category* outside = nullptr;  // made only when a link needs it
 
-    for (const Bookmark& bookmark : file.bookmarks) {
+    for (Bookmark& bookmark : file.bookmarks) {
         Category* category = bookmark.folder != kNoFolder ? categories[bookmark.folder]
                              : outside                   ? outside
                                                          : (outside = categoryNamed(file.title));
@@ -31,9 +31,9 @@ BookmarksAdded AddBookmarks(const BookmarkFile& file, Library& library)
             continue;
         }
         auto entry = std::make_unique<FileEntry>();
-        entry->name = bookmark.name;
-        entry->location = bookmark.address;
-        entry->description = bookmark.description;
+        entry->name = std::move(bookmark.name);
+        entry->location = std::move(bookmark.address);
+        entry->description = std::move(bookmark.description);
         entry->isUrl = true;
         category->entries.InsertSorted(entry.get());
         entry.release();

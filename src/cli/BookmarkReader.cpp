@@ -325,16 +325,16 @@ private:
         if (what == Collecting::Nothing)
             return;
         m_collecting = Collecting::Nothing;
-        std::string text = HtmlText(m_raw);
+        const std::string_view text = Shown(m_raw, m_shown);
         m_raw.clear();
         switch (what) {
         case Collecting::Title:
             if (m_title.empty())
-                m_title = std::move(text);
+                m_title = text;
             break;
         case Collecting::Heading:
             if (m_heading.empty())
-                m_heading = std::move(text);
+                m_heading = text;
             break;
         case Collecting::Folder: AddFolder(text.empty() ? "Untitled" : text); break;
         case Collecting::Link: AddLink(text); break;
@@ -346,9 +346,17 @@ private:
         }
     }
 
+    // What `raw` shows, in `into` (kept from call to call, to save allocations).
+    static std::string_view Shown(std::string_view raw, std::string& into)
+    {
+        into.clear();
+        AppendHtmlText(raw, into);
+        return into;
+    }
+
     std::size_t CurrentFolder() const { return m_levels.empty() ? kNoFolder : m_levels.back(); }
 
-    void AddFolder(const std::string& name)
+    void AddFolder(std::string_view name)
     {
         const std::size_t parent = CurrentFolder();
         if (parent != kNoFolder && m_depths[parent] >= kMaxFolderDepth) {
@@ -356,7 +364,9 @@ private:
             m_waitingFolder = parent;
             return;
         }
-        std::string path = parent == kNoFolder ? name : m_paths[parent] + " / " + name;
+        std::string path = parent == kNoFolder ? std::string(name) : m_paths[parent] + " / ";
+        if (parent != kNoFolder)
+            path += name;
         const auto known = m_folderByPath.find(path);
         if (known != m_folderByPath.end()) {
             m_waitingFolder = known->second;
@@ -374,9 +384,9 @@ private:
         m_folderByPath.emplace(m_paths.back(), m_waitingFolder);
     }
 
-    void AddLink(const std::string& name)
+    void AddLink(std::string_view name)
     {
-        const std::string address = HtmlText(m_href);
+        const std::string_view address = Shown(m_href, m_address);
         if (!m_hasHref || address.empty()) {
             ++m_file.withoutAddress;
             return;
@@ -396,7 +406,9 @@ private:
     bool m_marked = false;  // the file names its format
 
     Collecting m_collecting = Collecting::Nothing;
-    std::string m_raw;  // the markup's text collected so far
+    std::string m_raw;    // the markup's text collected so far
+    std::string m_shown;  // what it shows
+    std::string m_address;
     bool m_hasHref = false;
     std::string_view m_href;  // of the link being read
 

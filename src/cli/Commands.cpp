@@ -1,13 +1,14 @@
 #include "cli/Commands.h"
 
+#include "cli/AtomicFileStream.h"
 #include "cli/BookmarkFile.h"
 #include "cli/LibraryCsv.h"
 #include "cli/LibraryJson.h"
 #include "cli/Outline.h"
-#include "model/AtomicFile.h"
 #include "model/LibraryFile.h"
 #include "model/OpenFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -15,8 +16,6 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
-#include <sstream>
-#include <string_view>
 #include <system_error>
 
 namespace kvl::cli {
@@ -68,24 +67,31 @@ int Save(const std::string& path, const Library& library, std::ostream& err)
     return written.ok ? kExitOk : ReportError(err, written.error);
 }
 
-// Replaces the file at `path` with `bytes` as saving a library does.
-int SaveBytes(const std::string& path, std::string_view bytes, std::ostream& err)
-{
-    AtomicFile file(path);
-    return file.Open() && file.Write(bytes) && file.Commit() ? kExitOk : ReportError(err, file.Error());
-}
+// The whole of a file, in a buffer that is not cleared first (the file may be large).
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
 
-// The whole of a file no larger than `limit`. Returns why not, or an empty text.
-std::string ReadWhole(const std::string& path, std::size_t limit, std::string& bytes)
+// Reads a file no larger than `limit`. Returns why not, or an empty text.
+std::string ReadWhole(const std::string& path, std::size_t limit, FileBytes& bytes)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), std::fclose);
     if (!file)
         return "cannot open \"" + path + "\": " + std::generic_category().message(errno);
-    char buffer[1 << 16];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        if (bytes.size() + got > limit)
+    // Room for one byte more than the size, so that the end is seen without growing;
+    // a file without a size (a pipe), or that grows meanwhile, doubles the room.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::size_t room = static_cast<std::size_t>(std::min<std::uintmax_t>(ec ? 1 << 16 : size + 1, limit + 1));
+    bytes.data.reset(new char[room]);
+    while ((bytes.size += std::fread(bytes.data.get() + bytes.size, 1, room - bytes.size, file.get())) == room) {
+        if (room > limit)
             return "larger than " + std::to_string(limit >> 20) + " MiB";
-        bytes.append(buffer, got);
+        room = std::min(2 * room, limit + 1);
+        std::unique_ptr<char[]> larger(new char[room]);
+        std::copy(bytes.data.get(), bytes.data.get() + bytes.size, larger.get());
+        bytes.data = std::move(larger);
     }
     if (std::ferror(file.get()))
         return "cannot read \"" + path + "\": " + std::generic_category().message(errno);
@@ -185,14 +191,14 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
     const bool exists = std::filesystem::exists(std::filesystem::path(to), ec);
     if (exists && !merge)
         return ReportError(err, to + ": exists already; add to it with --merge");
-    std::string bytes;
+    FileBytes bytes;
     BookmarkFile file;
     std::string error = ReadWhole(bookmarks, kMaxBookmarkFileBytes, bytes);
     if (error.empty())
-        error = ReadBookmarks(bytes, file);
+        error = ReadBookmarks({bytes.data.get(), bytes.size}, file);
     if (!error.empty())
         return ReportError(err, bookmarks + ": " + error);
-    std::string().swap(bytes);
+    bytes.data.reset();
 
     Library library;
     if (exists) {
@@ -235,16 +241,23 @@ int Export(const std::string& path, ExportFormat format, const std::string& outp
         err << "karvello-cli: " << path << ": " << Stop(result) << "; nothing exported\n";
         return kExitIncomplete;
     }
-    std::ostringstream file;
-    std::ostream& target = output.empty() ? out : file;
-    switch (format) {
-    case ExportFormat::Html: WriteBookmarks(target, library); break;
-    case ExportFormat::Csv: WriteLibraryCsv(target, library); break;
-    case ExportFormat::Json: WriteOpenedJson(target, true, ReadMessageText(result, path), library); break;
+    const auto write = [&](std::ostream& target) {
+        switch (format) {
+        case ExportFormat::Html: WriteBookmarks(target, library); break;
+        case ExportFormat::Csv: WriteLibraryCsv(target, library); break;
+        case ExportFormat::Json: WriteOpenedJson(target, true, ReadMessageText(result, path), library); break;
+        }
+    };
+    if (output.empty()) {
+        write(out);
+    } else {
+        AtomicFileStream file(output);
+        if (!file.Open())
+            return ReportError(err, file.Error());
+        write(file);
+        if (!file.Commit())
+            return ReportError(err, file.Error());
     }
-    if (!output.empty())
-        if (const int saved = SaveBytes(output, file.str(), err); saved != kExitOk)
-            return saved;
     if (ReadCompletely(result))
         return kExitOk;
     err << "karvello-cli: " << path << ": " << Stop(result) << "; exported " << Kept(library) << '\n';

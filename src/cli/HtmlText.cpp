@@ -94,15 +94,14 @@ std::size_t AppendReference(std::string_view raw, std::size_t at, std::string& o
 
 } // namespace
 
-std::string HtmlText(std::string_view raw)
+void AppendHtmlText(std::string_view raw, std::string& text)
 {
-    std::string text;
-    text.reserve(raw.size());
+    const std::size_t start = text.size();
     bool space = false;  // markup white space waits here until more text follows
     for (std::size_t i = 0; i < raw.size();) {
         const char c = raw[i];
         if (IsMarkupSpace(c)) {
-            space = !text.empty();
+            space = text.size() > start;
             ++i;
             continue;
         }
@@ -122,7 +121,6 @@ std::string HtmlText(std::string_view raw)
             text += c;
         ++i;
     }
-    return text;
 }
 
 void AppendHtmlEscaped(std::string_view text, std::string& out)
