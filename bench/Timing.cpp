@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -27,6 +29,22 @@ double CpuSecondsSoFar()
 }
 
 } // namespace
+
+RunOptions ParseRunOptions(int argc, char** argv, int defaultRuns)
+{
+    RunOptions options{defaultRuns, {}};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--runs") == 0)
+            options.runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--keep") == 0)
+            options.dir = argv[i + 1];
+    }
+    options.keep = !options.dir.empty();
+    if (!options.keep)
+        options.dir = std::filesystem::temp_directory_path() / ("karvello-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(options.dir);
+    return options;
+}
 
 Timing Measure(const std::function<void()>& work)
 {

@@ -2,9 +2,19 @@
 // Timings for the benchmark programs without Qt (POSIX): wall-clock and CPU
 // seconds of a step in this process or of a whole program, medians of several
 // runs, and a row that sets a time against its limit.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The options of the programs: --runs N (medians of N runs) and --keep DIR (the
+// files are made there and kept; otherwise in a temporary folder, removed at the end).
+struct RunOptions {
+    int runs;
+    std::filesystem::path dir;  // created
+    bool keep = false;
+};
+RunOptions ParseRunOptions(int argc, char** argv, int defaultRuns);
 
 struct Timing {
     double wall = 0;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,16 +79,9 @@ double Megabytes(const fs::path& path) { return static_cast<double>(fs::file_siz
 
 int main(int argc, char** argv)
 {
-    int runs = 5;
-    fs::path keep;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--keep") == 0)
-            keep = argv[i + 1];
-    }
-    const fs::path dir = keep.empty() ? fs::temp_directory_path() / ("karvello-bench-" + std::to_string(getpid())) : keep;
-    fs::create_directories(dir);
+    const RunOptions options = ParseRunOptions(argc, argv, 5);
+    const int runs = options.runs;
+    const fs::path& dir = options.dir;
     const std::string cli = KARVELLO_CLI;
     const std::string bookmarks = dir / "bookmarks.html", imported = dir / "imported.kvl",
                       importedAgain = dir / "imported-again.kvl", large = dir / "large.kvl",
@@ -129,7 +121,7 @@ int main(int argc, char** argv)
     for (int f = 0; f < 3; ++f)
         Report((std::string("export --format ") + formats[f] + ", 200,000 entries").c_str(),
                Median(exportTimes[f]), Times(copyLarge, 2), "2x copy");
-    if (keep.empty())
+    if (!options.keep)
         fs::remove_all(dir);
     return 0;
 }

@@ -18,7 +18,6 @@
 #include <numeric>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -100,16 +99,9 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
         return ReadOnly(argv[2]);
-    int runs = 7;
-    fs::path keep;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--keep") == 0)
-            keep = argv[i + 1];
-    }
-    const fs::path dir = keep.empty() ? fs::temp_directory_path() / ("karvello-bench-" + std::to_string(getpid())) : keep;
-    fs::create_directories(dir);
+    const RunOptions options = ParseRunOptions(argc, argv, 7);
+    const int runs = options.runs;
+    const fs::path& dir = options.dir;
 
     constexpr std::size_t kEntries = 200000;
     std::vector<std::size_t> order(kEntries);
@@ -169,7 +161,7 @@ int main(int argc, char** argv)
     std::printf("peak memory while reading (largest): %.1f MB, limit %.1f MB (1.5x file) %s\n", peak / 1e6,
                 1.5 * fileSize / 1e6, peak <= 1.5 * fileSize ? "ok" : "OVER");
     std::printf("written file equals the generated one: %s\n", sameBytes ? "yes" : "NO");
-    if (keep.empty())
+    if (!options.keep)
         fs::remove_all(dir);
     return 0;
 }
