@@ -46,8 +46,10 @@ bool Import(std::string_view bytes, Library& library, std::size_t& tooDeep)
     BookmarkFile file;
     if (!ReadBookmarks(bytes, file).empty())
         return false;
-    for (const Bookmark& bookmark : file.bookmarks)
+    for (const Bookmark& bookmark : file.bookmarks) {
         Require(bookmark.folder == kNoFolder || bookmark.folder < file.folders.size(), "a link's folder is known");
+        Require(bookmark.entry->isUrl && !bookmark.entry->location.empty(), "a link is an addressed hyperlink");
+    }
     Require(!file.title.empty(), "a title");
     tooDeep = file.tooDeep;
     library.name = file.title;

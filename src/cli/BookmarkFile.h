@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,9 @@ namespace kvl::cli {
 constexpr std::size_t kNoFolder = static_cast<std::size_t>(-1);
 
 struct Bookmark {
-    std::size_t folder = kNoFolder;  // index into BookmarkFile::folders
-    Text name;
-    Text address;
-    Text description;
+    std::size_t folder = kNoFolder;    // index into BookmarkFile::folders
+    std::unique_ptr<FileEntry> entry;  // the hyperlink it becomes: the link's text as
+                                       // name, its address, the <DD> text as description
 };
 
 struct BookmarkFile {
@@ -52,7 +52,7 @@ struct BookmarksAdded {
 
 // Adds the folders as categories (links outside folders go to one named after the
 // title) and the links as hyperlinks, each unless its category holds one with the
-// same address and name already. The links' texts are moved into the library.
+// same address and name already. The links' entries are moved into the library.
 BookmarksAdded AddBookmarks(BookmarkFile& file, Library& library);
 
 // The library as a bookmark file: categories as folders (a category "A / B" inside

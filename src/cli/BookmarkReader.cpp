@@ -339,7 +339,7 @@ private:
         case Collecting::Folder: AddFolder(text.empty() ? "Untitled" : text); break;
         case Collecting::Link: AddLink(text); break;
         case Collecting::Description:
-            m_file.bookmarks[m_lastLink].description = TextFromUtf8(text);
+            m_file.bookmarks[m_lastLink].entry->description = TextFromUtf8(text);
             m_lastLink = kNone;
             break;
         case Collecting::Nothing: break;
@@ -395,7 +395,11 @@ private:
             ++m_file.queries;
             return;
         }
-        m_file.bookmarks.push_back({CurrentFolder(), TextFromUtf8(name), TextFromUtf8(address), {}});
+        auto entry = std::make_unique<FileEntry>();
+        entry->name = TextFromUtf8(name);
+        entry->location = TextFromUtf8(address);
+        entry->isUrl = true;
+        m_file.bookmarks.push_back({CurrentFolder(), std::move(entry)});
         m_lastLink = m_file.bookmarks.size() - 1;
     }
 
