@@ -41,10 +41,16 @@ std::vector<Link> Links(const Library& library)
     return links;
 }
 
+// Reads the bytes in two pieces, cut where the first byte says, as the tool
+// reads a file in pieces.
 bool Import(std::string_view bytes, Library& library, std::size_t& tooDeep)
 {
     BookmarkFile file;
-    if (!ReadBookmarks(bytes, file).empty())
+    BookmarkReader reader(file);
+    const std::size_t cut = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) * bytes.size() / 256;
+    reader.Feed(bytes.substr(0, cut));
+    reader.Feed(bytes.substr(cut));
+    if (!reader.Finish().empty())
         return false;
     for (const Bookmark& bookmark : file.bookmarks) {
         Require(bookmark.folder == kNoFolder || bookmark.folder < file.folders.size(), "a link's folder is known");
@@ -69,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteBookmarks(html, library);
 
     Library again;
-    Require(Import(html.str(), again, tooDeep), "an exported file imports");
+    Require(Import(" " + html.str(), again, tooDeep), "an exported file imports");  // cut at an eighth
     if (tooDeep != 0)  // folder names holding " / " can nest the export deeper than the import
         return 0;
     Require(again.name == library.name, "the same title");

@@ -37,11 +37,29 @@ constexpr std::size_t kMaxBookmarkFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFolderDepth = 100;
 constexpr std::size_t kMaxFolderPathBytes = std::size_t{64} << 20;  // all folder paths together
 
-// Reads a bookmark file from its bytes. Tolerates what real exports hold (tags
-// left open, tag and attribute names in any case, attributes in any order and
-// quoted or not, references, comments, a byte-order mark, UTF-16, or 8-bit text
-// taken as Windows-1252 when it is not UTF-8). Touches nothing but the bytes.
-// Returns an empty text, or why the bytes are not read.
+// Reads a bookmark file as its bytes come, piece by piece. Tolerates what real
+// exports hold (tags left open, tag and attribute names in any case, attributes
+// in any order and quoted or not, references, comments, a byte-order mark, UTF-16,
+// or 8-bit texts taken as Windows-1252 where they are not UTF-8). Touches nothing
+// but the bytes it is given.
+class BookmarkReader {
+public:
+    explicit BookmarkReader(BookmarkFile& file);
+    ~BookmarkReader();
+    BookmarkReader(const BookmarkReader&) = delete;
+    BookmarkReader& operator=(const BookmarkReader&) = delete;
+
+    // The next bytes of the file; false once the file is refused.
+    bool Feed(std::string_view bytes);
+    // The end of the file. Returns why the file is not read, or an empty text.
+    std::string Finish();
+
+private:
+    class Parser;
+    std::unique_ptr<Parser> m_parser;
+};
+
+// The same for bytes that are all at hand.
 std::string ReadBookmarks(std::string_view bytes, BookmarkFile& file);
 
 struct BookmarksAdded {

@@ -79,28 +79,27 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
-// The bytes as UTF-8; `converted` holds them when they had to be converted.
-std::string_view AsUtf8(std::string_view bytes, std::string& converted)
+// `raw` as UTF-8: as it is when it is UTF-8, else taken as Windows-1252 into
+// `converted`. Markup is ASCII in both, so only the texts need telling apart.
+std::string_view AsUtf8(std::string_view raw, std::string& converted)
 {
-    const bool little = bytes.substr(0, 2) == "\xFF\xFE";
-    if (little || bytes.substr(0, 2) == "\xFE\xFF") {
-        std::string units(bytes.substr(2));
-        if (!little)
-            for (std::size_t i = 0; i + 1 < units.size(); i += 2)
-                std::swap(units[i], units[i + 1]);
-        Text text;
-        AppendUtf16Le(units, text);
-        converted = TextToUtf8(text);
-        return converted;
-    }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return bytes.substr(3);  // what is not UTF-8 after the mark becomes U+FFFD
-    if (IsUtf8(bytes))
-        return bytes;
+    if (IsUtf8(raw))
+        return raw;
     Text text;
-    AppendWindows1252(bytes, text);
+    AppendWindows1252(raw, text);
     converted = TextToUtf8(text);
     return converted;
+}
+
+// UTF-16 (after its mark) as UTF-8.
+std::string Utf16AsUtf8(std::string units, bool bigEndian)
+{
+    if (bigEndian)
+        for (std::size_t i = 0; i + 1 < units.size(); i += 2)
+            std::swap(units[i], units[i + 1]);
+    Text text;
+    AppendUtf16Le(units, text);
+    return TextToUtf8(text);
 }
 
 // The elements that carry the bookmarks; all others only hold text.
@@ -123,7 +122,13 @@ Tag TagNamed(std::string_view name)
 // reading stays linear, however broken the markup.
 class NextPlace {
 public:
-    NextPlace(std::string_view text, char c) : m_text(text), m_c(c) {}
+    explicit NextPlace(char c) : m_c(c) {}
+
+    void Reset(std::string_view text)
+    {
+        m_text = text;
+        m_known = kNone;
+    }
 
     std::size_t From(std::size_t from)
     {
@@ -141,24 +146,41 @@ private:
     std::size_t m_known = kNone;
 };
 
-class Reader {
+} // namespace
+
+// Parses what has come so far, up to the last markup that is whole; the rest
+// waits for more bytes. The text is kept as UTF-8 bytes until a value is taken.
+class BookmarkReader::Parser {
 public:
-    Reader(std::string_view text, BookmarkFile& file)
-        : m_text(text), m_file(file), m_nextDouble(text, '"'), m_nextSingle(text, '\''),
-          m_nextLineEnd(text, '\n')
+    explicit Parser(BookmarkFile& file) : m_file(file) {}
+
+    bool Feed(std::string_view bytes)
     {
+        if (!m_error.empty())
+            return false;
+        if (bytes.size() > kMaxBookmarkFileBytes - m_fed) {
+            m_error = "larger than " + std::to_string(kMaxBookmarkFileBytes >> 20) + " MiB";
+            return false;
+        }
+        m_fed += bytes.size();
+        m_pending.append(bytes);
+        if (m_form == Form::Unknown && m_pending.size() >= 3)
+            TakeMark();
+        if (m_form == Form::Eight && m_pending.size() >= m_wanted)
+            Parse(false);
+        return m_error.empty();
     }
 
-    std::string Read()
+    std::string Finish()
     {
-        std::size_t at = 0;
-        while (at < m_text.size() && m_error.empty()) {
-            const std::size_t lt = std::min(m_text.find('<', at), m_text.size());
-            if (m_collecting != Collecting::Nothing)
-                m_raw.append(m_text.substr(at, lt - at));
-            at = lt < m_text.size() ? ReadMarkup(lt) : lt;
+        if (m_error.empty()) {
+            if (m_form == Form::Unknown)
+                TakeMark();
+            if (m_form != Form::Eight)  // UTF-16 comes whole
+                m_pending = Utf16AsUtf8(std::move(m_pending), m_form == Form::Utf16Big);
+            Parse(true);
+            EndText();
         }
-        Finish();
         if (!m_error.empty())
             return m_error;
         if (!m_marked && m_paths.empty() && m_file.bookmarks.empty() && m_file.withoutAddress == 0
@@ -172,15 +194,67 @@ public:
     }
 
 private:
+    enum class Form { Unknown, Eight, Utf16Little, Utf16Big };  // Eight: UTF-8, or else Windows-1252
     enum class Collecting { Nothing, Title, Heading, Folder, Link, Description };
+
+    static constexpr std::size_t kIncomplete = kNone;
+
+    void TakeMark()
+    {
+        const std::string_view start(m_pending.data(), std::min<std::size_t>(m_pending.size(), 3));
+        std::size_t mark = 0;
+        m_form = Form::Eight;
+        if (start == "\xEF\xBB\xBF") {
+            mark = 3;
+        } else if (start.substr(0, 2) == "\xFF\xFE") {
+            m_form = Form::Utf16Little;
+            mark = 2;
+        } else if (start.substr(0, 2) == "\xFE\xFF") {
+            m_form = Form::Utf16Big;
+            mark = 2;
+        }
+        m_pending.erase(0, mark);
+    }
+
+    // Reads the markup that is whole and keeps the rest, which is read again once
+    // it has doubled: a long tag that comes in many pieces is read a few times, not
+    // once for each piece.
+    void Parse(bool last)
+    {
+        m_text = m_pending;
+        m_last = last;
+        m_nextDouble.Reset(m_text);
+        m_nextSingle.Reset(m_text);
+        m_nextLineEnd.Reset(m_text);
+        std::size_t at = 0;
+        while (at < m_text.size() && m_error.empty()) {
+            const std::size_t lt = std::min(m_text.find('<', at), m_text.size());
+            if (m_collecting != Collecting::Nothing)
+                m_raw.append(m_text.substr(at, lt - at));
+            if (lt == m_text.size()) {
+                at = lt;
+                break;
+            }
+            const std::size_t next = ReadMarkup(lt);
+            if (next == kIncomplete) {
+                at = lt;
+                break;
+            }
+            at = next;
+        }
+        m_pending.erase(0, at);
+        m_text = {};
+        m_wanted = 2 * m_pending.size();
+    }
 
     // Reads the markup that starts with the "<" at `lt`; returns where the text goes on.
     std::size_t ReadMarkup(std::size_t lt)
     {
         const std::size_t end = m_text.size();
+        const std::size_t runOut = m_last ? end : kIncomplete;  // when the markup has no end yet
         if (m_text.compare(lt, 4, "<!--") == 0) {
             const std::size_t close = m_text.find("-->", lt + 4);
-            return close == std::string_view::npos ? end : close + 3;
+            return close == std::string_view::npos ? runOut : close + 3;
         }
         std::size_t at = lt + 1;
         const bool closing = at < end && m_text[at] == '/';
@@ -188,10 +262,14 @@ private:
             ++at;
         if (!closing && at < end && (m_text[at] == '!' || m_text[at] == '?')) {
             const std::size_t gt = std::min(m_text.find('>', at), end);
+            if (gt == end && !m_last)
+                return kIncomplete;
             if (ContainsAnyCase(m_text.substr(at, gt - at), "netscape-bookmark-file-1"))
                 m_marked = true;
             return gt < end ? gt + 1 : end;
         }
+        if (at >= end && !m_last)
+            return kIncomplete;
         if (at >= end || !IsLetter(m_text[at])) {  // a "<" in the text
             if (m_collecting != Collecting::Nothing)
                 m_raw += '<';
@@ -227,6 +305,8 @@ private:
                 href = value;
             }
         }
+        if (at >= end && !m_last)
+            return kIncomplete;
         if (closing)
             EndTag(tag);
         else
@@ -243,9 +323,14 @@ private:
         if (at < end && (m_text[at] == '"' || m_text[at] == '\'')) {
             const std::size_t start = at + 1;
             const std::size_t close = (m_text[at] == '"' ? m_nextDouble : m_nextSingle).From(start);
-            if (close < end && close < m_nextLineEnd.From(start)) {
+            const std::size_t lineEnd = m_nextLineEnd.From(start);
+            if (close < end && close < lineEnd) {
                 at = close + 1;
                 return m_text.substr(start, close - start);
+            }
+            if (lineEnd == end && !m_last) {  // the rest of the line is still to come
+                at = end;
+                return {};
             }
             at = std::min(m_text.find('>', start), end);
             return m_text.substr(start, at - start);
@@ -265,7 +350,7 @@ private:
                 m_raw += ' ';
             return;
         }
-        Finish();
+        EndText();
         if (tag == Tag::Dd) {
             // The description of the link just read; a folder's is not kept.
             if (m_lastLink != kNone)
@@ -280,7 +365,7 @@ private:
         case Tag::A:
             m_waitingFolder = kNone;
             m_hasHref = hasHref;
-            m_href = href;
+            m_href.assign(href);
             m_collecting = Collecting::Link;
             break;
         case Tag::Dl:
@@ -302,7 +387,7 @@ private:
         case Tag::A: EndOf(Collecting::Link); break;
         case Tag::Dd: EndOf(Collecting::Description); break;
         case Tag::Dl:
-            Finish();
+            EndText();
             m_lastLink = kNone;
             m_waitingFolder = kNone;
             if (!m_levels.empty())
@@ -315,11 +400,11 @@ private:
     void EndOf(Collecting what)
     {
         if (m_collecting == what)
-            Finish();
+            EndText();
     }
 
     // Takes the text collected so far for what it belongs to.
-    void Finish()
+    void EndText()
     {
         const Collecting what = m_collecting;
         if (what == Collecting::Nothing)
@@ -347,10 +432,10 @@ private:
     }
 
     // What `raw` shows, in `into` (kept from call to call, to save allocations).
-    static std::string_view Shown(std::string_view raw, std::string& into)
+    std::string_view Shown(std::string_view raw, std::string& into)
     {
         into.clear();
-        AppendHtmlText(raw, into);
+        AppendHtmlText(AsUtf8(raw, m_converted), into);
         return into;
     }
 
@@ -403,18 +488,25 @@ private:
         m_lastLink = m_file.bookmarks.size() - 1;
     }
 
-    std::string_view m_text;
     BookmarkFile& m_file;
-    NextPlace m_nextDouble, m_nextSingle, m_nextLineEnd;
     std::string m_error;
     bool m_marked = false;  // the file names its format
+    Form m_form = Form::Unknown;
+    std::size_t m_fed = 0;
+    std::string m_pending;  // bytes not parsed yet
+    std::size_t m_wanted = 0;
+
+    std::string_view m_text;  // what Parse reads
+    bool m_last = false;      // the end of the file is in m_text
+    NextPlace m_nextDouble{'"'}, m_nextSingle{'\''}, m_nextLineEnd{'\n'};
 
     Collecting m_collecting = Collecting::Nothing;
     std::string m_raw;    // the markup's text collected so far
     std::string m_shown;  // what it shows
     std::string m_address;
+    std::string m_converted;
     bool m_hasHref = false;
-    std::string_view m_href;  // of the link being read
+    std::string m_href;  // of the link being read
 
     std::size_t m_lastLink = kNone;       // the link that a <DD> describes
     std::size_t m_waitingFolder = kNone;  // a folder whose heading waits for its list
@@ -428,14 +520,19 @@ private:
     std::string m_heading;
 };
 
-} // namespace
+BookmarkReader::BookmarkReader(BookmarkFile& file) : m_parser(std::make_unique<Parser>(file)) {}
+
+BookmarkReader::~BookmarkReader() = default;
+
+bool BookmarkReader::Feed(std::string_view bytes) { return m_parser->Feed(bytes); }
+
+std::string BookmarkReader::Finish() { return m_parser->Finish(); }
 
 std::string ReadBookmarks(std::string_view bytes, BookmarkFile& file)
 {
-    if (bytes.size() > kMaxBookmarkFileBytes)
-        return "larger than " + std::to_string(kMaxBookmarkFileBytes >> 20) + " MiB";
-    std::string converted;
-    return Reader(AsUtf8(bytes, converted), file).Read();
+    BookmarkReader reader(file);
+    reader.Feed(bytes);
+    return reader.Finish();
 }
 
 } // namespace kvl::cli

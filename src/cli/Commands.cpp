@@ -8,7 +8,6 @@
 #include "model/LibraryFile.h"
 #include "model/OpenFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 namespace kvl::cli {
 namespace {
@@ -67,35 +67,21 @@ int Save(const std::string& path, const Library& library, std::ostream& err)
     return written.ok ? kExitOk : ReportError(err, written.error);
 }
 
-// The whole of a file, in a buffer that is not cleared first (the file may be large).
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-};
-
-// Reads a file no larger than `limit`. Returns why not, or an empty text.
-std::string ReadWhole(const std::string& path, std::size_t limit, FileBytes& bytes)
+// Reads the bookmark file at `path` piece by piece. Returns why it is not read,
+// or an empty text.
+std::string ReadBookmarkFile(const std::string& path, BookmarkFile& bookmarks)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), std::fclose);
     if (!file)
         return "cannot open \"" + path + "\": " + std::generic_category().message(errno);
-    // Room for one byte more than the size, so that the end is seen without growing;
-    // a file without a size (a pipe), or that grows meanwhile, doubles the room.
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    std::size_t room = static_cast<std::size_t>(std::min<std::uintmax_t>(ec ? 1 << 16 : size + 1, limit + 1));
-    bytes.data.reset(new char[room]);
-    while ((bytes.size += std::fread(bytes.data.get() + bytes.size, 1, room - bytes.size, file.get())) == room) {
-        if (room > limit)
-            return "larger than " + std::to_string(limit >> 20) + " MiB";
-        room = std::min(2 * room, limit + 1);
-        std::unique_ptr<char[]> larger(new char[room]);
-        std::copy(bytes.data.get(), bytes.data.get() + bytes.size, larger.get());
-        bytes.data = std::move(larger);
-    }
+    BookmarkReader reader(bookmarks);
+    std::vector<char> piece(std::size_t{1} << 20);
+    while (const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get()))
+        if (!reader.Feed({piece.data(), got}))
+            break;
     if (std::ferror(file.get()))
         return "cannot read \"" + path + "\": " + std::generic_category().message(errno);
-    return {};
+    return reader.Finish();
 }
 
 std::string Count(std::size_t n, const char* one, const char* many)
@@ -191,14 +177,9 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
     const bool exists = std::filesystem::exists(std::filesystem::path(to), ec);
     if (exists && !merge)
         return ReportError(err, to + ": exists already; add to it with --merge");
-    FileBytes bytes;
     BookmarkFile file;
-    std::string error = ReadWhole(bookmarks, kMaxBookmarkFileBytes, bytes);
-    if (error.empty())
-        error = ReadBookmarks({bytes.data.get(), bytes.size}, file);
-    if (!error.empty())
+    if (const std::string error = ReadBookmarkFile(bookmarks, file); !error.empty())
         return ReportError(err, bookmarks + ": " + error);
-    bytes.data.reset();
 
     Library library;
     if (exists) {

@@ -221,6 +221,45 @@ TEST_F(ImportTest, BrowserExports)
     }
 }
 
+// A bookmark file's reading, as one text.
+std::string Described(const kvl::cli::BookmarkFile& file)
+{
+    std::string text = kvl::TextToUtf8(file.title) + "\n";
+    for (const kvl::Text& folder : file.folders)
+        text += "folder " + kvl::TextToUtf8(folder) + "\n";
+    for (const kvl::cli::Bookmark& link : file.bookmarks)
+        text += std::to_string(link.folder) + " " + kvl::TextToUtf8(link.entry->name) + " <"
+                + kvl::TextToUtf8(link.entry->location) + "> " + kvl::TextToUtf8(link.entry->description) + "\n";
+    return text + std::to_string(file.withoutAddress) + " " + std::to_string(file.queries) + " "
+           + std::to_string(file.tooDeep);
+}
+
+TEST_F(ImportTest, ReadInPiecesAsWhole)
+{
+    // The tool reads a file in pieces; markup cut anywhere between two of them
+    // must read as if it came whole.
+    const std::string tricky =
+        "\xEF\xBB\xBF<!DOCTYPE NETSCAPE-Bookmark-file-1><!-- <a href=x>no</a> --><TITLE>T &amp; t</TITLE>\n"
+        "<DL><p><DT><H3 FOLDED>F</H3><DL><p>\n"
+        "<DT><a href=\"https://y.example/?a>b\" ICON='data:x'>In quotes</a><DD>said &lt; so\n"
+        "<DT><a href=unquoted.example>Unquoted</a> a < b\n"
+        "<DT><a href=\"https://lost.example/>Lost quote</a>\n"
+        "</DL><p><DT><A HREF=\"place:x\">Query</A><dt><a>None</a><DT><A HREF=\"https://z.example/\">Caf\xE9";
+    for (const std::string& bytes : {tricky, ReadBytes(kFixtures / "firefox.html")}) {
+        kvl::cli::BookmarkFile whole;
+        ASSERT_EQ(kvl::cli::ReadBookmarks(bytes, whole), "");
+        const std::string expected = Described(whole);
+        for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+            kvl::cli::BookmarkFile pieces;
+            kvl::cli::BookmarkReader reader(pieces);
+            reader.Feed(std::string_view(bytes).substr(0, cut));
+            reader.Feed(std::string_view(bytes).substr(cut));
+            ASSERT_EQ(reader.Finish(), "");
+            ASSERT_EQ(Described(pieces), expected) << "cut at " << cut;
+        }
+    }
+}
+
 TEST_F(ImportTest, ExistingLibraryOnlyWithMerge)
 {
     const json mine = {{"name", "Mine"},
