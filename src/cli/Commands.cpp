@@ -166,10 +166,6 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err)
     return kExitIncomplete;
 }
 
-} // namespace kvl::cli
-
-namespace kvl::cli {
-
 int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
            std::ostream& err)
 {
