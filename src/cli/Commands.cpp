@@ -210,6 +210,9 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
 int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
            std::ostream& err)
 {
+    std::error_code ec;
+    if (!output.empty() && std::filesystem::equivalent(path, output, ec))
+        return ReportError(err, output + ": is the library itself; export it to another file");
     Library library;
     ReadResult result;
     if (!Open(path, library, result, err))

@@ -286,7 +286,9 @@ TEST_F(ImportTest, ExistingLibraryOnlyWithMerge)
     const json library = Shown("mine.kvl");
     EXPECT_EQ(library["name"], "Mine");
     EXPECT_EQ(library["categories"][0]["entries"][0]["artist"], "Debian");  // the one there stays
-    EXPECT_EQ(RunTool({"import", chrome, "mine.kvl", "--merge"}).out.find("0 links added"), chrome.size() + 2);
+    EXPECT_NE(RunTool({"import", chrome, "mine.kvl", "--merge"})
+                  .out.find(": 0 links added to mine.kvl (0 new categories), 4 duplicates dropped\n"),
+              std::string::npos);
 
     // Saving a library read only in part would lose the rest: nothing is added.
     const std::string partial = "<?xml?>\n<library name=\"P\">\n<category name=\"C\">\n<file>\n";
@@ -420,6 +422,8 @@ TEST_F(ImportTest, CommandErrors)
         {{"export", "missing.kvl", "--format", "csv"}, 2, "missing.kvl: cannot open"},
         {{"export", "header.kvl", "--format", "csv", "-o", "out.csv"}, 1, "header.kvl: not opened at line 2"},
         {{"export", "good.kvl", "--format", "html", "-o", "no/such/folder/out.html"}, 2, "no/such/folder/out.html"},
+        {{"export", "good.kvl", "--format", "json", "-o", "./good.kvl"}, 2,
+         "karvello-cli: ./good.kvl: is the library itself; export it to another file"},
     };
     for (const Case& c : cases) {
         std::string command;
@@ -433,6 +437,7 @@ TEST_F(ImportTest, CommandErrors)
     }
     EXPECT_FALSE(fs::exists("out.kvl"));
     EXPECT_FALSE(fs::exists("out.csv"));
+    EXPECT_EQ(RunTool({"check", "good.kvl"}).code, 0);
 
     // What a partial reading kept is exported, and the stop is told.
     const Outcome partial = RunTool({"export", "body.kvl", "--format", "csv"});
