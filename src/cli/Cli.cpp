@@ -2,8 +2,10 @@
 
 #include "cli/Commands.h"
 
+#include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace kvl::cli {
 namespace {
@@ -35,6 +37,22 @@ Commands:
                      "notChecked"}, "problems": [{"category", "entry",
                      "location", "isUrl", "path" or "url", "problem", "status",
                      "message"}], "notChecked": [...]}
+  import BOOKMARKS OUT [--merge]
+                     make the library OUT from a browser's bookmark file
+                     (NETSCAPE-Bookmark-file-1 HTML): each folder a category
+                     named by its path ("Bookmarks bar / News"), each link a
+                     hyperlink with its <DD> text as description, links outside
+                     folders in a category named after the file's title; a link
+                     that its category holds already (same address and name) is
+                     dropped and counted. An existing OUT is refused, unless
+                     --merge adds to it by the same rule.
+  export FILE --format html|csv|json [-o OUT]
+                     write the library, to OUT or standard output, as
+                     html: a bookmark file for browsers (categories as
+                       folders, files as file:// links)
+                     csv: one row an entry (RFC 4180, UTF-8): category,name,
+                       authors,description,location,kind
+                     json: the object that show --json prints
   --help             show this help
   --version          show the version
 
@@ -42,36 +60,50 @@ Texts are read and written as UTF-8. An argument after "--" is never an option.
 
 Exit status:
   0  done (check: the whole file is read; check-locations: every entry is found)
-  1  the file is not opened (show, copy) or not read to its end (check, copy;
-     copy still saves what is kept); check-locations: some entries are not found
+  1  the file is not opened (show, copy, export) or not read to its end
+     (check, copy, export, import --merge; copy and export still write what is
+     kept, import adds nothing); check-locations: some entries are not found
   2  wrong usage, a file that cannot be read or written, bad JSON, or output
      that cannot be written (show --json still prints its object, with
      "opened": false)
 )";
 
+struct Option {
+    const char* name;
+    bool takesValue;
+};
+
 struct Synopsis {
     const char* command;
     const char* usage;
     std::size_t operands;
-    const char* options[3];  // those the command takes, besides --help
+    Option options[3];  // those the command takes, besides --help
 };
 
 const Synopsis kSynopses[] = {
-    {"show", "show [--json] FILE", 1, {"--json"}},
+    {"show", "show [--json] FILE", 1, {{"--json", false}}},
     {"check", "check FILE", 1, {}},
     {"write", "write FILE", 1, {}},
     {"copy", "copy IN OUT", 2, {}},
     {"check-locations", "check-locations FILE [--links] [--timeout SECONDS] [--json]", 1,
-     {"--json", "--links", "--timeout"}},
+     {{"--json", false}, {"--links", false}, {"--timeout", true}}},
+    {"import", "import BOOKMARKS OUT [--merge]", 2, {{"--merge", false}}},
+    {"export", "export FILE --format html|csv|json [-o OUT]", 1, {{"--format", true}, {"-o", true}}},
 };
 
-bool Takes(const Synopsis& synopsis, const std::string& option)
+const Option* FindOption(const Synopsis& synopsis, const std::string& name)
 {
-    for (const char* name : synopsis.options)
-        if (name && option == name)
-            return true;
-    return false;
+    for (const Option& option : synopsis.options)
+        if (option.name && name == option.name)
+            return &option;
+    return nullptr;
 }
+
+const std::pair<const char*, ExportFormat> kFormats[] = {
+    {"html", ExportFormat::Html},
+    {"csv", ExportFormat::Csv},
+    {"json", ExportFormat::Json},
+};
 
 constexpr long kMaxTimeoutSeconds = 600;
 
@@ -87,6 +119,36 @@ bool ParseSeconds(const std::string& text, long& seconds)
 int UsageError(std::ostream& err, const std::string& message)
 {
     return ReportError(err, message + " (see karvello-cli --help)");
+}
+
+int CheckLocationsWith(const std::string& path, const std::map<std::string, std::string>& options,
+                       std::ostream& out, std::ostream& err)
+{
+    LocationCheckOptions locations;
+    if (options.count("--links")) {
+#ifndef KARVELLO_CHECK_LINKS
+        return ReportError(err, "--links: this karvello-cli is built without libcurl");
+#endif
+        locations.links = true;
+    }
+    if (const auto timeout = options.find("--timeout");
+        timeout != options.end() && !ParseSeconds(timeout->second, locations.limits.timeoutSeconds))
+        return UsageError(err, "--timeout takes a number of seconds from 1 to "
+                                   + std::to_string(kMaxTimeoutSeconds));
+    return CheckLocations(path, locations, options.count("--json") != 0, out, err);
+}
+
+int ExportWith(const Synopsis& synopsis, const std::string& path,
+               const std::map<std::string, std::string>& options, std::ostream& out, std::ostream& err)
+{
+    const auto format = options.find("--format");
+    if (format == options.end())
+        return UsageError(err, std::string("usage: karvello-cli ") + synopsis.usage);
+    const auto output = options.find("-o");
+    for (const auto& [name, value] : kFormats)
+        if (format->second == name)
+            return Export(path, value, output == options.end() ? std::string() : output->second, out, err);
+    return UsageError(err, "unknown format '" + format->second + "' (html, csv or json)");
 }
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -110,8 +172,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (!synopsis)
         return UsageError(err, "unknown command '" + command + "'");
 
-    bool json = false;
-    LocationCheckOptions locations;
+    std::map<std::string, std::string> options;  // given, with their values
     bool optionsEnded = false;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -123,20 +184,20 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                 out << kHelp;
                 return kExitOk;
             }
-            if (!Takes(*synopsis, arg))
+            // "--format csv" or "--format=csv"
+            const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+            const std::string name = arg.substr(0, equals);
+            const Option* option = FindOption(*synopsis, name);
+            if (!option || (equals != std::string::npos && !option->takesValue))
                 return UsageError(err, "unknown option '" + arg + "' for " + command);
-            if (arg == "--json") {
-                json = true;
-            } else if (arg == "--links") {
-#ifndef KARVELLO_CHECK_LINKS
-                return ReportError(err, "--links: this karvello-cli is built without libcurl");
-#endif
-                locations.links = true;
-            } else if (++i == args.size()  // --timeout SECONDS
-                       || !ParseSeconds(args[i], locations.limits.timeoutSeconds)) {
-                return UsageError(err, "--timeout takes a number of seconds from 1 to "
-                                           + std::to_string(kMaxTimeoutSeconds));
-            }
+            if (!option->takesValue)
+                options[name];
+            else if (equals != std::string::npos)
+                options[name] = arg.substr(equals + 1);
+            else if (i + 1 < args.size())
+                options[name] = args[++i];
+            else
+                return UsageError(err, "option '" + name + "' needs a value");
         } else {
             operands.push_back(arg);
         }
@@ -145,14 +206,18 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return UsageError(err, std::string("usage: karvello-cli ") + synopsis->usage);
 
     if (command == "show")
-        return Show(operands[0], json, out, err);
+        return Show(operands[0], options.count("--json") != 0, out, err);
     if (command == "check")
         return Check(operands[0], out, err);
     if (command == "write")
         return Write(operands[0], in, err);
+    if (command == "copy")
+        return Copy(operands[0], operands[1], err);
     if (command == "check-locations")
-        return CheckLocations(operands[0], locations, json, out, err);
-    return Copy(operands[0], operands[1], err);
+        return CheckLocationsWith(operands[0], options, out, err);
+    if (command == "import")
+        return Import(operands[0], operands[1], options.count("--merge") != 0, out, err);
+    return ExportWith(*synopsis, operands[0], options, out, err);
 }
 
 } // namespace

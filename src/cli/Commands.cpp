@@ -1,13 +1,22 @@
 #include "cli/Commands.h"
 
+#include "cli/AtomicFileStream.h"
+#include "cli/BookmarkFile.h"
+#include "cli/LibraryCsv.h"
 #include "cli/LibraryJson.h"
 #include "cli/Outline.h"
 #include "model/LibraryFile.h"
+#include "model/OpenFile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <istream>
 #include <iterator>
+#include <memory>
 #include <ostream>
+#include <system_error>
+#include <vector>
 
 namespace kvl::cli {
 namespace {
@@ -28,6 +37,28 @@ int Save(const std::string& path, const Library& library, std::ostream& err)
 {
     const WriteResult written = WriteLibraryFile(std::filesystem::u8path(path), library);
     return written.ok ? kExitOk : ReportError(err, written.error);
+}
+
+// Reads the bookmark file at `path` piece by piece. Returns why it is not read,
+// or an empty text.
+std::string ReadBookmarkFile(const std::string& path, BookmarkFile& bookmarks)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), std::fclose);
+    if (!file)
+        return "cannot open \"" + path + "\": " + std::generic_category().message(errno);
+    BookmarkReader reader(bookmarks);
+    std::vector<char> piece(std::size_t{1} << 20);
+    while (const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get()))
+        if (!reader.Feed({piece.data(), got}))
+            break;
+    if (std::ferror(file.get()))
+        return "cannot read \"" + path + "\": " + std::generic_category().message(errno);
+    return reader.Finish();
+}
+
+std::string Count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
 } // namespace
@@ -124,6 +155,84 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
     else
         WriteLocationReport(out, path, report);
     return report.problems.empty() ? kExitOk : kExitIncomplete;
+}
+
+int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
+           std::ostream& err)
+{
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::path(to), ec);
+    if (exists && !merge)
+        return ReportError(err, to + ": exists already; add to it with --merge");
+    BookmarkFile file;
+    if (const std::string error = ReadBookmarkFile(bookmarks, file); !error.empty())
+        return ReportError(err, bookmarks + ": " + error);
+
+    Library library;
+    if (exists) {
+        // Saving a library that was read only in part would lose the rest of it.
+        ReadResult result;
+        if (!Open(to, library, result, err))
+            return kExitError;
+        if (!ReadCompletely(result)) {
+            err << "karvello-cli: " << to << ": " << ReadStopText(result) << "; nothing added\n";
+            return kExitIncomplete;
+        }
+    } else {
+        library.name = file.title;
+    }
+    const BookmarksAdded added = AddBookmarks(file, library);
+    if (const int saved = Save(to, library, err); saved != kExitOk)
+        return saved;
+
+    out << bookmarks << ": " << Count(added.links, "link", "links") << " added to " << to << " ("
+        << Count(added.newCategories, "new category", "new categories") << "), "
+        << Count(added.duplicates, "duplicate", "duplicates") << " dropped\n";
+    if (file.withoutAddress)
+        out << "left out: " << Count(file.withoutAddress, "link", "links") << " without an address\n";
+    if (file.queries)
+        out << "left out: " << Count(file.queries, "Firefox query", "Firefox queries") << " (place:)\n";
+    if (file.tooDeep)
+        out << "merged: " << Count(file.tooDeep, "folder", "folders") << " nested deeper than "
+            << kMaxFolderDepth << " levels, into the folder at that level\n";
+    return kExitOk;
+}
+
+int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
+           std::ostream& err)
+{
+    std::error_code ec;
+    if (!output.empty() && std::filesystem::equivalent(path, output, ec))
+        return ReportError(err, output + ": is the library itself; export it to another file");
+    Library library;
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (!result.taken) {
+        err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing exported\n";
+        return kExitIncomplete;
+    }
+    const auto write = [&](std::ostream& target) {
+        switch (format) {
+        case ExportFormat::Html: WriteBookmarks(target, library); break;
+        case ExportFormat::Csv: WriteLibraryCsv(target, library); break;
+        case ExportFormat::Json: WriteOpenedJson(target, true, ReadMessageText(result, path), library); break;
+        }
+    };
+    if (output.empty()) {
+        write(out);
+    } else {
+        AtomicFileStream file(output);
+        if (!file.Open())
+            return ReportError(err, file.Error());
+        write(file);
+        if (!file.Commit())
+            return ReportError(err, file.Error());
+    }
+    if (ReadCompletely(result))
+        return kExitOk;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; exported " << Kept(library) << '\n';
+    return kExitIncomplete;
 }
 
 } // namespace kvl::cli

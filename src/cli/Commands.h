@@ -29,4 +29,16 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err);
 int CheckLocations(const std::string& path, const LocationCheckOptions& options, bool json,
                    std::ostream& out, std::ostream& err);
 
+// Adds the links of a browser's bookmark file to the library `to`: a new one, or
+// (merge) the one there, which must read completely. Says on `out` what was added.
+int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
+           std::ostream& err);
+
+enum class ExportFormat { Html, Csv, Json };
+
+// Opens `path` as the program does and writes what was kept in `format` to the
+// file `output`, or to `out` when `output` is empty.
+int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
+           std::ostream& err);
+
 } // namespace kvl::cli

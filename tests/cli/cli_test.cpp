@@ -1,33 +1,15 @@
 // karvello-cli run in-process: arguments and standard input in, exit code and
 // both output streams out.
-#include "RunTool.h"
+#include "CliRun.h"
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Fixtures as an editor might leave them: no mark (8-bit text), LF line ends.
 const std::string kHeader =
@@ -58,32 +40,17 @@ std::string Utf16File(const std::string& ascii)
     return bytes;
 }
 
-class CliTest : public testing::Test {
+class CliTest : public ToolFolderTest {
 protected:
     void SetUp() override
     {
-        m_home = fs::current_path();
-        m_dir = fs::path(testing::TempDir()) /
-                ("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        // Relative paths, so messages show the path exactly as given.
-        fs::current_path(m_dir);
+        ToolFolderTest::SetUp();
         WriteBytes("good.kvl", kGood);
         WriteBytes("body.kvl", kBodyFails);
         WriteBytes("header.kvl", kHeaderFails);
         WriteBytes("stray.kvl", Utf16File(kGood) + "x");
         WriteBytes("mark-and-a-byte.kvl", "\xFF\xFEx");
     }
-    void TearDown() override
-    {
-        fs::current_path(m_home);
-        fs::remove_all(m_dir);
-    }
-
-private:
-    fs::path m_home;
-    fs::path m_dir;
 };
 
 TEST_F(CliTest, CommandTable)

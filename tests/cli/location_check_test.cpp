@@ -1,6 +1,6 @@
 // check-locations against files made here and, with --links, a small HTTP server
 // on 127.0.0.1 that the test runs itself: never the internet.
-#include "RunTool.h"
+#include "CliRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

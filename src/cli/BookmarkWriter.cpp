@@ -1,0 +1,165 @@
+#include "cli/BookmarkFile.h"
+
+#include "cli/HtmlText.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string_view>
+#include <unordered_map>
+
+namespace kvl::cli {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kDeepestIndent = 16;  // deeper folders are not indented further
+constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A folder as Windows writes it: "C:\Docs" or "\\server\share".
+bool IsWindowsPath(std::string_view path)
+{
+    return (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && (path[2] == '\\' || path[2] == '/'))
+           || path.substr(0, 2) == "\\\\";
+}
+
+// The file's address: the folder and the name joined as the entry list joins
+// them to open the file, every byte outside the unreserved characters encoded.
+std::string FileUrl(const FileEntry& entry)
+{
+    std::string path = TextToUtf8(entry.location);
+    const bool windows = IsWindowsPath(path);
+    if (windows)
+        std::replace(path.begin(), path.end(), '\\', '/');
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += TextToUtf8(entry.name);
+
+    // file:///home/ann/x, file:///C:/Docs/x, file://server/share/x
+    std::string url = path.substr(0, 2) == "//" ? "file:" : path[0] == '/' ? "file://" : "file:///";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        if (IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/'
+            || c == ':') {
+            url += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0xF];
+        }
+    }
+    return url;
+}
+
+class Writer {
+public:
+    Writer(std::ostream& out, const Library& library) : m_out(out), m_library(library) {}
+
+    void Write()
+    {
+        const std::string title = TextToUtf8(m_library.name.empty() ? Text(u"Bookmarks") : m_library.name);
+        m_text += "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
+                  "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
+                  "<TITLE>";
+        AppendHtmlEscaped(title, m_text);
+        m_text += "</TITLE>\n<H1>";
+        AppendHtmlEscaped(title, m_text);
+        m_text += "</H1>\n<DL><p>\n";
+        Nest();
+        // Depth first without recursion: a library may nest its categories deeply.
+        std::vector<std::pair<std::size_t, std::size_t>> open;  // a folder, and its next child
+        for (const std::size_t root : m_roots) {
+            OpenFolder(root, 0);
+            open.push_back({root, 0});
+            while (!open.empty()) {
+                auto& [folder, next] = open.back();
+                if (next < m_children[folder].size()) {
+                    const std::size_t child = m_children[folder][next++];
+                    OpenFolder(child, open.size());
+                    open.push_back({child, 0});
+                } else {
+                    Indent(open.size());
+                    m_text += "</DL><p>\n";
+                    open.pop_back();
+                }
+            }
+        }
+        m_text += "</DL><p>\n";
+        m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+    }
+
+private:
+    // Puts a category "A / B" inside the folder of "A", when there is such a
+    // category, as the folder "B": read back, its path is the same name again.
+    void Nest()
+    {
+        for (const Category* c = m_library.categories.head; c; c = c->next)
+            m_categories.push_back(c);
+        std::unordered_map<std::u16string_view, std::size_t> byName;
+        for (std::size_t i = 0; i < m_categories.size(); ++i)
+            byName.emplace(m_categories[i]->name, i);
+        m_labels.resize(m_categories.size());
+        m_children.resize(m_categories.size());
+        for (std::size_t i = 0; i < m_categories.size(); ++i) {
+            const std::u16string_view name = m_categories[i]->name;
+            m_labels[i] = name;
+            std::size_t parent = kNone;
+            for (std::size_t cut = name.rfind(u" / "); cut != std::u16string_view::npos && cut > 0;
+                 cut = name.rfind(u" / ", cut - 1)) {
+                const auto found = byName.find(name.substr(0, cut));
+                if (found != byName.end() && cut + 3 < name.size()) {
+                    parent = found->second;
+                    m_labels[i] = name.substr(cut + 3);
+                    break;
+                }
+            }
+            (parent == kNone ? m_roots : m_children[parent]).push_back(i);
+        }
+    }
+
+    void OpenFolder(std::size_t folder, std::size_t depth)
+    {
+        Indent(depth + 1);
+        m_text += "<DT><H3>";
+        AppendHtmlEscaped(TextToUtf8(Text(m_labels[folder])), m_text);
+        m_text += "</H3>\n";
+        Indent(depth + 1);
+        m_text += "<DL><p>\n";
+        for (const FileEntry* entry = m_categories[folder]->entries.head; entry; entry = entry->next) {
+            Indent(depth + 2);
+            m_text += "<DT><A HREF=\"";
+            AppendHtmlEscaped(entry->isUrl ? TextToUtf8(entry->location) : FileUrl(*entry), m_text);
+            m_text += "\">";
+            AppendHtmlEscaped(TextToUtf8(entry->name), m_text);
+            m_text += "</A>\n";
+            if (!entry->description.empty()) {
+                Indent(depth + 2);
+                m_text += "<DD>";
+                AppendHtmlEscaped(TextToUtf8(entry->description), m_text);
+                m_text += '\n';
+            }
+            if (m_text.size() >= kFlushBytes) {
+                m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+                m_text.clear();
+            }
+        }
+    }
+
+    void Indent(std::size_t depth) { m_text.append(4 * std::min(depth, kDeepestIndent), ' '); }
+
+    std::ostream& m_out;
+    const Library& m_library;
+    std::string m_text;  // written out in pieces of about kFlushBytes
+
+    std::vector<const Category*> m_categories;  // in list order
+    std::vector<std::u16string_view> m_labels;  // each one's folder name
+    std::vector<std::vector<std::size_t>> m_children;
+    std::vector<std::size_t> m_roots;
+};
+
+} // namespace
+
+void WriteBookmarks(std::ostream& out, const Library& library) { Writer(out, library).Write(); }
+
+} // namespace kvl::cli

@@ -1,0 +1,15 @@
+#pragma once
+// A library's entries as a table for spreadsheets.
+#include "model/Library.h"
+
+#include <iosfwd>
+
+namespace kvl::cli {
+
+// CSV as RFC 4180 has it (fields with a comma, a double quote or a line break
+// quoted, double quotes doubled, CR LF after each row), in UTF-8 with a byte-order
+// mark so that spreadsheets take it as UTF-8. A header row, then one row an entry:
+// category, name, authors, description, location, kind ("file" or "hyperlink").
+void WriteLibraryCsv(std::ostream& out, const Library& library);
+
+} // namespace kvl::cli

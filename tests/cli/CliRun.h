@@ -1,0 +1,62 @@
+#pragma once
+// karvello-cli run in-process, in a folder of the test's own.
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome RunTool(const std::vector<std::string>& args, const std::string& input = {})
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = kvl::cli::RunCli(args, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Each test runs in an empty folder of its own, with relative paths, so that
+// messages show the paths exactly as given.
+class ToolFolderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = std::filesystem::current_path();
+        m_dir = std::filesystem::path(testing::TempDir())
+                / ("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        std::filesystem::current_path(m_dir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_home);
+        std::filesystem::remove_all(m_dir);
+    }
+
+private:
+    std::filesystem::path m_home;
+    std::filesystem::path m_dir;
+};
