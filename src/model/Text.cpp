@@ -46,7 +46,7 @@ Text TextFromUtf8(std::string_view utf8)
     return text;
 }
 
-std::string TextToUtf8(const Text& text)
+std::string TextToUtf8(std::u16string_view text)
 {
     std::string out;
     out.reserve(text.size());

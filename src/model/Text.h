@@ -21,7 +21,7 @@ std::u16string_view TrimmedView(std::u16string_view text);
 // Conversions for the command line, JSON and the GUI edge. Invalid input is
 // replaced with U+FFFD; lone surrogates in a Text become U+FFFD in UTF-8.
 Text TextFromUtf8(std::string_view utf8);
-std::string TextToUtf8(const Text& text);
+std::string TextToUtf8(std::u16string_view text);
 
 // A literal in the code: u"..." already is a Text.
 

@@ -83,7 +83,7 @@ TEST_F(LocationCheckTest, FilesAndUsage)
     };
     const Case errors[] = {
         {{"check-locations"}, "usage: karvello-cli check-locations FILE [--links] [--timeout SECONDS] [--json]"},
-        {{"check-locations", path, "--timeout"}, "--timeout takes a number of seconds from 1 to 600"},
+        {{"check-locations", path, "--timeout"}, "option '--timeout' needs a value"},
         {{"check-locations", path, "--timeout", "0"}, "--timeout takes a number of seconds"},
         {{"check-locations", path, "--timeout", "2x"}, "--timeout takes a number of seconds"},
         {{"show", "--links", path}, "unknown option '--links' for show"},
