@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -98,6 +99,15 @@ void BarManager::CreateBars(const QList<int>& standardButtons)
     m_menuPane->addWidget(m_menuBar);
     m_frame->addToolBar(Qt::TopToolBarArea, m_menuPane);
     m_frame->addToolBarBreak(Qt::TopToolBarArea);
+
+    // With every bar hidden, the status bar still offers the list of bars.
+    QStatusBar* status = m_frame->statusBar();
+    status->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(status, &QWidget::customContextMenuRequested, this, [this, status](const QPoint& pos) {
+        QMenu menu;
+        FillPaneMenu(&menu);
+        menu.exec(status->mapToGlobal(pos));
+    });
 
     CommandToolBar* standard = AddToolBar(QStringLiteral("Standard"), kStandardKey, false);
     standard->SetDefaultButtons(ToButtons(standardButtons));

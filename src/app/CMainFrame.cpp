@@ -2,6 +2,7 @@
 
 #include "app/BarManager.h"
 #include "app/Commands.h"
+#include "app/CustomMenus.h"
 #include "app/CustomizeDialog.h"
 #include "app/PersonalMenus.h"
 #include "app/Workspace.h"
@@ -91,10 +92,11 @@ bool CMainFrame::OnCreate()
     SetupTabs();
     m_bars->CreateBars(StandardToolBarCommands());
     CreateMenus();
+    RegisterMenus();
     CreateStatusBar();
     // Pictures users give their buttons, from the current folder.
     m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
-    LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus});
+    LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
     // Accelerators work wherever the focus is in the main window.
     for (int id : {ID_NEXT_PANE, ID_PREV_PANE})
         addAction(m_pRouter->action(id));
@@ -163,6 +165,29 @@ void CMainFrame::CreateMenus()
                       AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT,
                                                          ID_EDIT_COPY, ID_EDIT_PASTE}),
                       viewMenu(), window, help};
+}
+
+void CMainFrame::RegisterMenus()
+{
+    m_customMenus = new CustomMenus(m_pRouter, this);
+    const struct {
+        const QList<QMenu*>& menus;
+        const char* key;
+        const char* name;
+    } bars[] = {{m_menuNoDocument, "128", "Default menu"}, {m_menuDocument, "130", "Karvello"}};
+    for (const auto& bar : bars) {
+        for (QMenu* menu : bar.menus) {
+            const QString title = menu->title().remove(QLatin1Char('&'));
+            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + title,
+                                    QLatin1String(bar.name) + QStringLiteral(" > ") + title, menu);
+        }
+    }
+    // Context menus show all their items.
+    auto* edit = new QMenu(QStringLiteral("Edit"), this);
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        edit->addAction(m_pRouter->action(id));
+    connect(edit, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    m_customMenus->Register(QStringLiteral("Edit"), QStringLiteral("Context menu > Edit"), edit);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -353,7 +378,7 @@ void CMainFrame::OnCustomize()
 {
     // One dialog at a time; it goes when closed.
     if (!m_customize) {
-        m_customize = new CustomizeDialog(m_bars, m_personalMenus, m_menuDocument, this);
+        m_customize = new CustomizeDialog(m_bars, m_personalMenus, m_customMenus, m_menuDocument, this);
         m_customize->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_customize->show();
@@ -430,7 +455,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
             settings.setValue(key, value);
     }
     settings.endGroup();
-    SaveWorkspace(settings, {m_bars, m_pRouter, m_personalMenus});
+    SaveWorkspace(settings, {m_bars, m_pRouter, m_personalMenus, m_customMenus});
     if (app)
         app->CloseAllDocuments();
     event->accept();

@@ -10,6 +10,7 @@
 
 class BarManager;
 class CommandRouter;
+class CustomMenus;
 class CustomizeDialog;
 class PersonalMenus;
 class QLabel;
@@ -30,6 +31,7 @@ public:
     CommandRouter* GetRouter() const { return m_pRouter; }
     BarManager* GetBars() const { return m_bars; }
     PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
+    CustomMenus* GetCustomMenus() const { return m_customMenus; }
     // Puts the bars where the stored layout says (the defaults when it does not fit).
     void RestoreBars(const QByteArray& state);
     // The customisation dialog while it is open.
@@ -59,6 +61,8 @@ private:
     QMenu* AddMenu(const QString& title, const QList<int>& ids);
     void CreateMenus();
     void CreateStatusBar();
+    // Hands the popups of both menu bars and the context menu "Edit" to customisation.
+    void RegisterMenus();
     void SetupTabs();
     void FillWindowList(QMenu* menu);
     void FillDocumentsMenu(QMenu* menu);
@@ -76,6 +80,7 @@ private:
     int m_nMenuInUse = 0;
     BarManager* m_bars = nullptr;
     PersonalMenus* m_personalMenus = nullptr;
+    CustomMenus* m_customMenus = nullptr;
     QPointer<CustomizeDialog> m_customize;
     QLabel* m_indicators[3] = {};
     QTabBar* m_tabBar = nullptr;

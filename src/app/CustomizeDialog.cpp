@@ -1,13 +1,16 @@
 #include "app/CustomizeDialog.h"
 
 #include "app/BarManager.h"
+#include "app/CustomMenus.h"
 #include "app/PersonalMenus.h"
+#include "platform/CommandIds.h"
 #include "platform/CommandRouter.h"
 #include "platform/Seams.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,7 +38,9 @@ void CollectCommands(const QMenu* menu, const CommandRouter& router, QList<int>*
             continue;
         }
         const int id = action->data().toInt();
-        if (id && router.action(id) == action && !ids->contains(id))
+        // Recent files are no commands to place.
+        const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST;
+        if (id && !recent && router.action(id) == action && !ids->contains(id))
             ids->append(id);
     }
 }
@@ -56,6 +61,38 @@ protected:
     }
 };
 
+// The items of a menu: commands dragged from the Commands page are dropped here.
+class MenuItemList : public QListWidget {
+public:
+    explicit MenuItemList(std::function<void(int row, int id)> dropped)
+        : m_dropped(std::move(dropped))
+    {
+        setAcceptDrops(true);
+        setDropIndicatorShown(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        ToolButtonSpec button;
+        if (ReadButtonMimeData(event->mimeData(), &button))
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        ToolButtonSpec button;
+        if (!ReadButtonMimeData(event->mimeData(), &button))
+            return;
+        const QModelIndex at = indexAt(event->position().toPoint());
+        m_dropped(at.isValid() ? at.row() : count(), button.id);
+        event->acceptProposedAction();
+    }
+
+private:
+    std::function<void(int, int)> m_dropped;
+};
+
 QListWidgetItem* NewCommandItem(const CommandRouter& router, int id, QListWidget* list)
 {
     auto* item = new QListWidgetItem(router.action(id)->icon(), router.PlainText(id), list);
@@ -65,9 +102,14 @@ QListWidgetItem* NewCommandItem(const CommandRouter& router, int id, QListWidget
 
 } // namespace
 
-CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus,
+CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomMenus* customMenus,
                                  const QList<QMenu*>& popups, QWidget* parent)
-    : QDialog(parent), m_bars(bars), m_router(bars->Router()), m_menus(menus), m_pages(new QTabWidget)
+    : QDialog(parent),
+      m_bars(bars),
+      m_router(bars->Router()),
+      m_menus(menus),
+      m_customMenus(customMenus),
+      m_pages(new QTabWidget)
 {
     setWindowTitle(QStringLiteral("Customize"));
     for (const QMenu* popup : popups) {
@@ -76,15 +118,18 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus,
         m_categories.append(category);
     }
     QList<int> all;
-    for (int id : m_router->Ids()) {
-        if (!m_router->PlainText(id).isEmpty())
-            all.append(id);
+    for (const Category& category : std::as_const(m_categories)) {
+        for (int id : category.ids) {
+            if (!all.contains(id))
+                all.append(id);
+        }
     }
     m_categories.append({QStringLiteral("All Commands"), all});
 
     m_pages->addTab(NewCommandsPage(), QStringLiteral("&Commands"));
     m_pages->addTab(NewToolBarsPage(), QStringLiteral("&Toolbars"));
     m_pages->addTab(NewKeyboardPage(), QStringLiteral("&Keyboard"));
+    m_pages->addTab(NewMenuPage(), QStringLiteral("&Menu"));
     m_pages->addTab(NewOptionsPage(), QStringLiteral("&Options"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -112,6 +157,7 @@ QWidget* CustomizeDialog::NewCommandsPage()
     commands->setDragEnabled(true);
     commands->setDragDropMode(QAbstractItemView::DragOnly);
     commands->setObjectName(QStringLiteral("Commands"));
+    commands->setIconSize(QSize(16, 16));
     auto* description = new QLabel;
     description->setWordWrap(true);
     connect(categories, &QListWidget::currentRowChanged, this,
@@ -432,6 +478,129 @@ void CustomizeDialog::RemoveKey(const QKeySequence& key)
 void CustomizeDialog::ResetKeys()
 {
     m_router->ResetKeys();
+}
+
+// Menu page
+
+QWidget* CustomizeDialog::NewMenuPage()
+{
+    auto* page = new QWidget;
+    m_menuChoice = new QComboBox;
+    for (const QString& key : m_customMenus->Keys())
+        m_menuChoice->addItem(m_customMenus->Name(key), key);
+    m_menuItems = new MenuItemList([this](int row, int id) {
+        MenuEntries entries = m_customMenus->Entries(SelectedMenu());
+        entries.insert(qBound(0, row, int(entries.size())), MenuEntry{id});
+        m_customMenus->SetEntries(SelectedMenu(), entries);
+        m_menuItems->setCurrentRow(row);
+    });
+    m_menuItems->setIconSize(QSize(16, 16));
+    auto* up = new QPushButton(QStringLiteral("Move &Up"));
+    auto* down = new QPushButton(QStringLiteral("Move &Down"));
+    auto* remove = new QPushButton(QStringLiteral("&Remove"));
+    auto* separator = new QPushButton(QStringLiteral("Add &Separator"));
+    auto* reset = new QPushButton(QStringLiteral("R&eset"));
+    auto* resetAll = new QPushButton(QStringLiteral("Reset &All"));
+    auto* show = new QPushButton(QStringLiteral("S&how"));
+    auto* animation = new QComboBox;
+    animation->addItems({QStringLiteral("(None)"), QStringLiteral("Slide"), QStringLiteral("Fade")});
+    animation->setCurrentIndex(int(m_customMenus->MenuAnimation()));
+    auto* shadows = new QCheckBox(QStringLiteral("Menu s&hadows"));
+    shadows->setChecked(m_customMenus->MenuShadows());
+
+    connect(m_menuChoice, &QComboBox::currentIndexChanged, this, &CustomizeDialog::FillMenuItems);
+    connect(m_customMenus, &CustomMenus::menuChanged, this, [this](const QString& key) {
+        if (key == SelectedMenu())
+            FillMenuItems();
+    });
+    connect(up, &QPushButton::clicked, this, [this] { MoveMenuItem(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveMenuItem(1); });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        MenuEntries entries = m_customMenus->Entries(SelectedMenu());
+        const int row = m_menuItems->currentRow();
+        if (row >= 0 && row < entries.size()) {
+            entries.removeAt(row);
+            m_customMenus->SetEntries(SelectedMenu(), entries);
+            m_menuItems->setCurrentRow(qMin(row, m_menuItems->count() - 1));
+        }
+    });
+    connect(separator, &QPushButton::clicked, this, [this] {
+        MenuEntries entries = m_customMenus->Entries(SelectedMenu());
+        const int row = qMax(0, m_menuItems->currentRow());
+        entries.insert(qMin(row, int(entries.size())), MenuEntry{});
+        m_customMenus->SetEntries(SelectedMenu(), entries);
+    });
+    connect(reset, &QPushButton::clicked, this, [this] { m_customMenus->Reset(SelectedMenu()); });
+    connect(resetAll, &QPushButton::clicked, this, [this] {
+        if (AppMessageBox(QStringLiteral("Are you sure you want to reset all the menus?"), MsgKind::YesNo, this)
+            == MsgAnswer::Yes)
+            m_customMenus->ResetAll();
+    });
+    connect(show, &QPushButton::clicked, this, [this, show] {
+        if (QMenu* menu = m_customMenus->Menu(SelectedMenu()))
+            menu->popup(show->mapToGlobal(show->rect().bottomLeft()));
+    });
+    connect(animation, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_customMenus->SetMenuAnimation(CustomMenus::Animation(index));
+    });
+    connect(shadows, &QCheckBox::toggled, m_customMenus, &CustomMenus::SetMenuShadows);
+    FillMenuItems();
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {up, down, remove, separator, reset, resetAll, show})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* looks = new QHBoxLayout;
+    looks->addWidget(new QLabel(QStringLiteral("Menu a&nimations:")));
+    looks->addWidget(animation);
+    looks->addWidget(shadows);
+    looks->addStretch();
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Menu:")), 0, 0);
+    layout->addWidget(m_menuChoice, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Drag commands from the Commands page onto the items "
+                                                "to add them.")),
+                      1, 0, 1, 3);
+    layout->addWidget(m_menuItems, 2, 0, 1, 2);
+    layout->addLayout(buttons, 2, 2);
+    layout->addLayout(looks, 3, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    return page;
+}
+
+QString CustomizeDialog::SelectedMenu() const
+{
+    return m_menuChoice->currentData().toString();
+}
+
+void CustomizeDialog::SelectMenu(const QString& key)
+{
+    m_menuChoice->setCurrentIndex(m_menuChoice->findData(key));
+}
+
+void CustomizeDialog::FillMenuItems()
+{
+    const int row = m_menuItems->currentRow();
+    m_menuItems->clear();
+    for (const MenuEntry& entry : m_customMenus->Entries(SelectedMenu())) {
+        QIcon icon;
+        if (entry.id)
+            icon = m_router->action(entry.id)->icon();
+        m_menuItems->addItem(new QListWidgetItem(icon, m_customMenus->EntryText(entry)));
+    }
+    m_menuItems->setCurrentRow(qBound(0, row, m_menuItems->count() - 1));
+}
+
+void CustomizeDialog::MoveMenuItem(int step)
+{
+    MenuEntries entries = m_customMenus->Entries(SelectedMenu());
+    const int row = m_menuItems->currentRow();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= entries.size())
+        return;
+    entries.move(row, to);
+    m_customMenus->SetEntries(SelectedMenu(), entries);
+    m_menuItems->setCurrentRow(to);
 }
 
 // Options page

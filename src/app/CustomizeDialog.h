@@ -8,6 +8,7 @@
 class BarManager;
 class CommandRouter;
 class CommandToolBar;
+class CustomMenus;
 class PersonalMenus;
 class QCheckBox;
 class QComboBox;
@@ -23,8 +24,8 @@ class CustomizeDialog : public QDialog {
     Q_OBJECT
 public:
     // `menus` are the application's popups; their commands make the categories.
-    CustomizeDialog(BarManager* bars, PersonalMenus* menus, const QList<QMenu*>& popups,
-                    QWidget* parent);
+    CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomMenus* customMenus,
+                    const QList<QMenu*>& popups, QWidget* parent);
     ~CustomizeDialog() override;
 
     QTabWidget* Pages() const { return m_pages; }
@@ -52,11 +53,20 @@ public:
     void ResetKeys();
     QStringList CurrentKeys() const;
 
+    // Menu page: the items of the chosen menu; commands dropped on them are added.
+    void SelectMenu(const QString& key);
+    QListWidget* MenuItems() const { return m_menuItems; }
+
 private:
     QWidget* NewCommandsPage();
     QWidget* NewToolBarsPage();
     QWidget* NewKeyboardPage();
+    QWidget* NewMenuPage();
     QWidget* NewOptionsPage();
+    QString SelectedMenu() const;
+    void FillMenuItems();
+    // Moves the chosen item of the menu by `step` places.
+    void MoveMenuItem(int step);
     void FillCommands(QListWidget* list, int category);
     void FillBarList();
     QToolBar* SelectedPane() const;
@@ -70,6 +80,7 @@ private:
     BarManager* m_bars;
     CommandRouter* m_router;
     PersonalMenus* m_menus;
+    CustomMenus* m_customMenus;
     QList<Category> m_categories;
     QTabWidget* m_pages;
 
@@ -88,4 +99,7 @@ private:
     QLabel* m_keyDescription = nullptr;
     QPushButton* m_assign = nullptr;
     QPushButton* m_remove = nullptr;
+
+    QComboBox* m_menuChoice = nullptr;
+    QListWidget* m_menuItems = nullptr;
 };

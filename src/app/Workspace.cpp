@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 
 #include "app/BarManager.h"
+#include "app/CustomMenus.h"
 #include "app/PersonalMenus.h"
 #include "platform/CommandRouter.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 const QString kToolBars = QStringLiteral("Workspace/ToolBars");
+const QString kMenus = QStringLiteral("Workspace/Menus");
 const QString kKeyboard = QStringLiteral("Workspace/Keyboard");
 const QString kMenuUsage = QStringLiteral("Workspace/MenuUsage");
 const QString kOptions = QStringLiteral("Workspace/Options");
@@ -65,6 +67,7 @@ void LoadKeys(const QJsonObject& keys, CommandRouter& router)
 void LoadWorkspace(const QSettings& settings, const WorkspaceParts& parts)
 {
     parts.bars->LoadToolBars(ReadObject(settings, kToolBars));
+    parts.customMenus->Load(ReadObject(settings, kMenus));
     LoadKeys(ReadObject(settings, kKeyboard), *parts.router);
 
     QList<int> used;
@@ -83,11 +86,17 @@ void LoadWorkspace(const QSettings& settings, const WorkspaceParts& parts)
     parts.bars->SetOptions(bars);
     parts.menus->SetAlwaysFullMenus(flag("alwaysFullMenus", parts.menus->AlwaysFullMenus()));
     parts.menus->SetFullMenusAfterDelay(flag("fullMenusAfterDelay", parts.menus->FullMenusAfterDelay()));
+    const int animation = options.value(QStringLiteral("menuAnimation")).toInt();
+    parts.customMenus->SetMenuAnimation(animation >= 0 && animation <= int(CustomMenus::Animation::Fade)
+                                            ? CustomMenus::Animation(animation)
+                                            : CustomMenus::Animation::None);
+    parts.customMenus->SetMenuShadows(flag("menuShadows", parts.customMenus->MenuShadows()));
 }
 
 void SaveWorkspace(QSettings& settings, const WorkspaceParts& parts)
 {
     WriteIfChanged(settings, kToolBars, QJsonDocument(parts.bars->SaveToolBars()));
+    WriteIfChanged(settings, kMenus, QJsonDocument(parts.customMenus->Save()));
     WriteIfChanged(settings, kKeyboard, QJsonDocument(SaveKeys(*parts.router)));
 
     QJsonArray used;
@@ -102,6 +111,8 @@ void SaveWorkspace(QSettings& settings, const WorkspaceParts& parts)
         {QStringLiteral("largeIcons"), bars.largeIcons},
         {QStringLiteral("alwaysFullMenus"), parts.menus->AlwaysFullMenus()},
         {QStringLiteral("fullMenusAfterDelay"), parts.menus->FullMenusAfterDelay()},
+        {QStringLiteral("menuAnimation"), int(parts.customMenus->MenuAnimation())},
+        {QStringLiteral("menuShadows"), parts.customMenus->MenuShadows()},
     };
     WriteIfChanged(settings, kOptions, QJsonDocument(options));
 }

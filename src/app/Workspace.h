@@ -4,6 +4,7 @@
 // unknown command, a damaged entry) is dropped for the defaults.
 class BarManager;
 class CommandRouter;
+class CustomMenus;
 class PersonalMenus;
 class QSettings;
 
@@ -11,9 +12,10 @@ struct WorkspaceParts {
     BarManager* bars;
     CommandRouter* router;
     PersonalMenus* menus;
+    CustomMenus* customMenus;
 };
 
-// Reads the toolbars, keys, menu usage and options (not the layout: the toolbars
+// Reads the toolbars, menus, keys, menu usage and options (not the layout: the toolbars
 // must exist before it is restored).
 void LoadWorkspace(const QSettings& settings, const WorkspaceParts& parts);
 // Writes them, leaving values that did not change untouched.

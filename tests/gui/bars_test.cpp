@@ -4,6 +4,7 @@
 
 #include "app/BarManager.h"
 #include "app/CMainFrame.h"
+#include "app/CustomMenus.h"
 #include "app/CustomizeDialog.h"
 #include "app/PersonalMenus.h"
 #include "platform/CommandIds.h"
@@ -294,6 +295,43 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     // Reset gives the first buttons back.
     Bars()->ResetAllToolBars();
     EXPECT_EQ(Bars()->StandardToolBar()->Buttons().size(), 10);
+}
+
+TEST_F(BarsTest, AMenuGetsACommandDroppedOnItKeepsItAndIsReset)
+{
+    ASSERT_TRUE(Start());
+    CustomizeDialog* dialog = OpenCustomize();
+    dialog->Pages()->setCurrentIndex(3);
+    dialog->show();
+    Settle();
+    // The context menu "Edit" is there to be shown and changed too.
+    CustomMenus* menus = MainFrame()->GetCustomMenus();
+    ASSERT_TRUE(menus->Keys().contains("Edit"));
+    EXPECT_EQ(Shown(menus->Menu("Edit")), QStringList({"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+
+    dialog->SelectMenu("130/Help");
+    auto* commands = dialog->findChild<QListWidget*>("Commands");
+    ASSERT_TRUE(commands);
+    QStringList offered;
+    for (int row = 0; row < commands->count(); ++row)
+        offered.append(commands->item(row)->text());
+    EXPECT_FALSE(offered.contains("Recent File"));
+    std::unique_ptr<QMimeData> data(commands->model()->mimeData({commands->model()->index(0, 0)}));
+    QWidget* items = dialog->MenuItems()->viewport();
+    Drop(items, dialog->MenuItems()->visualItemRect(dialog->MenuItems()->item(0)).center(), data.get());
+    QMenu* help = MainFrame()->GetMenus()[4];
+    EXPECT_EQ(Shown(help), QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+    dialog->close();
+
+    Restart();
+    help = MainFrame()->GetMenus()[4];
+    EXPECT_EQ(Shown(help), QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+    // Other menus stay as they were.
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 5);
+    MainFrame()->GetCustomMenus()->ResetAll();
+    EXPECT_EQ(Shown(help), QStringList({"&About Karvello..."}));
+    Restart();
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
 }
 
 TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)
