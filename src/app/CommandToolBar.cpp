@@ -375,7 +375,10 @@ bool CommandToolBar::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::ContextMenu:
         if (m_bars->IsCustomizing()) {
-            ShowButtonMenu(index, static_cast<QContextMenuEvent*>(event)->globalPos());
+            if (QMenu* menu = NewButtonMenu(index, this)) {
+                menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+                delete menu;
+            }
             return true;
         }
         break;
@@ -480,24 +483,24 @@ void CommandToolBar::paintEvent(QPaintEvent* event)
     painter.fillRect(mark, palette().color(QPalette::Text));
 }
 
-void CommandToolBar::ShowButtonMenu(int index, const QPoint& globalPos)
+QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
 {
-    ToolButtonSpec button = m_buttons.value(index);
+    const ToolButtonSpec button = m_buttons.value(index);
     if (button.id == kSeparator)
-        return;
-    QMenu menu;
+        return nullptr;
+    auto* menu = new QMenu(parent);
     auto change = [this, index](const std::function<void(ToolButtonSpec&)>& edit) {
         if (index < m_buttons.size()) {
             edit(m_buttons[index]);
             Changed();
         }
     };
-    connect(menu.addAction(QStringLiteral("&Reset to Default")), &QAction::triggered, this,
+    connect(menu->addAction(QStringLiteral("&Reset to Default")), &QAction::triggered, this,
             [change] { change([](ToolButtonSpec& b) { b = ToolButtonSpec{b.id}; }); });
-    connect(menu.addAction(QStringLiteral("&Delete")), &QAction::triggered, this,
+    connect(menu->addAction(QStringLiteral("&Delete")), &QAction::triggered, this,
             [this, index] { RemoveButton(index); });
-    menu.addSeparator();
-    auto* looks = new QActionGroup(&menu);
+    menu->addSeparator();
+    auto* looks = new QActionGroup(menu);
     const struct {
         ToolButtonSpec::Look look;
         const char* text;
@@ -505,7 +508,7 @@ void CommandToolBar::ShowButtonMenu(int index, const QPoint& globalPos)
                      {ToolButtonSpec::Look::Text, "&Text"},
                      {ToolButtonSpec::Look::ImageAndText, "Image &and Text"}};
     for (const auto& item : lookItems) {
-        QAction* action = menu.addAction(QLatin1String(item.text));
+        QAction* action = menu->addAction(QLatin1String(item.text));
         action->setCheckable(true);
         action->setChecked(button.look == item.look);
         looks->addAction(action);
@@ -514,7 +517,7 @@ void CommandToolBar::ShowButtonMenu(int index, const QPoint& globalPos)
             change([look](ToolButtonSpec& b) { b.look = look; });
         });
     }
-    QMenu* images = menu.addMenu(QStringLiteral("Change Button &Image"));
+    QMenu* images = menu->addMenu(QStringLiteral("Change Button &Image"));
     connect(images->addAction(QStringLiteral("&Own Image")), &QAction::triggered, this, [change] {
         change([](ToolButtonSpec& b) {
             b.imageOf = 0;
@@ -545,8 +548,8 @@ void CommandToolBar::ShowButtonMenu(int index, const QPoint& globalPos)
             });
         }
     }
-    menu.addSeparator();
-    QAction* group = menu.addAction(QStringLiteral("&Start Group"));
+    menu->addSeparator();
+    QAction* group = menu->addAction(QStringLiteral("&Start Group"));
     group->setCheckable(true);
     const bool grouped = index > 0 && m_buttons.at(index - 1).id == kSeparator;
     group->setChecked(grouped);
@@ -558,5 +561,5 @@ void CommandToolBar::ShowButtonMenu(int index, const QPoint& globalPos)
             m_buttons.insert(index, ToolButtonSpec{});
         Changed();
     });
-    menu.exec(globalPos);
+    return menu;
 }

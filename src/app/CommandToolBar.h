@@ -71,6 +71,9 @@ public:
     int IndexAt(const QPoint& pos) const;
     // The widget of a shown button; null for hidden buttons.
     QToolButton* ButtonWidget(int index) const;
+    // The menu a button offers while the bars are customised: reset, delete, its look,
+    // its image and a group separator before it. Null for a separator.
+    QMenu* NewButtonMenu(int index, QWidget* parent);
     // Remakes the buttons (after a change of the bars' options or images).
     void Rebuild();
 
@@ -90,7 +93,6 @@ protected:
 
 private:
     void StartDrag(int index);
-    void ShowButtonMenu(int index, const QPoint& globalPos);
     void FillCustomizeMenu();
     void Changed();
     int IndexOfWidget(const QObject* widget) const;

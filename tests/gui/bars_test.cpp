@@ -288,10 +288,32 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     EXPECT_FALSE(dragged);
     EXPECT_EQ(standard->Buttons().size(), 9);
 
+    // While customising, a button's own menu: a group before it, its look, delete.
+    OpenCustomize();
+    auto choose = [standard](int index, const QString& text) {
+        std::unique_ptr<QMenu> menu(standard->NewButtonMenu(index, nullptr));
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                return action->trigger();
+        }
+        FAIL() << text.toStdString();
+    };
+    choose(1, "&Start Group");
+    choose(2, "Image &and Text");
+    EXPECT_EQ(standard->ButtonWidget(2)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, 0, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT}));
+    // The separator left at the start goes with the deleted button.
+    choose(0, "&Delete");
+    const QList<int> customised({ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
+                                 ID_APP_ABOUT});
+    EXPECT_EQ(Ids(standard->Buttons()), customised);
+    EXPECT_EQ(standard->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
+
     Restart();
-    EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()),
-              QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                          ID_APP_ABOUT}));
+    EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()), customised);
+    EXPECT_EQ(Bars()->StandardToolBar()->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
     // Reset gives the first buttons back.
     Bars()->ResetAllToolBars();
     EXPECT_EQ(Bars()->StandardToolBar()->Buttons().size(), 10);
