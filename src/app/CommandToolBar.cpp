@@ -133,6 +133,12 @@ bool ReadButtonMimeData(const QMimeData* data, ToolButtonSpec* button)
     return button->id != 0;
 }
 
+void AcceptButtonDrag(QDropEvent* event)
+{
+    event->setDropAction(event->possibleActions().testFlag(Qt::MoveAction) ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
 CommandToolBar::CommandToolBar(const QString& title, const QString& key, bool userDefined,
                                BarManager* bars, QWidget* parent)
     : QToolBar(title, parent), m_bars(bars), m_userDefined(userDefined)
@@ -411,8 +417,7 @@ void CommandToolBar::dragEnterEvent(QDragEnterEvent* event)
     ToolButtonSpec button;
     if (ReadButtonMimeData(event->mimeData(), &button)
         && m_bars->Router()->action(button.id)) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
+        AcceptButtonDrag(event);
         return;
     }
     QToolBar::dragEnterEvent(event);
@@ -425,8 +430,7 @@ void CommandToolBar::dragMoveEvent(QDragMoveEvent* event)
         m_dropIndex = index;
         update();
     }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    AcceptButtonDrag(event);
 }
 
 void CommandToolBar::dragLeaveEvent(QDragLeaveEvent* event)
@@ -453,8 +457,7 @@ void CommandToolBar::dropEvent(QDropEvent* event)
     } else {
         InsertButton(index, button);
     }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    AcceptButtonDrag(event);
 }
 
 void CommandToolBar::paintEvent(QPaintEvent* event)

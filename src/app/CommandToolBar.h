@@ -11,6 +11,7 @@
 
 class BarManager;
 class QDrag;
+class QDropEvent;
 class QMenu;
 class QMimeData;
 class QToolButton;
@@ -34,6 +35,9 @@ ToolButtonList ToButtons(const QList<int>& ids);
 // The drag of a button or of a command from the customisation dialog.
 QMimeData* NewButtonMimeData(const ToolButtonSpec& button);
 bool ReadButtonMimeData(const QMimeData* data, ToolButtonSpec* button);
+// Accepts a drag of a button: moved when it comes from a bar or menu, copied from
+// the list of commands.
+void AcceptButtonDrag(QDropEvent* event);
 
 class CommandToolBar : public QToolBar {
     Q_OBJECT

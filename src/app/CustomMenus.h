@@ -6,11 +6,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 
 class CommandRouter;
 class QAction;
 class QMenu;
+class QMenuBar;
 
 // A command (id), a separator (id 0, no submenu) or a submenu kept as it is.
 struct MenuEntry {
@@ -45,6 +47,12 @@ public:
     QJsonObject Save() const;
     void Load(const QJsonObject& state);
 
+    // While the bars are customised, commands are dropped onto open menus and items
+    // dragged out of them (to another place, a toolbar, or off to remove them);
+    // hovering a drag over `menuBar`'s titles opens their menus.
+    void SetCustomizing(bool on, QMenuBar* menuBar);
+    bool IsCustomizing() const { return m_customizing; }
+
     Animation MenuAnimation() const { return m_animation; }
     void SetMenuAnimation(Animation animation);
     bool MenuShadows() const { return m_shadows; }
@@ -52,6 +60,9 @@ public:
 
 signals:
     void menuChanged(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Popup {
@@ -62,10 +73,21 @@ private:
         QList<QAction*> separators;
     };
     void Rebuild(Popup& popup);
+    QString KeyOf(const QObject* menu) const;
+    // The entry of `action` in the popup, -1 when it is none of its entries.
+    int EntryIndex(const QString& key, const QAction* action) const;
+    // Where a drop at `pos` of the menu goes.
+    int DropIndex(const QString& key, const QPoint& pos) const;
+    void StartDrag(const QString& key, int index);
 
     CommandRouter* m_router;
     QStringList m_keys;
     QHash<QString, Popup> m_popups;
     Animation m_animation = Animation::None;
     bool m_shadows = true;
+    bool m_customizing = false;
+    QMenuBar* m_menuBar = nullptr;
+    QString m_pressKey;
+    int m_pressIndex = -1;
+    QPoint m_pressPos;
 };

@@ -51,6 +51,8 @@ public:
     using QListWidget::QListWidget;
 
 protected:
+    // The commands stay here: a drag gives a copy.
+    void startDrag(Qt::DropActions) override { QListWidget::startDrag(Qt::CopyAction); }
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override
     {
         if (items.isEmpty())
@@ -138,11 +140,15 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomM
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
     m_bars->SetCustomizing(true);
+    m_customMenus->SetCustomizing(true, m_bars->MenuBar());
+    m_menus->SetSuspended(true);
 }
 
 CustomizeDialog::~CustomizeDialog()
 {
     m_bars->SetCustomizing(false);
+    m_customMenus->SetCustomizing(false, m_bars->MenuBar());
+    m_menus->SetSuspended(false);
 }
 
 // Commands page

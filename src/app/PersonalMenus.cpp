@@ -60,7 +60,7 @@ void PersonalMenus::Personalise(QMenu* menu)
         if (QMenu* sub = action->menu())
             Attach(sub);
     }
-    if (m_alwaysFull)
+    if (m_alwaysFull || m_suspended)
         return;
     Open open;
     for (QAction* action : menu->actions()) {

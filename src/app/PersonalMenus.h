@@ -23,6 +23,8 @@ public:
 
     bool AlwaysFullMenus() const { return m_alwaysFull; }
     void SetAlwaysFullMenus(bool on) { m_alwaysFull = on; }
+    // While the menus are customised they show everything.
+    void SetSuspended(bool on) { m_suspended = on; }
     bool FullMenusAfterDelay() const { return m_afterDelay; }
     void SetFullMenusAfterDelay(bool on) { m_afterDelay = on; }
     // How long an opened menu waits before it shows all its items.
@@ -46,6 +48,7 @@ private:
     QList<int> m_used;
     bool m_alwaysFull = false;
     bool m_afterDelay = true;
+    bool m_suspended = false;
     struct Open {
         QList<QPointer<QAction>> hidden;
         QAction* expand = nullptr;

@@ -319,7 +319,7 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     EXPECT_EQ(Bars()->StandardToolBar()->Buttons().size(), 10);
 }
 
-TEST_F(BarsTest, AMenuGetsACommandDroppedOnItKeepsItAndIsReset)
+TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndReset)
 {
     ASSERT_TRUE(Start());
     CustomizeDialog* dialog = OpenCustomize();
@@ -343,15 +343,34 @@ TEST_F(BarsTest, AMenuGetsACommandDroppedOnItKeepsItAndIsReset)
     Drop(items, dialog->MenuItems()->visualItemRect(dialog->MenuItems()->item(0)).center(), data.get());
     QMenu* help = MainFrame()->GetMenus()[4];
     EXPECT_EQ(Shown(help), QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+
+    // Straight onto an open menu, and an item dragged out of it to nowhere.
+    QMenu* edit = MainFrame()->GetMenus()[1];
+    edit->popup(QPoint(0, 0));
+    Settle();
+    QAction* undo = MainFrame()->GetRouter()->action(ID_EDIT_UNDO);
+    std::unique_ptr<QMimeData> print(NewButtonMimeData(ToolButtonSpec{ID_FILE_PRINT}));
+    Drop(edit, edit->actionGeometry(undo).topLeft() + QPoint(1, 1), print.get());
+    EXPECT_EQ(Shown(edit).first(), "&Print...\tCtrl+P");
+    CommandToolBar::DragRunner() = [](QDrag*) { return Qt::IgnoreAction; };
+    const QPoint at = edit->actionGeometry(undo).center();
+    SendMouse(edit, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
+    SendMouse(edit, QEvent::MouseMove, at + QPoint(0, 40), Qt::LeftButton, Qt::NoModifier);
+    Settle();
+    EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                        "&Paste\tCtrl+V"}));
+    edit->hide();
     dialog->close();
 
     Restart();
     help = MainFrame()->GetMenus()[4];
     EXPECT_EQ(Shown(help), QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).first(), "&Print...\tCtrl+P");
     // Other menus stay as they were.
-    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 5);
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[0]).size(), 13);
     MainFrame()->GetCustomMenus()->ResetAll();
     EXPECT_EQ(Shown(help), QStringList({"&About Karvello..."}));
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 5);
     Restart();
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
 }
