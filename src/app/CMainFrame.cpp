@@ -97,8 +97,9 @@ bool CMainFrame::OnCreate()
     // Pictures users give their buttons, from the current folder.
     m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
     LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
-    // Accelerators work wherever the focus is in the main window.
-    for (int id : {ID_NEXT_PANE, ID_PREV_PANE})
+    // Accelerators work wherever the focus is in the main window, also while the
+    // menu bar is hidden or floats.
+    for (int id : m_pRouter->Ids())
         addAction(m_pRouter->action(id));
     if (AppBase* app = AppBase::Current()) {
         if (RecentFileList* recent = app->GetRecentFileList())

@@ -397,7 +397,8 @@ TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)
     dialog->close();
     Settle();
 
-    // The key runs the command.
+    // The key runs the command, also with the menu bar hidden.
+    Bars()->MenuBarPane()->hide();
     MainFrame()->activateWindow();
     QApplication::setActiveWindow(MainFrame());
     QTest::keyClick(MainFrame(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
