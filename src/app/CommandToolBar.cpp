@@ -341,6 +341,16 @@ int CommandToolBar::IndexAt(const QPoint& pos) const
 
 bool CommandToolBar::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return QToolBar::eventFilter(watched, event);
+    }
     const int index = IndexOfWidget(watched);
     if (index < 0)
         return QToolBar::eventFilter(watched, event);
@@ -410,6 +420,15 @@ void CommandToolBar::StartDrag(int index)
     if (result == Qt::IgnoreAction && !dropped)
         RemoveButton(index);
     drag->deleteLater();
+}
+
+void CommandToolBar::TakeDraggedButton()
+{
+    if (CommandToolBar* bar = g_drag.bar) {
+        const int index = g_drag.index;
+        g_drag.bar = nullptr;
+        bar->RemoveButton(index);
+    }
 }
 
 void CommandToolBar::dragEnterEvent(QDragEnterEvent* event)

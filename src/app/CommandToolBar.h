@@ -81,6 +81,9 @@ public:
     // Remakes the buttons (after a change of the bars' options or images).
     void Rebuild();
 
+    // A button being dragged was dropped elsewhere than on a toolbar (on a menu): it
+    // leaves its toolbar now.
+    static void TakeDraggedButton();
     // Runs a button's drag; tests replace it to drop without a windowing system.
     static std::function<Qt::DropAction(QDrag*)>& DragRunner();
 

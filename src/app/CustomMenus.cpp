@@ -290,6 +290,9 @@ bool CustomMenus::eventFilter(QObject* watched, QEvent* event)
                 }
             }
             g_itemDrag = {};
+        } else {
+            // A toolbar button moves here.
+            CommandToolBar::TakeDraggedButton();
         }
         entries.insert(qBound(0, index, int(entries.size())), entry);
         SetEntries(key, entries);
@@ -342,8 +345,8 @@ void CustomMenus::StartDrag(const QString& key, int index)
     drag->setMimeData(NewButtonMimeData(button));
     g_itemDrag = {key, index};
     const Qt::DropAction result = CommandToolBar::DragRunner()(drag);
-    // Dropped on a menu, the item was moved there; anywhere else (a toolbar took a
-    // copy, or off the bars) it leaves this menu.
+    // Dropped on a menu, the item was moved there; anywhere else (onto a toolbar, or
+    // off the bars) it leaves this menu.
     const bool stillHere = !g_itemDrag.key.isEmpty();
     g_itemDrag = {};
     Q_UNUSED(result);

@@ -359,6 +359,14 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     Settle();
     EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                         "&Paste\tCtrl+V"}));
+    // A toolbar button dropped on a menu moves there.
+    CommandToolBar* standard = Bars()->StandardToolBar();
+    AltDrag(standard, 9, [edit](QDrag* drag) {
+        Drop(edit, edit->actionGeometry(edit->actions().last()).center() + QPoint(0, 2), drag->mimeData());
+        return Qt::MoveAction;
+    });
+    EXPECT_EQ(Shown(edit).last(), "&About Karvello...");
+    EXPECT_FALSE(Ids(standard->Buttons()).contains(ID_APP_ABOUT));
     edit->hide();
     dialog->close();
 
