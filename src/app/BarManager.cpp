@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -96,7 +97,9 @@ void BarManager::CreateBars(const QList<int>& standardButtons)
     m_menuBar = new QMenuBar(m_menuPane);
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_menuPane->addWidget(m_menuBar);
+    m_menuBarAction = m_menuPane->addWidget(m_menuBar);
+    m_menuBar->installEventFilter(this);
+    connect(m_menuPane, &QToolBar::orientationChanged, this, &BarManager::ArrangeMenuPane);
     m_frame->addToolBar(Qt::TopToolBarArea, m_menuPane);
     m_frame->addToolBarBreak(Qt::TopToolBarArea);
 
@@ -187,6 +190,37 @@ void BarManager::FillPaneMenu(QMenu* menu)
         menu->addAction(pane->toggleViewAction());
     menu->addSeparator();
     menu->addAction(m_router->action(ID_VIEW_CUSTOMIZE));
+}
+
+bool BarManager::eventFilter(QObject* watched, QEvent* event)
+{
+    // The menus change with the active document: the upright titles follow.
+    if (watched == m_menuBar && m_menuPane->orientation() == Qt::Vertical
+        && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+        QMetaObject::invokeMethod(this, &BarManager::ArrangeMenuPane, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void BarManager::ArrangeMenuPane()
+{
+    for (QAction* title : std::as_const(m_menuTitles)) {
+        m_menuPane->removeAction(title);
+        delete title;
+    }
+    m_menuTitles.clear();
+    const bool upright = m_menuPane->orientation() == Qt::Vertical;
+    m_menuBarAction->setVisible(!upright);
+    if (!upright)
+        return;
+    for (QAction* menu : m_menuBar->actions()) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_menuTitles.append(m_menuPane->addWidget(button));
+    }
 }
 
 void BarManager::AttachPaneMenu(QMenu* menu)

@@ -82,7 +82,12 @@ signals:
     // A toolbar was made, deleted or renamed.
     void toolBarsChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Docked at the left or right, the menu bar shows its titles one below another.
+    void ArrangeMenuPane();
     CommandToolBar* AddToolBar(const QString& title, const QString& key, bool userDefined);
     QString FreeUserKey() const;
 
@@ -90,6 +95,8 @@ private:
     CommandRouter* m_router;
     QToolBar* m_menuPane = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
+    QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
     QList<CommandToolBar*> m_toolBars;
     bool m_customizing = false;
     BarOptions m_options;

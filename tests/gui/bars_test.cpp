@@ -159,6 +159,14 @@ TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
     Restart();
     EXPECT_EQ(MainFrame()->toolBarArea(Bars()->MenuBarPane()), Qt::LeftToolBarArea);
     EXPECT_FALSE(Bars()->StandardToolBar()->isVisibleTo(MainFrame()));
+    // Upright, the menu bar shows its titles one below another.
+    EXPECT_FALSE(Bars()->MenuBar()->isVisibleTo(MainFrame()));
+    QStringList upright;
+    for (const QToolButton* title : Bars()->MenuBarPane()->findChildren<QToolButton*>()) {
+        if (title->isVisibleTo(MainFrame()) && title->defaultAction())
+            upright.append(title->defaultAction()->text());
+    }
+    EXPECT_EQ(upright, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
 }
 
 TEST_F(BarsTest, ADamagedStoredStateGivesTheDefaultBars)
