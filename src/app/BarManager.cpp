@@ -5,6 +5,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QMainWindow>
@@ -99,6 +100,8 @@ void BarManager::CreateBars(const QList<int>& standardButtons)
     m_menuBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_menuBarAction = m_menuPane->addWidget(m_menuBar);
     m_menuBar->installEventFilter(this);
+    m_menuPane->setAcceptDrops(true);
+    m_menuPane->installEventFilter(this);
     connect(m_menuPane, &QToolBar::orientationChanged, this, &BarManager::ArrangeMenuPane);
     m_frame->addToolBar(Qt::TopToolBarArea, m_menuPane);
     m_frame->addToolBarBreak(Qt::TopToolBarArea);
@@ -194,6 +197,27 @@ void BarManager::FillPaneMenu(QMenu* menu)
 
 bool BarManager::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_menuPane) {
+        ToolButtonSpec button;
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (ReadButtonMimeData(static_cast<QDropEvent*>(event)->mimeData(), &button)) {
+                AcceptButtonDrag(static_cast<QDropEvent*>(event));
+                return true;
+            }
+            break;
+        case QEvent::Drop:
+            if (ReadButtonMimeData(static_cast<QDropEvent*>(event)->mimeData(), &button)) {
+                CommandToolBar::KeepDraggedButton();
+                AcceptButtonDrag(static_cast<QDropEvent*>(event));
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     // The menus change with the active document: the upright titles follow.
     if (watched == m_menuBar && m_menuPane->orientation() == Qt::Vertical
         && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))

@@ -31,7 +31,6 @@ public:
     BarManager(QMainWindow* frame, CommandRouter* router);
 
     CommandRouter* Router() const { return m_router; }
-    QMainWindow* Frame() const { return m_frame; }
 
     // Makes the menu bar and the Standard toolbar, docked at the top in that order.
     void CreateBars(const QList<int>& standardButtons);

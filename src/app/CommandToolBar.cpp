@@ -89,12 +89,6 @@ Qt::ToolButtonStyle StyleFor(ToolButtonSpec::Look look, bool hasIcon, bool textL
 
 } // namespace
 
-bool ToolButtonSpec::operator==(const ToolButtonSpec& other) const
-{
-    return id == other.id && look == other.look && imageOf == other.imageOf
-           && userImage == other.userImage && hidden == other.hidden;
-}
-
 ToolButtonList ToButtons(const QList<int>& ids)
 {
     ToolButtonList buttons;
@@ -429,6 +423,11 @@ void CommandToolBar::TakeDraggedButton()
         g_drag.bar = nullptr;
         bar->RemoveButton(index);
     }
+}
+
+void CommandToolBar::KeepDraggedButton()
+{
+    g_drag.bar = nullptr;
 }
 
 void CommandToolBar::dragEnterEvent(QDragEnterEvent* event)

@@ -26,8 +26,6 @@ struct ToolButtonSpec {
     int userImage = -1;   // a user image it shows instead, -1 when none
     bool hidden = false;  // switched off from the customise button
 
-    bool operator==(const ToolButtonSpec& other) const;
-    bool operator!=(const ToolButtonSpec& other) const { return !(*this == other); }
 };
 using ToolButtonList = QList<ToolButtonSpec>;
 ToolButtonList ToButtons(const QList<int>& ids);
@@ -84,6 +82,9 @@ public:
     // A button being dragged was dropped elsewhere than on a toolbar (on a menu): it
     // leaves its toolbar now.
     static void TakeDraggedButton();
+    // A button being dragged was let go over a bar that takes no buttons (the menu
+    // bar): it stays where it was.
+    static void KeepDraggedButton();
     // Runs a button's drag; tests replace it to drop without a windowing system.
     static std::function<Qt::DropAction(QDrag*)>& DragRunner();
 

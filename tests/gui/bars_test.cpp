@@ -57,12 +57,16 @@ QMenu* SubMenu(const QMenu* menu, const QString& title)
     return nullptr;
 }
 
-void Drop(QWidget* target, const QPoint& at, const QMimeData* data)
+// The drop's result as the drag sees it.
+Qt::DropAction Drop(QWidget* target, const QPoint& at, const QMimeData* data)
 {
     QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
     QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons,
@@ -282,6 +286,11 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     AltDrag(standard, 8, [](QDrag*) { return Qt::IgnoreAction; });
     EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
                                                      ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT}));
+    // Let go over the menu bar, a button stays where it was.
+    AltDrag(standard, 0, [this](QDrag* drag) {
+        return Drop(Bars()->MenuBarPane(), QPoint(2, 2), drag->mimeData());
+    });
+    EXPECT_EQ(standard->Buttons().size(), 9);
     // Without Alt a press is a click: no drag.
     bool dragged = false;
     CommandToolBar::DragRunner() = [&dragged](QDrag*) {
