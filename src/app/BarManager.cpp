@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -243,6 +244,9 @@ void BarManager::ArrangeMenuPane()
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setAutoRaise(true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The title's mnemonic opens it as on the menu bar.
+        auto* mnemonic = new QShortcut(QKeySequence::mnemonic(menu->text()), button);
+        connect(mnemonic, &QShortcut::activated, button, &QToolButton::showMenu);
         m_menuTitles.append(m_menuPane->addWidget(button));
     }
 }
