@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
@@ -235,6 +236,15 @@ TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
     std::unique_ptr<QMimeData> more(commands->model()->mimeData({commands->model()->index(0, 0)}));
     Drop(mine, QPoint(0, 0), more.get());
     EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
+    // Text labels under its pictures.
+    dialog->BarList()->setCurrentRow(2);
+    QCheckBox* labels = nullptr;
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        labels = box->text() == "Show text &labels" ? box : labels;
+    ASSERT_TRUE(labels);
+    labels->click();
+    EXPECT_EQ(mine->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(Bars()->StandardToolBar()->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonIconOnly);
     dialog->close();
     Settle();
     EXPECT_FALSE(MainFrame()->GetCustomizeDialog());
@@ -255,6 +265,7 @@ TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
     EXPECT_TRUE(mine->IsUserDefined());
     EXPECT_TRUE(mine->isVisibleTo(MainFrame()));
     EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
+    EXPECT_TRUE(mine->TextLabels());
     ASSERT_TRUE(mine->HasCustomizeButton());
     QMenu* customize = mine->CustomizeMenu();
     emit customize->aboutToShow();
