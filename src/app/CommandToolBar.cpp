@@ -342,6 +342,11 @@ bool CommandToolBar::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
         break;
+    case QEvent::ToolTip:
+        // An action without a tooltip shows its text as one: none at all, if asked.
+        if (!m_bars->Options().toolTips)
+            return true;
+        return QToolBar::eventFilter(watched, event);
     default:
         return QToolBar::eventFilter(watched, event);
     }

@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -554,4 +555,45 @@ TEST_F(BarsTest, UserImagesAreReadOnlyFromASmallSoundFile)
     QDir::setCurrent(before);
     ASSERT_TRUE(started);
     EXPECT_EQ(Bars()->UserImages().size(), 3);
+}
+
+// The tooltip a button shows when the mouse rests on it.
+QString ShownTip(QWidget* button)
+{
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(BarsTest, TheOptionsPageSetsTooltipsIconsAndFullMenusAndTheyAreKept)
+{
+    ASSERT_TRUE(Start());
+    CommandToolBar* standard = Bars()->StandardToolBar();
+    EXPECT_EQ(ShownTip(standard->ButtonWidget(0)),
+              QStringLiteral("New (%1)").arg(QKeySequence("Ctrl+N").toString(QKeySequence::NativeText)));
+    CustomizeDialog* dialog = OpenCustomize();
+    auto click = [dialog](const QString& text) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text() == text)
+                return box->click();
+        }
+        FAIL() << text.toStdString();
+    };
+    click("Show shortcut &keys in tooltips");
+    EXPECT_EQ(ShownTip(standard->ButtonWidget(0)), "New");
+    click("Show &tooltips on toolbars");
+    EXPECT_EQ(ShownTip(standard->ButtonWidget(0)), "");
+    click("&Large icons");
+    EXPECT_EQ(standard->iconSize(), QSize(32, 32));
+    click("Al&ways show full menus");
+    EXPECT_TRUE(MainFrame()->GetPersonalMenus()->AlwaysFullMenus());
+    dialog->close();
+
+    Restart();
+    EXPECT_EQ(ShownTip(Bars()->StandardToolBar()->ButtonWidget(0)), "");
+    EXPECT_EQ(Bars()->StandardToolBar()->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(Bars()->Options().keysInToolTips);
+    EXPECT_TRUE(MainFrame()->GetPersonalMenus()->AlwaysFullMenus());
 }
