@@ -133,7 +133,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     QSettings settings;
     if (!m_pMainFrame->restoreGeometry(settings.value(QStringLiteral("Workspace/Geometry")).toByteArray()))
         m_pMainFrame->resize(900, 600);
-    m_pMainFrame->restoreState(settings.value(QStringLiteral("Workspace/State")).toByteArray());
+    m_pMainFrame->RestoreBars(settings.value(QStringLiteral("Workspace/State")).toByteArray());
 
     connect(m_instance.get(), &SingleInstance::FilesReceived, this, &CKarvelloApp::OnFilesReceived);
     // An installation registered the type itself; a build tree or a copied program

@@ -1,8 +1,13 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppIcons.h"
+#include "app/BarManager.h"
 #include "app/CKarvelloApp.h"
 #include "app/Commands.h"
+#include "app/CustomMenus.h"
+#include "app/CustomizeDialog.h"
+#include "app/PersonalMenus.h"
+#include "app/Workspace.h"
 #include "app/WindowsDialog.h"
 #include "platform/AppBase.h"
 #include "platform/ChildFrameBase.h"
@@ -13,6 +18,7 @@
 #include "platform/LockKeys.h"
 #include "platform/RecentFileList.h"
 #include "platform/Seams.h"
+#include "platform/UserImages.h"
 #include "platform/View.h"
 
 #include <QAction>
@@ -28,7 +34,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -36,7 +41,6 @@
 
 namespace {
 
-constexpr int kSeparator = 0;
 const QString kWorkspace = QStringLiteral("Workspace");
 
 QStringList DroppedFiles(const QMimeData* data)
@@ -78,21 +82,30 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // The dialog goes before the commands it shows.
+    delete m_customize.data();
     qApp->removeEventFilter(this);
 }
 
 bool CMainFrame::OnCreate()
 {
     AddCommands(*m_pRouter);
+    m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
+    m_bars = new BarManager(this, m_pRouter);
     SetupTabs();
+    m_bars->CreateBars(StandardToolBarCommands());
     CreateMenus();
-    CreateToolBar();
+    RegisterMenus();
     CreateStatusBar();
     GroupLookItems();
     if (CKarvelloApp* app = TheApp())
         OnApplicationLook(app->m_nApplicationLook);
-    // Accelerators work wherever the focus is in the main window.
-    for (int id : {ID_NEXT_PANE, ID_PREV_PANE})
+    // Pictures users give their buttons, from the current folder.
+    m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
+    LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
+    // Accelerators work wherever the focus is in the main window, also while the
+    // menu bar is hidden or floats.
+    for (int id : m_pRouter->Ids())
         addAction(m_pRouter->action(id));
     if (AppBase* app = AppBase::Current()) {
         if (RecentFileList* recent = app->GetRecentFileList())
@@ -116,6 +129,7 @@ QMenu* CMainFrame::AddMenu(const QString& title, const QList<int>& ids)
             menu->addAction(m_pRouter->action(id));
     }
     connect(menu, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    m_personalMenus->Attach(menu);
     return menu;
 }
 
@@ -135,9 +149,7 @@ void CMainFrame::CreateMenus()
 
     auto viewMenu = [this] {
         QMenu* view = AddMenu(QStringLiteral("&View"), {});
-        // Bar customisation is not built: its item stands here, disabled.
-        QMenu* bars = view->addMenu(QStringLiteral("&Toolbars and Docking Windows"));
-        bars->addAction(m_pRouter->action(ID_VIEW_CUSTOMIZE));
+        m_bars->AttachPaneMenu(view->addMenu(QStringLiteral("&Toolbars and Docking Windows")));
         view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
         QMenu* looks = view->addMenu(QStringLiteral("&Application Look"));
         for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_VS_2008; ++id)
@@ -161,29 +173,27 @@ void CMainFrame::CreateMenus()
                       viewMenu(), window, help};
 }
 
-void CMainFrame::CreateToolBar()
+void CMainFrame::RegisterMenus()
 {
-    m_toolBar = addToolBar(QStringLiteral("Standard"));
-    m_toolBar->setObjectName(QStringLiteral("Standard"));
-    m_toolBar->setIconSize(QSize(16, 16));
+    m_customMenus = new CustomMenus(m_pRouter, this);
     const struct {
-        int id;
-        const char* icon;
-    } buttons[] = {
-        {ID_FILE_NEW, "new"},   {ID_FILE_OPEN, "open"},   {ID_FILE_SAVE, "save"},
-        {kSeparator, nullptr},  {ID_EDIT_CUT, "cut"},     {ID_EDIT_COPY, "copy"},
-        {ID_EDIT_PASTE, "paste"}, {kSeparator, nullptr},  {ID_FILE_PRINT, "print"},
-        {ID_APP_ABOUT, "about"},
-    };
-    for (const auto& button : buttons) {
-        if (button.id == kSeparator) {
-            m_toolBar->addSeparator();
-            continue;
+        const QList<QMenu*>& menus;
+        const char* key;
+        const char* name;
+    } bars[] = {{m_menuNoDocument, "128", "Default menu"}, {m_menuDocument, "130", "Karvello"}};
+    for (const auto& bar : bars) {
+        for (QMenu* menu : bar.menus) {
+            const QString title = menu->title().remove(QLatin1Char('&'));
+            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + title,
+                                    QLatin1String(bar.name) + QStringLiteral(" > ") + title, menu);
         }
-        QAction* action = m_pRouter->action(button.id);
-        action->setIcon(AppIcon(QLatin1String(button.icon)));
-        m_toolBar->addAction(action);
     }
+    // Context menus show all their items.
+    auto* edit = new QMenu(QStringLiteral("Edit"), this);
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        edit->addAction(m_pRouter->action(id));
+    connect(edit, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    m_customMenus->Register(QStringLiteral("Edit"), QStringLiteral("Context menu > Edit"), edit);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -260,9 +270,9 @@ void CMainFrame::UpdateFrame()
     const int wanted = frame ? IDR_KarvelloTYPE : IDR_MAINFRAME;
     if (wanted != m_nMenuInUse) {
         m_nMenuInUse = wanted;
-        menuBar()->clear();
+        m_bars->MenuBar()->clear();
         for (QMenu* menu : GetMenus())
-            menuBar()->addMenu(menu);
+            m_bars->MenuBar()->addMenu(menu);
     }
     Document* document = frame ? frame->GetActiveDocument() : nullptr;
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
@@ -370,6 +380,35 @@ void CMainFrame::OnWindowsDialog()
     CurrentSeams().RunModal(&dialog);
 }
 
+void CMainFrame::OnCustomize()
+{
+    // One dialog at a time; it goes when closed.
+    if (!m_customize) {
+        m_customize = new CustomizeDialog(m_bars, m_personalMenus, m_customMenus, m_menuDocument, this);
+        m_customize->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_customize->show();
+    m_customize->raise();
+    m_customize->activateWindow();
+}
+
+CustomizeDialog* CMainFrame::GetCustomizeDialog() const
+{
+    return m_customize;
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    m_bars->FillPaneMenu(menu);
+    return menu;
+}
+
+void CMainFrame::RestoreBars(const QByteArray& state)
+{
+    m_bars->RestoreLayout(state);
+}
+
 void CMainFrame::OnWindowNew()
 {
     ChildFrameBase* frame = GetActiveFrame();
@@ -398,6 +437,10 @@ bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
         else
             OnWindowNew();
         return true;
+    case ID_VIEW_CUSTOMIZE:
+        if (!ui)
+            OnCustomize();
+        return true;
     case ID_VIEW_STATUS_BAR:
         if (ui)
             ui->SetCheck(statusBar()->isVisibleTo(this));
@@ -425,6 +468,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
             settings.setValue(key, value);
     }
     settings.endGroup();
+    SaveWorkspace(settings, {m_bars, m_pRouter, m_personalMenus, m_customMenus});
     if (app)
         app->CloseAllDocuments();
     event->accept();

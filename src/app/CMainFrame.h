@@ -1,15 +1,22 @@
 #pragma once
 // The main window: tabbed document windows, the two menu bars (no document /
 // document active), the Standard toolbar, the status bar and the Window menu.
+// The bars themselves, their customisation and the menus' personalisation live in
+// BarManager, PersonalMenus and CustomizeDialog.
 #include "platform/CommandTarget.h"
 #include "platform/MainFrameBase.h"
 
+#include <QPointer>
+
+class BarManager;
 class CommandRouter;
+class CustomMenus;
+class CustomizeDialog;
+class PersonalMenus;
 class QLabel;
 class QMenu;
 class QMdiSubWindow;
 class QTabBar;
-class QToolBar;
 class QToolButton;
 
 class CMainFrame : public MainFrameBase, public CommandTarget {
@@ -22,6 +29,13 @@ public:
     bool OnCreate();
 
     CommandRouter* GetRouter() const { return m_pRouter; }
+    BarManager* GetBars() const { return m_bars; }
+    PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
+    CustomMenus* GetCustomMenus() const { return m_customMenus; }
+    // Puts the bars where the stored layout says (the defaults when it does not fit).
+    void RestoreBars(const QByteArray& state);
+    // The customisation dialog while it is open.
+    CustomizeDialog* GetCustomizeDialog() const;
     // The menus of the bar in use: 128 (no document) or 130 (a document active).
     QList<QMenu*> GetMenus() const;
     int GetMenuResource() const;
@@ -35,6 +49,9 @@ public:
     void OnApplicationLook(int id);
     void OnUpdateApplicationLook(int id, CmdUI* ui);
     void OnWindowNew();
+    void OnCustomize();
+    // The pane menu: the bars and "Customize...".
+    QMenu* createPopupMenu() override;
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
 protected:
@@ -46,8 +63,9 @@ protected:
 private:
     QMenu* AddMenu(const QString& title, const QList<int>& ids);
     void CreateMenus();
-    void CreateToolBar();
     void CreateStatusBar();
+    // Hands the popups of both menu bars and the context menu "Edit" to customisation.
+    void RegisterMenus();
     void SetupTabs();
     void FillWindowList(QMenu* menu);
     void FillDocumentsMenu(QMenu* menu);
@@ -65,7 +83,10 @@ private:
     QList<QMenu*> m_menuNoDocument;   // 128
     QList<QMenu*> m_menuDocument;     // 130
     int m_nMenuInUse = 0;
-    QToolBar* m_toolBar = nullptr;
+    BarManager* m_bars = nullptr;
+    PersonalMenus* m_personalMenus = nullptr;
+    CustomMenus* m_customMenus = nullptr;
+    QPointer<CustomizeDialog> m_customize;
     QLabel* m_indicators[3] = {};
     QTabBar* m_tabBar = nullptr;
     QToolButton* m_documentsButton = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 
+#include "app/AppIcons.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandRouter.h"
 
@@ -12,6 +13,7 @@ struct Command {
     const char* text;
     const char* prompt;  // status bar prompt, then the tooltip after a line feed
     QList<QKeySequence> keys;
+    const char* image = nullptr;  // the name of its picture, where it has one
 };
 
 } // namespace
@@ -19,15 +21,15 @@ struct Command {
 void AddCommands(CommandRouter& router)
 {
     const QList<Command> commands = {
-        {ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "new"},
         {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen",
-         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}, "open"},
         {ID_FILE_CLOSE, "&Close", "Close the active document\nClose", {}},
         {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave",
-         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}, "save"},
         {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As", {}},
         {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document\nPrint",
-         {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_P)}, "print"},
         {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages\nPrint Preview", {}},
         {ID_FILE_PRINT_SETUP, "P&rint Setup...",
          "Change the printer and printing options\nPrint Setup", {}},
@@ -35,11 +37,11 @@ void AddCommands(CommandRouter& router)
         {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo",
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut",
-         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, "cut"},
         {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy",
-         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, "copy"},
         {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste",
-         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, "paste"},
         {ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
         {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
         {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
@@ -57,15 +59,46 @@ void AddCommands(CommandRouter& router)
         {ID_WINDOW_SPLIT, "S&plit", "Split the active window into panes\nSplit", {}},
         {ID_WINDOW_MANAGER, "&Windows...", "", {}},
         {ID_APP_ABOUT, "&About Karvello...",
-         "Display program information, version number and copyright\nAbout", {}},
+         "Display program information, version number and copyright\nAbout", {}, "about"},
         {ID_NEXT_PANE, "Next Pane", "Switch to the next window pane\nNext Pane",
          {QKeySequence(Qt::Key_F6)}},
         {ID_PREV_PANE, "Previous Pane", "Switch back to the previous window pane\nPrevious Pane",
          {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
-    for (const Command& command : commands)
-        router.Add(command.id, QString::fromUtf8(command.text), QString::fromUtf8(command.prompt),
-                   command.keys);
+    for (const Command& command : commands) {
+        QAction* action = router.Add(command.id, QString::fromUtf8(command.text),
+                                     QString::fromUtf8(command.prompt), command.keys);
+        if (command.image)
+            action->setIcon(AppIcon(QLatin1String(command.image)));
+    }
     for (int id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentFileCount; ++id)
         router.Add(id, QStringLiteral("Recent File"), QStringLiteral("Open this document"));
+}
+
+QList<int> StandardToolBarCommands()
+{
+    return {ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE,  kSeparator,    ID_EDIT_CUT,
+            ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator,   ID_FILE_PRINT, ID_APP_ABOUT};
+}
+
+QList<int> BasicCommands()
+{
+    return {ID_FILE_NEW,
+            ID_FILE_OPEN,
+            ID_FILE_SAVE,
+            ID_FILE_PRINT,
+            ID_APP_EXIT,
+            ID_EDIT_CUT,
+            ID_EDIT_PASTE,
+            ID_EDIT_UNDO,
+            ID_APP_ABOUT,
+            ID_VIEW_STATUS_BAR,
+            ID_VIEW_TOOLBAR,
+            ID_VIEW_APPLOOK_OFF_2003,
+            ID_VIEW_APPLOOK_VS_2005,
+            ID_VIEW_APPLOOK_OFF_2007_BLUE,
+            ID_VIEW_APPLOOK_OFF_2007_SILVER,
+            ID_VIEW_APPLOOK_OFF_2007_BLACK,
+            ID_VIEW_APPLOOK_OFF_2007_AQUA,
+            ID_VIEW_APPLOOK_WINDOWS_7};
 }

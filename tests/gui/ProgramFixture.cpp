@@ -56,7 +56,7 @@ QStringList RecordingSeams::ChooseFiles(QWidget*, const FileDialogRequest& reque
 int RecordingSeams::RunModal(QDialog* dialog)
 {
     modalDialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
-    return QDialog::Rejected;
+    return modalAnswers.isEmpty() ? QDialog::Rejected : modalAnswers.takeFirst()(dialog);
 }
 
 bool RecordingSeams::ChoosePrinter(QWidget*, QPagedPaintDevice* printer, bool)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class CChildFrame;
@@ -37,6 +38,8 @@ public:
     QList<FileDialogRequest> fileRequests;
     QList<QStringList> chosenFiles;   // next file dialog results (default: cancelled)
     QStringList modalDialogs;         // class names of the modal dialogs run
+    // Next modal dialogs: each fills one in and gives its result (default: Rejected).
+    QList<std::function<int(QDialog*)>> modalAnswers;
     QList<QUrl> opened;
     QStringList addresses;            // web addresses handed over, as given
     bool openSucceeds = true;

@@ -41,7 +41,7 @@ QList<int> MarkedLooks(CMainFrame* frame)
 // The colour of the menu bar's empty right end, as painted.
 QRgb MenuBarColor(CMainFrame* frame)
 {
-    const QImage image = frame->menuBar()->grab().toImage();
+    const QImage image = frame->findChild<QMenuBar*>()->grab().toImage();
     return image.pixel(image.width() - 4, image.height() / 2);
 }
 

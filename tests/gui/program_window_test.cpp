@@ -140,7 +140,7 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
         {ID_EDIT_COPY, false, false},       {ID_EDIT_PASTE, false, false},
         {ID_FILE_MRU_FILE1, false, false},  {ID_WINDOW_NEW, true, false},
         {ID_VIEW_STATUS_BAR, true, true},   {ID_APP_ABOUT, true, true},
-        {ID_VIEW_CUSTOMIZE, false, false},  {ID_VIEW_APPLOOK_OFF_2007_BLUE, true, true},
+        {ID_VIEW_CUSTOMIZE, true, true},    {ID_VIEW_APPLOOK_OFF_2007_BLUE, true, true},
     };
     for (const auto& state : states)
         EXPECT_EQ(Enabled(state.id), state.withDocument) << state.id;

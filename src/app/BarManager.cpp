@@ -1,0 +1,374 @@
+#include "app/BarManager.h"
+
+#include "app/Commands.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kStandardKey = QStringLiteral("Standard");
+const QString kUserKeyPrefix = QStringLiteral("UserToolbar");
+
+QJsonArray SaveButtons(const ToolButtonList& buttons)
+{
+    QJsonArray array;
+    for (const ToolButtonSpec& button : buttons) {
+        if (button.id == kSeparator) {
+            array.append(kSeparator);
+            continue;
+        }
+        QJsonObject object{{QStringLiteral("id"), button.id}};
+        if (button.look != ToolButtonSpec::Look::Default)
+            object.insert(QStringLiteral("look"), int(button.look));
+        if (button.imageOf)
+            object.insert(QStringLiteral("imageOf"), button.imageOf);
+        if (button.userImage >= 0)
+            object.insert(QStringLiteral("userImage"), button.userImage);
+        if (button.hidden)
+            object.insert(QStringLiteral("hidden"), true);
+        array.append(object);
+    }
+    return array;
+}
+
+// The buttons of `array` that name known commands; false when it is no list.
+bool LoadButtons(const QJsonValue& value, const CommandRouter& router, ToolButtonList* buttons)
+{
+    if (!value.isArray())
+        return false;
+    buttons->clear();
+    for (const QJsonValue& item : value.toArray()) {
+        ToolButtonSpec button;
+        if (item.isDouble() && item.toInt() == kSeparator) {
+            buttons->append(button);
+            continue;
+        }
+        const QJsonObject object = item.toObject();
+        button.id = object.value(QStringLiteral("id")).toInt();
+        if (button.id == kSeparator || !router.action(button.id))
+            continue;
+        const int look = object.value(QStringLiteral("look")).toInt();
+        if (look > 0 && look <= int(ToolButtonSpec::Look::ImageAndText))
+            button.look = ToolButtonSpec::Look(look);
+        const int imageOf = object.value(QStringLiteral("imageOf")).toInt();
+        if (router.action(imageOf))
+            button.imageOf = imageOf;
+        button.userImage = qMax(-1, object.value(QStringLiteral("userImage")).toInt(-1));
+        button.hidden = object.value(QStringLiteral("hidden")).toBool();
+        buttons->append(button);
+    }
+    return true;
+}
+
+} // namespace
+
+bool BarOptions::operator==(const BarOptions& other) const
+{
+    return toolTips == other.toolTips && keysInToolTips == other.keysInToolTips
+           && largeIcons == other.largeIcons;
+}
+
+BarManager::BarManager(QMainWindow* frame, CommandRouter* router)
+    : QObject(frame), m_frame(frame), m_router(router)
+{
+    // Tooltips follow key assignments.
+    connect(router, &CommandRouter::keysChanged, this, [this] {
+        for (CommandToolBar* bar : std::as_const(m_toolBars))
+            bar->Rebuild();
+    });
+}
+
+void BarManager::CreateBars(const QList<int>& standardButtons)
+{
+    m_menuPane = new QToolBar(QStringLiteral("Menu Bar"), m_frame);
+    m_menuPane->setObjectName(QStringLiteral("MenuBar"));
+    m_menuBar = new QMenuBar(m_menuPane);
+    m_menuBar->setNativeMenuBar(false);
+    m_menuBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_menuBarAction = m_menuPane->addWidget(m_menuBar);
+    m_menuBar->installEventFilter(this);
+    m_menuPane->setAcceptDrops(true);
+    m_menuPane->installEventFilter(this);
+    connect(m_menuPane, &QToolBar::orientationChanged, this, &BarManager::ArrangeMenuPane);
+    m_frame->addToolBar(Qt::TopToolBarArea, m_menuPane);
+    m_frame->addToolBarBreak(Qt::TopToolBarArea);
+
+    // With every bar hidden, the status bar still offers the list of bars.
+    QStatusBar* status = m_frame->statusBar();
+    status->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(status, &QWidget::customContextMenuRequested, this, [this, status](const QPoint& pos) {
+        QMenu menu;
+        FillPaneMenu(&menu);
+        menu.exec(status->mapToGlobal(pos));
+    });
+
+    CommandToolBar* standard = AddToolBar(QStringLiteral("Standard"), kStandardKey, false);
+    standard->SetDefaultButtons(ToButtons(standardButtons));
+    standard->Reset();
+}
+
+CommandToolBar* BarManager::AddToolBar(const QString& title, const QString& key, bool userDefined)
+{
+    auto* bar = new CommandToolBar(title, key, userDefined, this, m_frame);
+    bar->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, QStringLiteral("Customize..."));
+    m_frame->addToolBar(Qt::TopToolBarArea, bar);
+    m_toolBars.append(bar);
+    return bar;
+}
+
+QList<QToolBar*> BarManager::Panes() const
+{
+    QList<QToolBar*> panes{m_menuPane};
+    for (CommandToolBar* bar : m_toolBars)
+        panes.append(bar);
+    return panes;
+}
+
+QString BarManager::FreeUserKey() const
+{
+    for (int id = ID_VIEW_USER_TOOLBAR1; id <= ID_VIEW_USER_TOOLBAR10; ++id) {
+        const QString key = kUserKeyPrefix + QString::number(id);
+        bool used = false;
+        for (const CommandToolBar* bar : m_toolBars)
+            used = used || bar->Key() == key;
+        if (!used)
+            return key;
+    }
+    return QString();
+}
+
+CommandToolBar* BarManager::CreateUserToolBar(const QString& name)
+{
+    const QString key = FreeUserKey();
+    if (name.trimmed().isEmpty() || key.isEmpty())
+        return nullptr;
+    CommandToolBar* bar = AddToolBar(name.trimmed(), key, true);
+    bar->Rebuild();
+    bar->show();
+    emit toolBarsChanged();
+    return bar;
+}
+
+void BarManager::DeleteUserToolBar(CommandToolBar* bar)
+{
+    if (!bar || !bar->IsUserDefined() || !m_toolBars.removeOne(bar))
+        return;
+    m_frame->removeToolBar(bar);
+    bar->deleteLater();
+    emit toolBarsChanged();
+}
+
+void BarManager::RenameToolBar(CommandToolBar* bar, const QString& name)
+{
+    if (!bar || !bar->IsUserDefined() || name.trimmed().isEmpty())
+        return;
+    bar->setWindowTitle(name.trimmed());
+    bar->toggleViewAction()->setText(name.trimmed());
+    emit toolBarsChanged();
+}
+
+void BarManager::ResetAllToolBars()
+{
+    for (CommandToolBar* bar : std::as_const(m_toolBars))
+        bar->Reset();
+}
+
+void BarManager::FillPaneMenu(QMenu* menu)
+{
+    menu->clear();
+    for (QToolBar* pane : Panes())
+        menu->addAction(pane->toggleViewAction());
+    menu->addSeparator();
+    menu->addAction(m_router->action(ID_VIEW_CUSTOMIZE));
+}
+
+bool BarManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_menuPane) {
+        ToolButtonSpec button;
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (ReadButtonMimeData(static_cast<QDropEvent*>(event)->mimeData(), &button)) {
+                AcceptButtonDrag(static_cast<QDropEvent*>(event));
+                return true;
+            }
+            break;
+        case QEvent::Drop:
+            if (ReadButtonMimeData(static_cast<QDropEvent*>(event)->mimeData(), &button)) {
+                CommandToolBar::KeepDraggedButton();
+                AcceptButtonDrag(static_cast<QDropEvent*>(event));
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    // The menus change with the active document: the upright titles follow.
+    if (watched == m_menuBar && m_menuPane->orientation() == Qt::Vertical
+        && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+        QMetaObject::invokeMethod(this, &BarManager::ArrangeMenuPane, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void BarManager::ArrangeMenuPane()
+{
+    for (QAction* title : std::as_const(m_menuTitles)) {
+        m_menuPane->removeAction(title);
+        delete title;
+    }
+    m_menuTitles.clear();
+    const bool upright = m_menuPane->orientation() == Qt::Vertical;
+    m_menuBarAction->setVisible(!upright);
+    if (!upright)
+        return;
+    for (QAction* menu : m_menuBar->actions()) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The title's mnemonic opens it as on the menu bar.
+        auto* mnemonic = new QShortcut(QKeySequence::mnemonic(menu->text()), button);
+        connect(mnemonic, &QShortcut::activated, button, &QToolButton::showMenu);
+        m_menuTitles.append(m_menuPane->addWidget(button));
+    }
+}
+
+void BarManager::AttachPaneMenu(QMenu* menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillPaneMenu(menu); });
+    FillPaneMenu(menu);
+}
+
+void BarManager::SetCustomizing(bool on)
+{
+    m_customizing = on;
+}
+
+void BarManager::SetOptions(const BarOptions& options)
+{
+    if (m_options == options)
+        return;
+    m_options = options;
+    for (CommandToolBar* bar : std::as_const(m_toolBars))
+        bar->Rebuild();
+}
+
+void BarManager::SetUserImages(const QList<QPixmap>& images)
+{
+    m_userImages = images;
+    for (CommandToolBar* bar : std::as_const(m_toolBars))
+        bar->Rebuild();
+}
+
+QIcon BarManager::ButtonIcon(const ToolButtonSpec& button) const
+{
+    if (button.userImage >= 0 && button.userImage < m_userImages.size())
+        return QIcon(m_userImages.at(button.userImage));
+    const QAction* command = m_router->action(button.imageOf ? button.imageOf : button.id);
+    return command ? command->icon() : QIcon();
+}
+
+QList<int> BarManager::CommandsWithImages() const
+{
+    QList<int> ids;
+    for (int id : m_router->Ids()) {
+        if (!m_router->action(id)->icon().isNull())
+            ids.append(id);
+    }
+    return ids;
+}
+
+QJsonObject BarManager::SaveToolBars() const
+{
+    QJsonArray bars;
+    for (const CommandToolBar* bar : m_toolBars) {
+        QJsonObject object{{QStringLiteral("key"), bar->Key()},
+                           {QStringLiteral("buttons"), SaveButtons(bar->Buttons())}};
+        if (bar->IsUserDefined())
+            object.insert(QStringLiteral("name"), bar->windowTitle());
+        if (bar->TextLabels())
+            object.insert(QStringLiteral("textLabels"), true);
+        bars.append(object);
+    }
+    return QJsonObject{{QStringLiteral("toolbars"), bars}};
+}
+
+void BarManager::LoadToolBars(const QJsonObject& state)
+{
+    for (const QJsonValue& value : state.value(QStringLiteral("toolbars")).toArray()) {
+        const QJsonObject object = value.toObject();
+        const QString key = object.value(QStringLiteral("key")).toString();
+        CommandToolBar* bar = nullptr;
+        if (key == kStandardKey) {
+            bar = StandardToolBar();
+        } else if (key.startsWith(kUserKeyPrefix)) {
+            // Only the ten keys of user toolbars, each once.
+            const int id = key.mid(kUserKeyPrefix.size()).toInt();
+            const QString name = object.value(QStringLiteral("name")).toString().trimmed();
+            bool taken = false;
+            for (const CommandToolBar* other : std::as_const(m_toolBars))
+                taken = taken || other->Key() == key;
+            if (id < ID_VIEW_USER_TOOLBAR1 || id > ID_VIEW_USER_TOOLBAR10 || taken || name.isEmpty()
+                || key != kUserKeyPrefix + QString::number(id))
+                continue;
+            bar = AddToolBar(name, key, true);
+        }
+        if (!bar)
+            continue;
+        ToolButtonList buttons;
+        if (LoadButtons(object.value(QStringLiteral("buttons")), *m_router, &buttons))
+            bar->SetButtons(buttons);
+        bar->SetTextLabels(object.value(QStringLiteral("textLabels")).toBool());
+        bar->Rebuild();
+    }
+}
+
+void BarManager::RestoreLayout(const QByteArray& state)
+{
+    if (state.isEmpty())
+        return;
+    if (!m_frame->restoreState(state)) {
+        DefaultLayout();
+        return;
+    }
+    // A bar left floating off every screen comes back to the top.
+    for (QToolBar* pane : Panes()) {
+        if (!pane->isFloating())
+            continue;
+        bool seen = false;
+        for (const QScreen* screen : QGuiApplication::screens())
+            seen = seen || screen->availableGeometry().intersects(pane->frameGeometry());
+        if (!seen)
+            m_frame->addToolBar(Qt::TopToolBarArea, pane);
+    }
+}
+
+void BarManager::DefaultLayout()
+{
+    for (QToolBar* pane : Panes())
+        m_frame->removeToolBar(pane);
+    m_frame->addToolBar(Qt::TopToolBarArea, m_menuPane);
+    m_frame->addToolBarBreak(Qt::TopToolBarArea);
+    for (CommandToolBar* bar : std::as_const(m_toolBars))
+        m_frame->addToolBar(Qt::TopToolBarArea, bar);
+    for (QToolBar* pane : Panes())
+        pane->show();
+}

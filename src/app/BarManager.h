@@ -1,0 +1,103 @@
+#pragma once
+// The bars users arrange: the menu bar as a dockable pane, the Standard toolbar and
+// up to ten user-defined toolbars, their options, the list of bars that the pane
+// menu and the View menu show, the customisation mode and the user images.
+#include "app/CommandToolBar.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+
+class CommandRouter;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+
+constexpr int kMaxUserToolBars = 10;
+
+struct BarOptions {
+    bool toolTips = true;        // tooltips on toolbar buttons
+    bool keysInToolTips = true;  // with the command's key
+    bool largeIcons = false;
+
+    bool operator==(const BarOptions& other) const;
+};
+
+class BarManager : public QObject {
+    Q_OBJECT
+public:
+    BarManager(QMainWindow* frame, CommandRouter* router);
+
+    CommandRouter* Router() const { return m_router; }
+
+    // Makes the menu bar and the Standard toolbar, docked at the top in that order.
+    void CreateBars(const QList<int>& standardButtons);
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    QToolBar* MenuBarPane() const { return m_menuPane; }
+    CommandToolBar* StandardToolBar() const { return m_toolBars.value(0); }
+    // The menu bar's pane, then every toolbar.
+    QList<QToolBar*> Panes() const;
+    QList<CommandToolBar*> ToolBars() const { return m_toolBars; }
+
+    // A new, empty user-defined toolbar with the customise button, docked at the top;
+    // null when the name is empty or ten exist already.
+    CommandToolBar* CreateUserToolBar(const QString& name);
+    void DeleteUserToolBar(CommandToolBar* bar);
+    void RenameToolBar(CommandToolBar* bar, const QString& name);
+    // Every toolbar back to its first buttons.
+    void ResetAllToolBars();
+
+    // Fills `menu` with the bars, checked where shown, and "Customize...".
+    void FillPaneMenu(QMenu* menu);
+    // Keeps `menu` filled with that list whenever it opens.
+    void AttachPaneMenu(QMenu* menu);
+
+    // While the customisation dialog is open, buttons move without Alt.
+    bool IsCustomizing() const { return m_customizing; }
+    void SetCustomizing(bool on);
+
+    const BarOptions& Options() const { return m_options; }
+    void SetOptions(const BarOptions& options);
+
+    const QList<QPixmap>& UserImages() const { return m_userImages; }
+    void SetUserImages(const QList<QPixmap>& images);
+    // What a button shows as its picture (null when it has none).
+    QIcon ButtonIcon(const ToolButtonSpec& button) const;
+    // The commands whose pictures a button may borrow.
+    QList<int> CommandsWithImages() const;
+
+    // The toolbars as the workspace state keeps them: their names and buttons.
+    QJsonObject SaveToolBars() const;
+    // Restores what SaveToolBars gave; what does not fit is dropped for the defaults.
+    void LoadToolBars(const QJsonObject& state);
+    // Puts the bars where `state` (from saveState) says; one that does not fit leaves
+    // the bars where they start.
+    void RestoreLayout(const QByteArray& state);
+    void DefaultLayout();
+
+signals:
+    // A toolbar was made, deleted or renamed.
+    void toolBarsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Docked at the left or right, the menu bar shows its titles one below another.
+    void ArrangeMenuPane();
+    CommandToolBar* AddToolBar(const QString& title, const QString& key, bool userDefined);
+    QString FreeUserKey() const;
+
+    QMainWindow* m_frame;
+    CommandRouter* m_router;
+    QToolBar* m_menuPane = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
+    QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
+    QList<CommandToolBar*> m_toolBars;
+    bool m_customizing = false;
+    BarOptions m_options;
+    QList<QPixmap> m_userImages;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The workspace state that the bars, keys and menus keep between runs, beside the
+// window's placement and the bars' layout. A stored value that no longer fits (an
+// unknown command, a damaged entry) is dropped for the defaults.
+class BarManager;
+class CommandRouter;
+class CustomMenus;
+class PersonalMenus;
+class QSettings;
+
+struct WorkspaceParts {
+    BarManager* bars;
+    CommandRouter* router;
+    PersonalMenus* menus;
+    CustomMenus* customMenus;
+};
+
+// Reads the toolbars, menus, keys, menu usage and options (not the layout: the toolbars
+// must exist before it is restored).
+void LoadWorkspace(const QSettings& settings, const WorkspaceParts& parts);
+// Writes them, leaving values that did not change untouched.
+void SaveWorkspace(QSettings& settings, const WorkspaceParts& parts);

@@ -1,0 +1,599 @@
+// The bars users arrange: docking and the pane menu, user toolbars, buttons moved
+// with Alt, keys, personalised menus, user images, and all of it kept between runs.
+#include "ProgramFixture.h"
+
+#include "app/BarManager.h"
+#include "app/CMainFrame.h"
+#include "app/CustomMenus.h"
+#include "app/CustomizeDialog.h"
+#include "app/PersonalMenus.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "platform/UserImages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+// The texts of a menu's shown items, "-" for a separator.
+QStringList Shown(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible() && !(action->text().isEmpty() && !action->isSeparator()))
+            items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return items;
+}
+
+QList<int> Ids(const ToolButtonList& buttons)
+{
+    QList<int> ids;
+    for (const ToolButtonSpec& button : buttons)
+        ids.append(button.id);
+    return ids;
+}
+
+QMenu* SubMenu(const QMenu* menu, const QString& title)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+// The drop's result as the drag sees it.
+Qt::DropAction Drop(QWidget* target, const QPoint& at, const QMimeData* data)
+{
+    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+class BarsTest : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        CommandToolBar::DragRunner() = m_runner;
+        ProgramTest::TearDown();
+    }
+
+    // Ends the run as the user would and starts the next one.
+    void Restart()
+    {
+        MainFrame()->close();
+        app->ExitInstance();
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        ASSERT_TRUE(Start());
+    }
+
+    BarManager* Bars() const { return MainFrame()->GetBars(); }
+
+    CustomizeDialog* OpenCustomize()
+    {
+        Command(ID_VIEW_CUSTOMIZE);
+        return MainFrame()->GetCustomizeDialog();
+    }
+
+    // Alt+drag of button `index` of `bar`; `drop` places it (or not) as the user lets go.
+    void AltDrag(CommandToolBar* bar, int index, const std::function<Qt::DropAction(QDrag*)>& drop)
+    {
+        CommandToolBar::DragRunner() = drop;
+        QToolButton* button = bar->ButtonWidget(index);
+        ASSERT_TRUE(button);
+        const QPoint start = button->rect().center();
+        SendMouse(button, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::AltModifier);
+        SendMouse(button, QEvent::MouseMove, start + QPoint(30, 0), Qt::LeftButton, Qt::AltModifier);
+        Settle();
+    }
+
+private:
+    std::function<Qt::DropAction(QDrag*)> m_runner = CommandToolBar::DragRunner();
+};
+
+} // namespace
+
+TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
+{
+    ASSERT_TRUE(Start());
+    QToolBar* menuPane = Bars()->MenuBarPane();
+    CommandToolBar* standard = Bars()->StandardToolBar();
+    // The menu bar docks first, the toolbar in the row below; both move anywhere.
+    EXPECT_EQ(MainFrame()->toolBarArea(menuPane), Qt::TopToolBarArea);
+    EXPECT_EQ(MainFrame()->toolBarArea(standard), Qt::TopToolBarArea);
+    EXPECT_TRUE(MainFrame()->toolBarBreak(standard));
+    for (QToolBar* pane : QList<QToolBar*>{menuPane, standard}) {
+        EXPECT_TRUE(pane->isMovable());
+        EXPECT_TRUE(pane->isFloatable());
+        EXPECT_EQ(pane->allowedAreas(), Qt::AllToolBarAreas);
+    }
+    QStringList titles;
+    for (QAction* menu : Bars()->MenuBar()->actions())
+        titles.append(menu->text());
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0,
+                                                     ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
+                                                     ID_FILE_PRINT, ID_APP_ABOUT}));
+
+    const QStringList list({"Menu Bar", "Standard", "-", "Customize..."});
+    std::unique_ptr<QMenu> paneMenu(MainFrame()->createPopupMenu());
+    EXPECT_EQ(Shown(paneMenu.get()), list);
+    EXPECT_TRUE(paneMenu->actions()[0]->isChecked());
+    EXPECT_TRUE(paneMenu->actions()[1]->isChecked());
+    QMenu* viewList = SubMenu(MainFrame()->GetMenus()[2], "&Toolbars and Docking Windows");
+    ASSERT_TRUE(viewList);
+    emit viewList->aboutToShow();
+    EXPECT_EQ(Shown(viewList), list);
+
+    // Choosing a bar hides it; the lists follow.
+    paneMenu->actions()[1]->trigger();
+    EXPECT_FALSE(standard->isVisibleTo(MainFrame()));
+    emit viewList->aboutToShow();
+    EXPECT_FALSE(viewList->actions()[1]->isChecked());
+
+    MainFrame()->addToolBar(Qt::LeftToolBarArea, menuPane);
+    paneMenu.reset();
+    Restart();
+    EXPECT_EQ(MainFrame()->toolBarArea(Bars()->MenuBarPane()), Qt::LeftToolBarArea);
+    EXPECT_FALSE(Bars()->StandardToolBar()->isVisibleTo(MainFrame()));
+    // Upright, the menu bar shows its titles one below another.
+    EXPECT_FALSE(Bars()->MenuBar()->isVisibleTo(MainFrame()));
+    QStringList upright;
+    for (const QToolButton* title : Bars()->MenuBarPane()->findChildren<QToolButton*>()) {
+        if (title->isVisibleTo(MainFrame()) && title->defaultAction())
+            upright.append(title->defaultAction()->text());
+    }
+    EXPECT_EQ(upright, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+}
+
+TEST_F(BarsTest, ADamagedStoredStateGivesTheDefaultBars)
+{
+    {
+        QSettings settings;
+        settings.setValue("Workspace/State", QByteArray("\x00\x00\x00\xffnot a layout", 16));
+        settings.setValue("Workspace/Keyboard", "{\"57600\": [\"Ctrl+Q\", \"\"], \"99999\": [\"F2\"], \"57602\": 5");
+        // Unknown commands and impossible toolbars are dropped; the rest stays.
+        settings.setValue("Workspace/ToolBars",
+                          "{\"toolbars\": [{\"key\": \"Standard\", \"buttons\": [57601, {\"id\": 99999}, "
+                          "{\"id\": 57664, \"look\": 77}]}, {\"key\": \"UserToolbar1\", \"name\": \"X\"}, "
+                          "{\"key\": \"UserToolbar59432\", \"name\": \"\"}, {\"key\": \"UserToolbar59433\", "
+                          "\"name\": \"Kept\", \"buttons\": \"none\"}]}");
+        settings.setValue("Workspace/MenuUsage", "[[[");
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MainFrame()->toolBarArea(Bars()->MenuBarPane()), Qt::TopToolBarArea);
+    EXPECT_TRUE(Bars()->MenuBarPane()->isVisibleTo(MainFrame()));
+    EXPECT_TRUE(Bars()->StandardToolBar()->isVisibleTo(MainFrame()));
+    EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()), QList<int>({ID_APP_ABOUT}));
+    EXPECT_EQ(Bars()->StandardToolBar()->Buttons()[0].look, ToolButtonSpec::Look::Default);
+    ASSERT_EQ(Bars()->ToolBars().size(), 2);
+    EXPECT_EQ(Bars()->ToolBars()[1]->windowTitle(), "Kept");
+    EXPECT_TRUE(Bars()->ToolBars()[1]->Buttons().isEmpty());
+    // A keyboard entry that is not even JSON leaves every key as it was.
+    EXPECT_EQ(MainFrame()->GetRouter()->Keys(ID_FILE_NEW), QList<QKeySequence>({QKeySequence("Ctrl+N")}));
+    EXPECT_TRUE(MainFrame()->GetPersonalMenus()->Used().isEmpty());
+}
+
+TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
+{
+    ASSERT_TRUE(Start());
+    CustomizeDialog* dialog = OpenCustomize();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(OpenCustomize(), dialog);  // one at a time
+    EXPECT_TRUE(Bars()->IsCustomizing());
+
+    // New asks for the name.
+    dialog->Pages()->setCurrentIndex(1);
+    seams.modalAnswers = {[](QDialog* ask) {
+        static_cast<QInputDialog*>(ask)->setTextValue("My tools");
+        return int(QDialog::Accepted);
+    }};
+    dialog->NewToolBar();
+    ASSERT_EQ(Bars()->ToolBars().size(), 2);
+    CommandToolBar* mine = Bars()->ToolBars()[1];
+    EXPECT_EQ(mine->windowTitle(), "My tools");
+    EXPECT_TRUE(mine->IsUserDefined());
+    EXPECT_TRUE(mine->isVisibleTo(MainFrame()));
+    EXPECT_EQ(dialog->BarList()->item(2)->text(), "My tools");
+    Settle();
+
+    // A command dragged from the Commands page onto it.
+    auto* commands = dialog->findChild<QListWidget*>("Commands");
+    ASSERT_TRUE(commands);
+    std::unique_ptr<QMimeData> data(commands->model()->mimeData({commands->model()->index(1, 0)}));
+    Drop(mine, mine->rect().center(), data.get());
+    Settle();
+    std::unique_ptr<QMimeData> more(commands->model()->mimeData({commands->model()->index(0, 0)}));
+    Drop(mine, QPoint(0, 0), more.get());
+    EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
+    // Text labels under its pictures.
+    dialog->BarList()->setCurrentRow(2);
+    QCheckBox* labels = nullptr;
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        labels = box->text() == "Show text &labels" ? box : labels;
+    ASSERT_TRUE(labels);
+    labels->click();
+    EXPECT_EQ(mine->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(Bars()->StandardToolBar()->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    dialog->close();
+    Settle();
+    EXPECT_FALSE(MainFrame()->GetCustomizeDialog());
+    EXPECT_FALSE(Bars()->IsCustomizing());
+
+    // At most ten.
+    for (int i = 2; i <= kMaxUserToolBars; ++i)
+        EXPECT_TRUE(Bars()->CreateUserToolBar(QStringLiteral("Bar %1").arg(i)));
+    EXPECT_FALSE(Bars()->CreateUserToolBar("Eleventh"));
+    for (int i = kMaxUserToolBars; i >= 2; --i)
+        Bars()->DeleteUserToolBar(Bars()->ToolBars()[i]);
+    Settle();
+
+    Restart();
+    ASSERT_EQ(Bars()->ToolBars().size(), 2);
+    mine = Bars()->ToolBars()[1];
+    EXPECT_EQ(mine->windowTitle(), "My tools");
+    EXPECT_TRUE(mine->IsUserDefined());
+    EXPECT_TRUE(mine->isVisibleTo(MainFrame()));
+    EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
+    EXPECT_TRUE(mine->TextLabels());
+    ASSERT_TRUE(mine->HasCustomizeButton());
+    QMenu* customize = mine->CustomizeMenu();
+    emit customize->aboutToShow();
+    EXPECT_EQ(Shown(customize), QStringList({"&Add or Remove Buttons", "Customize..."}));
+    // The customise button hides a button and opens the dialog.
+    QMenu* buttons = customize->actions()[0]->menu();
+    EXPECT_EQ(Shown(buttons), QStringList({"New", "Open...", "-", "&Reset Toolbar"}));
+    buttons->actions()[0]->trigger();
+    EXPECT_TRUE(mine->Buttons()[0].hidden);
+    EXPECT_FALSE(mine->ButtonWidget(0));
+    customize->actions()[1]->trigger();
+    Settle();
+    EXPECT_TRUE(MainFrame()->GetCustomizeDialog());
+}
+
+TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
+{
+    ASSERT_TRUE(Start());
+    CommandToolBar* standard = Bars()->StandardToolBar();
+    // Open goes before Cut.
+    AltDrag(standard, 1, [standard](QDrag* drag) {
+        const QWidget* cut = standard->ButtonWidget(4);
+        Drop(standard, cut->geometry().topLeft() + QPoint(1, 1), drag->mimeData());
+        return Qt::MoveAction;
+    });
+    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
+    // Print is dropped outside every bar.
+    AltDrag(standard, 8, [](QDrag*) { return Qt::IgnoreAction; });
+    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT}));
+    // Let go over the menu bar, a button stays where it was.
+    AltDrag(standard, 0, [this](QDrag* drag) {
+        return Drop(Bars()->MenuBarPane(), QPoint(2, 2), drag->mimeData());
+    });
+    EXPECT_EQ(standard->Buttons().size(), 9);
+    // Without Alt a press is a click: no drag.
+    bool dragged = false;
+    CommandToolBar::DragRunner() = [&dragged](QDrag*) {
+        dragged = true;
+        return Qt::IgnoreAction;
+    };
+    QToolButton* about = standard->ButtonWidget(8);
+    SendMouse(about, QEvent::MouseButtonPress, about->rect().center(), Qt::LeftButton, Qt::NoModifier);
+    SendMouse(about, QEvent::MouseMove, about->rect().center() + QPoint(30, 0), Qt::LeftButton, Qt::NoModifier);
+    SendMouse(about, QEvent::MouseButtonRelease, about->rect().center(), Qt::NoButton, Qt::NoModifier);
+    Settle();
+    EXPECT_FALSE(dragged);
+    EXPECT_EQ(standard->Buttons().size(), 9);
+
+    // While customising, a button's own menu: a group before it, its look, delete.
+    OpenCustomize();
+    auto choose = [standard](int index, const QString& text) {
+        std::unique_ptr<QMenu> menu(standard->NewButtonMenu(index, nullptr));
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                return action->trigger();
+        }
+        FAIL() << text.toStdString();
+    };
+    choose(1, "&Start Group");
+    choose(2, "Image &and Text");
+    EXPECT_EQ(standard->ButtonWidget(2)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, 0, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT}));
+    // The separator left at the start goes with the deleted button.
+    choose(0, "&Delete");
+    const QList<int> customised({ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
+                                 ID_APP_ABOUT});
+    EXPECT_EQ(Ids(standard->Buttons()), customised);
+    EXPECT_EQ(standard->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
+
+    Restart();
+    EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()), customised);
+    EXPECT_EQ(Bars()->StandardToolBar()->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
+    // Reset gives the first buttons back.
+    Bars()->ResetAllToolBars();
+    EXPECT_EQ(Bars()->StandardToolBar()->Buttons().size(), 10);
+}
+
+TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndReset)
+{
+    ASSERT_TRUE(Start());
+    CustomizeDialog* dialog = OpenCustomize();
+    dialog->Pages()->setCurrentIndex(3);
+    dialog->show();
+    Settle();
+    // The context menu "Edit" is there to be shown and changed too.
+    CustomMenus* menus = MainFrame()->GetCustomMenus();
+    ASSERT_TRUE(menus->Keys().contains("Edit"));
+    EXPECT_EQ(Shown(menus->Menu("Edit")), QStringList({"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+
+    dialog->SelectMenu("130/Help");
+    auto* commands = dialog->findChild<QListWidget*>("Commands");
+    ASSERT_TRUE(commands);
+    QStringList offered;
+    for (int row = 0; row < commands->count(); ++row)
+        offered.append(commands->item(row)->text());
+    EXPECT_FALSE(offered.contains("Recent File"));
+    std::unique_ptr<QMimeData> data(commands->model()->mimeData({commands->model()->index(0, 0)}));
+    QWidget* items = dialog->MenuItems()->viewport();
+    Drop(items, dialog->MenuItems()->visualItemRect(dialog->MenuItems()->item(0)).center(), data.get());
+    QMenu* help = MainFrame()->GetMenus()[4];
+    EXPECT_EQ(Shown(help), QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+
+    // Straight onto an open menu, and an item dragged out of it to nowhere.
+    QMenu* edit = MainFrame()->GetMenus()[1];
+    edit->popup(QPoint(0, 0));
+    Settle();
+    QAction* undo = MainFrame()->GetRouter()->action(ID_EDIT_UNDO);
+    std::unique_ptr<QMimeData> print(NewButtonMimeData(ToolButtonSpec{ID_FILE_PRINT}));
+    Drop(edit, edit->actionGeometry(undo).topLeft() + QPoint(1, 1), print.get());
+    EXPECT_EQ(Shown(edit).first(), "&Print...\tCtrl+P");
+    CommandToolBar::DragRunner() = [](QDrag*) { return Qt::IgnoreAction; };
+    const QPoint at = edit->actionGeometry(undo).center();
+    SendMouse(edit, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
+    SendMouse(edit, QEvent::MouseMove, at + QPoint(0, 40), Qt::LeftButton, Qt::NoModifier);
+    Settle();
+    EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                        "&Paste\tCtrl+V"}));
+    // A toolbar button dropped on a menu moves there.
+    CommandToolBar* standard = Bars()->StandardToolBar();
+    AltDrag(standard, 9, [edit](QDrag* drag) {
+        Drop(edit, edit->actionGeometry(edit->actions().last()).center() + QPoint(0, 2), drag->mimeData());
+        return Qt::MoveAction;
+    });
+    EXPECT_EQ(Shown(edit).last(), "&About Karvello...");
+    EXPECT_FALSE(Ids(standard->Buttons()).contains(ID_APP_ABOUT));
+    edit->hide();
+    dialog->close();
+
+    Restart();
+    help = MainFrame()->GetMenus()[4];
+    EXPECT_EQ(Shown(help), QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).first(), "&Print...\tCtrl+P");
+    // Other menus stay as they were.
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[0]).size(), 13);
+    MainFrame()->GetCustomMenus()->ResetAll();
+    EXPECT_EQ(Shown(help), QStringList({"&About Karvello..."}));
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 5);
+    Restart();
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
+}
+
+TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_NEW);
+    ASSERT_EQ(FrameCount(), 2);
+    CustomizeDialog* dialog = OpenCustomize();
+    dialog->Pages()->setCurrentIndex(2);
+    dialog->SelectKeyCommand(ID_FILE_CLOSE);
+    EXPECT_TRUE(dialog->CurrentKeys().isEmpty());
+    // A key in use is shown before it is taken.
+    dialog->SetNewKey(QKeySequence("Ctrl+N"));
+    EXPECT_EQ(dialog->AssignedTo(), "Assigned to: New");
+    dialog->SetNewKey(QKeySequence("Ctrl+Shift+W"));
+    EXPECT_EQ(dialog->AssignedTo(), "");
+    dialog->AssignKey();
+    EXPECT_EQ(dialog->CurrentKeys(), QStringList({QKeySequence("Ctrl+Shift+W").toString(QKeySequence::NativeText)}));
+    CommandRouter* router = MainFrame()->GetRouter();
+    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+Shift+W")), ID_FILE_CLOSE);
+    EXPECT_TRUE(router->action(ID_FILE_CLOSE)->text().startsWith("&Close\t"));
+    dialog->close();
+    Settle();
+
+    // The key runs the command, also with the menu bar hidden.
+    Bars()->MenuBarPane()->hide();
+    MainFrame()->activateWindow();
+    QApplication::setActiveWindow(MainFrame());
+    QTest::keyClick(MainFrame(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(FrameCount(), 1);
+
+    // Taking a key from another command.
+    router->SetKeys(ID_FILE_CLOSE, {QKeySequence("Ctrl+Shift+W"), QKeySequence("Ctrl+O")});
+    EXPECT_TRUE(router->Keys(ID_FILE_OPEN).isEmpty());
+    EXPECT_EQ(router->action(ID_FILE_OPEN)->text(), "&Open...");
+
+    Restart();
+    router = MainFrame()->GetRouter();
+    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+Shift+W")), ID_FILE_CLOSE);
+    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+O")), ID_FILE_CLOSE);
+
+    dialog = OpenCustomize();
+    seams.answers = {MsgAnswer::Yes};
+    dialog->ResetKeys();
+    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+O")), ID_FILE_OPEN);
+    EXPECT_EQ(router->action(ID_FILE_OPEN)->text(), "&Open...\tCtrl+O");
+    EXPECT_EQ(router->action(ID_FILE_CLOSE)->text(), "&Close");
+    Restart();
+    EXPECT_EQ(MainFrame()->GetRouter()->CommandForKey(QKeySequence("Ctrl+Shift+W")), 0);
+}
+
+TEST_F(BarsTest, PersonalisedMenusShowBasicAndUsedCommandsUntilExpanded)
+{
+    ASSERT_TRUE(Start());
+    QMenu* file = MainFrame()->GetMenus()[0];
+    const QStringList basic({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "-", "&Print...\tCtrl+P",
+                             "-", "Recent File", "-", "E&xit"});
+    file->popup(QPoint(0, 0));
+    Settle();
+    EXPECT_EQ(Shown(file), basic);
+    file->hide();
+    Settle();
+    EXPECT_EQ(Shown(file).size(), 13);  // all of it for everyone else
+
+    // Used once, shown from then on.
+    Command(ID_FILE_CLOSE);
+    Command(ID_FILE_NEW);
+    file->popup(QPoint(0, 0));
+    Settle();
+    QStringList used = basic;
+    used.insert(2, "&Close");
+    EXPECT_EQ(Shown(file), used);
+    // The expand item at the bottom shows the rest while the menu stays open.
+    auto* expand = file->findChild<QToolButton*>();
+    ASSERT_TRUE(expand);
+    expand->click();
+    EXPECT_EQ(Shown(file).size(), 13);
+    EXPECT_TRUE(file->isVisible());
+    file->hide();
+
+    // The Window menu keeps "&Windows..." always.
+    QMenu* window = MainFrame()->GetMenus()[3];
+    window->popup(QPoint(0, 0));
+    Settle();
+    EXPECT_TRUE(Shown(window).contains("&Windows..."));
+    EXPECT_FALSE(Shown(window).contains("S&plit"));
+    window->hide();
+
+    MainFrame()->GetPersonalMenus()->SetAlwaysFullMenus(true);
+    file->popup(QPoint(0, 0));
+    Settle();
+    EXPECT_EQ(Shown(file).size(), 13);
+    file->hide();
+
+    Restart();
+    PersonalMenus* menus = MainFrame()->GetPersonalMenus();
+    EXPECT_TRUE(menus->AlwaysFullMenus());
+    EXPECT_TRUE(menus->Used().contains(ID_FILE_CLOSE));
+    menus->SetAlwaysFullMenus(false);
+    menus->ResetUsage();
+    file = MainFrame()->GetMenus()[0];
+    file->popup(QPoint(0, 0));
+    Settle();
+    EXPECT_EQ(Shown(file), basic);
+    file->hide();
+}
+
+TEST_F(BarsTest, UserImagesAreReadOnlyFromASmallSoundFile)
+{
+    auto write = [this](const QString& name, const QImage& image) {
+        const QString path = TempPath(name);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    };
+    QImage strip(48, 15, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    EXPECT_EQ(LoadUserImages(write("three.bmp", strip)).size(), 3);
+    QImage large(640, 450, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QString tooLarge = write("large.bmp", large);
+    ASSERT_GT(QFileInfo(tooLarge).size(), kUserImagesMaxBytes);
+    EXPECT_TRUE(LoadUserImages(tooLarge).isEmpty());
+    EXPECT_TRUE(LoadUserImages(TempPath("missing.bmp")).isEmpty());
+    EXPECT_TRUE(LoadUserImages(WriteText("garbage.bmp", "BM not a bitmap at all")).isEmpty());
+    // A small file that claims a huge picture is not decoded.
+    QByteArray claim;
+    {
+        QFile file(write("claim.bmp", strip));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        claim = file.readAll();
+    }
+    const qint32 huge = 1 << 20;
+    memcpy(claim.data() + 18, &huge, 4);
+    memcpy(claim.data() + 22, &huge, 4);
+    EXPECT_TRUE(LoadUserImages(WriteText("claim.bmp", claim)).isEmpty());
+
+    // Read at start from the current folder and offered for buttons.
+    write("UserImages.bmp", strip);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(TempPath(""));
+    const bool started = Start();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Bars()->UserImages().size(), 3);
+}
+
+// The tooltip a button shows when the mouse rests on it.
+QString ShownTip(QWidget* button)
+{
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(BarsTest, TheOptionsPageSetsTooltipsIconsAndFullMenusAndTheyAreKept)
+{
+    ASSERT_TRUE(Start());
+    CommandToolBar* standard = Bars()->StandardToolBar();
+    EXPECT_EQ(ShownTip(standard->ButtonWidget(0)),
+              QStringLiteral("New (%1)").arg(QKeySequence("Ctrl+N").toString(QKeySequence::NativeText)));
+    CustomizeDialog* dialog = OpenCustomize();
+    auto click = [dialog](const QString& text) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text() == text)
+                return box->click();
+        }
+        FAIL() << text.toStdString();
+    };
+    click("Show shortcut &keys in tooltips");
+    EXPECT_EQ(ShownTip(standard->ButtonWidget(0)), "New");
+    click("Show &tooltips on toolbars");
+    EXPECT_EQ(ShownTip(standard->ButtonWidget(0)), "");
+    click("&Large icons");
+    EXPECT_EQ(standard->iconSize(), QSize(32, 32));
+    click("Al&ways show full menus");
+    EXPECT_TRUE(MainFrame()->GetPersonalMenus()->AlwaysFullMenus());
+    dialog->close();
+
+    Restart();
+    EXPECT_EQ(ShownTip(Bars()->StandardToolBar()->ButtonWidget(0)), "");
+    EXPECT_EQ(Bars()->StandardToolBar()->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(Bars()->Options().keysInToolTips);
+    EXPECT_TRUE(MainFrame()->GetPersonalMenus()->AlwaysFullMenus());
+}
