@@ -281,6 +281,8 @@ TEST_F(SaveTest, RefusesWhatItMustNotReplace)
     }
     EXPECT_EQ(Contents(locked), "old");
     EXPECT_TRUE(fs::is_empty(m_dir / "folder"));
+    // Windows removes no read-only file, not even when the test's folder goes.
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // While a save is written, its temporary file is readable by no one the target is not.
