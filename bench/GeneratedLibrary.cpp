@@ -6,7 +6,7 @@
 
 namespace {
 
-const kvl::Text kLibraryName = u"Benchmark Library";
+const kvl::Text kLibraryName = u"Benchmark";
 
 struct EntryTexts {
     kvl::Text name, artist, description, location;
@@ -20,18 +20,16 @@ std::string Number(int n, int digits)
     return std::string(std::size_t(digits) > text.size() ? std::size_t(digits) - text.size() : 0, '0') + text;
 }
 
-kvl::Text CategoryName(int c) { return kvl::TextFromUtf8("Subject " + Number(c, 7)); }
+kvl::Text CategoryName(int c) { return kvl::TextFromUtf8("Category " + Number(c, 7)); }
 
 EntryTexts Entry(int i)
 {
     const std::string n = Number(i, 6);
-    const bool isUrl = i % 10 == 9;
-    return {kvl::TextFromUtf8("Report on subject " + n + (isUrl ? ", online" : ".pdf")),
-            kvl::TextFromUtf8("A. Author, B. Writer"),
-            kvl::TextFromUtf8("Notes for entry " + n + ": keep for the archive"),
-            kvl::TextFromUtf8(isUrl ? "https://www.example.org/archive/" + n + ".html"
-                                    : "/home/reader/Documents/Archive/" + n.substr(0, 3) + "/"),
-            isUrl};
+    const bool isUrl = i % 5 == 0;
+    // The number early in the name, within what sorting compares first.
+    return {kvl::TextFromUtf8("Report " + n + " on the figures"), kvl::TextFromUtf8("Anna Lindqvist"),
+            kvl::TextFromUtf8("Notes and figures collected for the yearly review"),
+            kvl::TextFromUtf8(isUrl ? "https://example.org/r/" + n : "/home/anna/Documents/2023"), isUrl};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Made-up libraries for the benchmark programs: documents with short notes and a
-// few web addresses, about 460 bytes of file per entry. Entries and categories
+// Made-up libraries for the benchmark programs: reports with short notes, every
+// fifth a web address, about 440 bytes of file per entry. Entries and categories
 // are numbered, and their names sort in the order of their numbers.
 #include "model/Library.h"
 
