@@ -1,33 +1,57 @@
 #include "GeneratedLibrary.h"
 
+#include "model/Encoding.h"
+#include "model/Escaping.h"
 #include "model/LibraryFile.h"
 
-#include <string>
-#include <vector>
+namespace {
+
+const kvl::Text kLibraryName = u"Benchmark";
+
+struct EntryTexts {
+    kvl::Text name, artist, description, location;
+    bool isUrl;
+};
+
+// Numbers of a fixed width, so that names sort as their numbers do.
+std::string Number(int n, int digits)
+{
+    std::string text = std::to_string(n);
+    return std::string(std::size_t(digits) > text.size() ? std::size_t(digits) - text.size() : 0, '0') + text;
+}
+
+kvl::Text CategoryName(int c) { return kvl::TextFromUtf8("Category " + Number(c, 7)); }
+
+EntryTexts Entry(int i)
+{
+    const std::string n = Number(i, 6);
+    const bool isUrl = i % 5 == 0;
+    // The number early in the name, within what sorting compares first.
+    return {kvl::TextFromUtf8("Report " + n + " on the figures"), kvl::TextFromUtf8("Anna Lindqvist"),
+            kvl::TextFromUtf8("Notes and figures collected for the yearly review"),
+            kvl::TextFromUtf8(isUrl ? "https://example.org/r/" + n : "/home/anna/Documents/2023"), isUrl};
+}
+
+} // namespace
 
 void GenerateLibrary(kvl::Library& library, int entries, int categories)
 {
-    library.name = u"Benchmark Library";
+    library.name = kLibraryName;
     std::vector<kvl::Category*> shelves;
     for (int c = 0; c < categories; ++c) {
         auto* category = new kvl::Category;
-        category->name = kvl::TextFromUtf8("Subject " + std::to_string(100 + c).substr(1));
+        category->name = CategoryName(c);
         library.categories.InsertSorted(category);
         shelves.push_back(category);
     }
     for (int i = 0; i < entries; ++i) {
-        const std::string n = std::to_string(1000000 + i).substr(1);
+        const EntryTexts texts = Entry(i);
         auto* entry = new kvl::FileEntry;
-        entry->artist = kvl::TextFromUtf8("A. Author, B. Writer");
-        entry->description = kvl::TextFromUtf8("Notes for entry " + n + ": keep for the archive");
-        if (i % 10 == 9) {
-            entry->isUrl = true;
-            entry->name = kvl::TextFromUtf8("Article on subject " + n);
-            entry->location = kvl::TextFromUtf8("https://www.example.org/archive/" + n + ".html");
-        } else {
-            entry->name = kvl::TextFromUtf8("Report on subject " + n + ".pdf");
-            entry->location = kvl::TextFromUtf8("/home/reader/Documents/Archive/" + n.substr(0, 3) + "/");
-        }
+        entry->name = texts.name;
+        entry->artist = texts.artist;
+        entry->description = texts.description;
+        entry->location = texts.location;
+        entry->isUrl = texts.isUrl;
         shelves[std::size_t(i % categories)]->entries.InsertSorted(entry);
     }
 }
@@ -37,4 +61,33 @@ bool WriteGeneratedLibrary(const std::filesystem::path& path, int entries, int c
     kvl::Library library;
     GenerateLibrary(library, entries, categories);
     return kvl::WriteLibraryFile(path, library).ok;
+}
+
+std::string GeneratedLibraryBytes(const std::vector<GeneratedCategory>& categories)
+{
+    kvl::Text text = u"\uFEFF<?xml version=\"1.0\" standalone=\"yes\" ?>\r\n<library name=\"";
+    kvl::AppendEscaped(kLibraryName, u'"', text);
+    text += u"\">\r\n";
+    for (const GeneratedCategory& category : categories) {
+        text += u"<category name=\"";
+        kvl::AppendEscaped(CategoryName(category.number), u'"', text);
+        text += u"\">\r\n";
+        for (const int i : category.entries) {
+            const EntryTexts e = Entry(i);
+            text += e.isUrl ? u"<file url>\r\n<name>" : u"<file>\r\n<name>";
+            kvl::AppendEscaped(e.name, u'<', text);
+            text += u"</name>\r\n<artist>";
+            kvl::AppendEscaped(e.artist, u'<', text);
+            text += u"</artist>\r\n<discreption>";
+            kvl::AppendEscaped(e.description, u'<', text);
+            text += u"</discreption>\r\n<location>";
+            kvl::AppendEscaped(e.location, u'<', text);
+            text += u"</location>\r\n</file>\r\n";
+        }
+        text += u"</category>\r\n";
+    }
+    text += u"</library>";
+    std::string bytes;
+    kvl::AppendAsUtf16Le(text, bytes);
+    return bytes;
 }

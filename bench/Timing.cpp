@@ -54,7 +54,7 @@ Timing Measure(const std::function<void()>& work)
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), CpuSecondsSoFar() - cpu};
 }
 
-Timing Run(const std::vector<std::string>& args, const std::string& output)
+Timing Run(const std::vector<std::string>& args, const std::string& output, char* const* environment)
 {
     std::vector<char*> argv;
     for (const std::string& a : args)
@@ -65,7 +65,7 @@ Timing Run(const std::vector<std::string>& args, const std::string& output)
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment ? environment : environ) != 0) {
         std::perror(argv[0]);
         std::exit(1);
     }
@@ -78,19 +78,23 @@ Timing Run(const std::vector<std::string>& args, const std::string& output)
         std::fprintf(stderr, "%s failed\n", argv[0]);
         std::exit(1);
     }
-    return {wall, CpuSeconds(usage)};
+    return {wall, CpuSeconds(usage), static_cast<double>(usage.ru_maxrss) * 1024.0};
 }
 
 Timing Median(std::vector<Timing> timings)
 {
     const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
     std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.wall < b.wall; });
-    const double wall = middle->wall;
+    Timing median;
+    median.wall = middle->wall;
     std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.cpu < b.cpu; });
-    return {wall, middle->cpu};
+    median.cpu = middle->cpu;
+    for (const Timing& t : timings)
+        median.peak = std::max(median.peak, t.peak);
+    return median;
 }
 
-Timing Times(Timing t, double factor) { return {t.wall * factor, t.cpu * factor}; }
+Timing Times(Timing t, double factor) { return {t.wall * factor, t.cpu * factor, t.peak}; }
 
 void Report(const char* what, Timing t, Timing limit, const char* against)
 {

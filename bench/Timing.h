@@ -1,7 +1,7 @@
 #pragma once
 // Timings for the benchmark programs without Qt (POSIX): wall-clock and CPU
-// seconds of a step in this process or of a whole program, medians of several
-// runs, and a row that sets a time against its limit.
+// seconds of a step in this process or of a whole program (with its peak
+// memory), medians of several runs, and a row that sets a time against its limit.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,17 +19,21 @@ RunOptions ParseRunOptions(int argc, char** argv, int defaultRuns);
 struct Timing {
     double wall = 0;
     double cpu = 0;
+    double peak = 0;  // bytes, the largest resident size of a whole program
 };
 
 // Runs `work` in this process.
 Timing Measure(const std::function<void()>& work);
 
-// Runs a program with fixed arguments (no shell), its standard output going to
-// `output`; gives its wall-clock time and the CPU time it used. Ends this
-// program when that one cannot be started or fails.
-Timing Run(const std::vector<std::string>& args, const std::string& output = "/dev/null");
+// Runs a program with fixed arguments (no shell) in `environment` (null: this
+// program's), its standard output going to `output`; gives its wall-clock time,
+// the CPU time it used and its peak memory. Ends this program when that one
+// cannot be started or fails.
+Timing Run(const std::vector<std::string>& args, const std::string& output = "/dev/null",
+           char* const* environment = nullptr);
 
-// The middle wall time and the middle CPU time (of different runs, each alone).
+// The middle wall time and the middle CPU time (of different runs, each alone),
+// and the largest peak memory.
 Timing Median(std::vector<Timing> timings);
 
 Timing Times(Timing t, double factor);

@@ -31,6 +31,18 @@ bool Open(const std::string& path, Library& library, ReadResult& result, std::os
     return false;
 }
 
+// Reads `path` for a command that goes on with what of it was taken: kExitOk,
+// or the exit status (reported, "nothing <done>") when nothing was.
+int OpenTaken(const std::string& path, Library& library, ReadResult& result, const char* done, std::ostream& err)
+{
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (result.taken)
+        return kExitOk;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    return kExitIncomplete;
+}
+
 std::string Kept(const Library& library) { return KeptText(library, Printable(library.name)); }
 
 int Save(const std::string& path, const Library& library, std::ostream& err)
@@ -124,12 +136,8 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err)
 {
     Library library;
     ReadResult result;
-    if (!Open(from, library, result, err))
-        return kExitError;
-    if (!result.taken) {
-        err << "karvello-cli: " << from << ": " << ReadStopText(result) << "; nothing saved\n";
-        return kExitIncomplete;
-    }
+    if (const int opened = OpenTaken(from, library, result, "saved", err); opened != kExitOk)
+        return opened;
     if (const int saved = Save(to, library, err); saved != kExitOk)
         return saved;
     if (ReadCompletely(result))
@@ -206,12 +214,8 @@ int Export(const std::string& path, ExportFormat format, const std::string& outp
         return ReportError(err, output + ": is the library itself; export it to another file");
     Library library;
     ReadResult result;
-    if (!Open(path, library, result, err))
-        return kExitError;
-    if (!result.taken) {
-        err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing exported\n";
-        return kExitIncomplete;
-    }
+    if (const int opened = OpenTaken(path, library, result, "exported", err); opened != kExitOk)
+        return opened;
     const auto write = [&](std::ostream& target) {
         switch (format) {
         case ExportFormat::Html: WriteBookmarks(target, library); break;

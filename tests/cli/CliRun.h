@@ -26,6 +26,15 @@ inline Outcome RunTool(const std::vector<std::string>& args, const std::string& 
     return {code, out.str(), err.str()};
 }
 
+// The arguments as one line, for telling the cases of a table apart.
+inline std::string CommandLine(const std::vector<std::string>& args)
+{
+    std::string line;
+    for (const std::string& arg : args)
+        line += arg + ' ';
+    return line;
+}
+
 inline std::string ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

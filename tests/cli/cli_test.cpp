@@ -118,10 +118,7 @@ TEST_F(CliTest, CommandTable)
          "standard input: bad JSON: number overflow"},
     };
     for (const Case& c : cases) {
-        std::string command;
-        for (const std::string& arg : c.args)
-            command += arg + ' ';
-        SCOPED_TRACE(command);
+        SCOPED_TRACE(CommandLine(c.args));
         const Outcome outcome = RunTool(c.args, c.input);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;

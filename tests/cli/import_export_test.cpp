@@ -426,10 +426,7 @@ TEST_F(ImportTest, CommandErrors)
          "karvello-cli: ./good.kvl: is the library itself; export it to another file"},
     };
     for (const Case& c : cases) {
-        std::string command;
-        for (const std::string& arg : c.args)
-            command += arg + ' ';
-        SCOPED_TRACE(command);
+        SCOPED_TRACE(CommandLine(c.args));
         const Outcome outcome = RunTool(c.args);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.out, "");

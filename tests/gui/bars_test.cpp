@@ -561,7 +561,7 @@ TEST_F(BarsTest, UserImagesAreReadOnlyFromASmallSoundFile)
 QString ShownTip(QWidget* button)
 {
     QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
     QApplication::sendEvent(button, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -178,9 +178,10 @@ TEST(SingleInstance, WithoutARuntimeFolderNoOneElseCanTakeTheNames)
         // With no folder of its own the start runs alone.
         EXPECT_FALSE(instance.HandOff({QStringLiteral("/a.kvl")}));
         EXPECT_EQ(instance.Listen(), !expected.isEmpty());
-        if (!expected.isEmpty())
+        if (!expected.isEmpty()) {
             EXPECT_EQ(QFileInfo(expected).permissions() & QFile::Permissions(0x7077),
                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
     }
     qputenv("XDG_RUNTIME_DIR", runtime);
     tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
