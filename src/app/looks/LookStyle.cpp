@@ -278,10 +278,12 @@ void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
                                    QPainter* painter, const QWidget* widget) const
 {
     if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
-        control == CC_ToolButton && button && button->arrowType != Qt::NoArrow
+        control == CC_ToolButton && button
+        && (button->arrowType != Qt::NoArrow || HoldsMenuBar(HostBar(widget)))
         && (button->features & QStyleOptionToolButton::HasMenu)
         && !(button->features & QStyleOptionToolButton::MenuButtonPopup)) {
-        // A button that is an arrow opening a menu needs no second, smaller arrow.
+        // A button that is an arrow opening a menu, or a menu's title in the menu
+        // bar's pane, needs no small arrow (on a title it covers the text).
         QStyleOptionToolButton plain(*button);
         plain.features &= ~QStyleOptionToolButton::HasMenu;
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
