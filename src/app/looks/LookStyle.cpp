@@ -434,11 +434,23 @@ void LookStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) cons
     const QColor text = !enabled ? Mix(s.menuText, s.menu, 0.55)
                                  : selected ? s.menuHotText : s.menuText;
 
-    // The column: a check or radio mark, else the item's image.
+    // The column: a check or radio mark, else the item's image; a checked item with
+    // an image (a toolbar's buttons in its customise menu) shows the image in the
+    // check's box.
     const QRect column(r.left(), r.top(), kMenuColumn, r.height());
     const bool checked = item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked;
-    if (checked) {
-        const QRect box(column.center().x() - 9, column.center().y() - 9, 18, 18);
+    const bool checkedImage = checked && !item->icon.isNull();
+    const QRect checkBox(column.center().x() - 9, column.center().y() - 9, 18, 18);
+    if (checkedImage) {
+        if (s.bevel)
+            DrawBevel(painter, checkBox, true);
+        else
+            DrawHighlight(painter, checkBox, Fill{Mix(s.menuHot.top, Qt::white, 0.3),
+                                                  Mix(s.menuHot.bottom, Qt::white, 0.3)},
+                          s.menuHotBorder);
+    }
+    if (checked && !checkedImage) {
+        const QRect box = checkBox;
         if (hasColumn && !selected)
             DrawHighlight(painter, box, Fill{Mix(s.menuHot.top, Qt::white, 0.3),
                                              Mix(s.menuHot.bottom, Qt::white, 0.3)},
