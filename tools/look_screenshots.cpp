@@ -5,6 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CKarvelloApp.h"
 #include "app/CMainFrame.h"
+#include "app/PersonalMenus.h"
 #include "app/looks/LookScheme.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandRouter.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv)
         return 1;
     }
     CMainFrame* frame = app.GetMainFrame();
+    // Every picture shows the menus whole, as they are once used; no expand item
+    // that comes and goes with the delay.
+    frame->GetPersonalMenus()->SetAlwaysFullMenus(true);
     frame->resize(820, 520);
     frame->move(0, 0);
 

@@ -506,7 +506,9 @@ void CommandToolBar::paintEvent(QPaintEvent* event)
                       : QRect(rect.left(), rect.bottom() + 1, rect.width(), 2);
     }
     QPainter painter(this);
-    painter.fillRect(mark, palette().color(QPalette::Text));
+    // In the bar's text colour, which each look keeps legible on the bar (Text is for
+    // white fields and vanishes on a dark bar).
+    painter.fillRect(mark, palette().color(QPalette::WindowText));
 }
 
 QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)

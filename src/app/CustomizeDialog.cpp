@@ -343,6 +343,7 @@ QWidget* CustomizeDialog::NewKeyboardPage()
     for (const Category& category : std::as_const(m_categories))
         m_keyCategory->addItem(category.name);
     m_keyCommands = new QListWidget;
+    m_keyCommands->setIconSize(QSize(16, 16));
     m_currentKeys = new QListWidget;
     m_newKey = new QKeySequenceEdit;
     m_assignedTo = new QLabel;
@@ -557,7 +558,9 @@ QWidget* CustomizeDialog::NewMenuPage()
         buttons->addWidget(button);
     buttons->addStretch();
     auto* looks = new QHBoxLayout;
-    looks->addWidget(new QLabel(QStringLiteral("Menu a&nimations:")));
+    auto* animationLabel = new QLabel(QStringLiteral("Menu a&nimations:"));
+    animationLabel->setBuddy(animation);
+    looks->addWidget(animationLabel);
     looks->addWidget(animation);
     looks->addWidget(shadows);
     looks->addStretch();

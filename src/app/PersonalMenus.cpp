@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -76,7 +75,8 @@ void PersonalMenus::Personalise(QMenu* menu)
     auto* expand = new QWidgetAction(menu);
     auto* button = new QToolButton;
     button->setAutoRaise(true);
-    button->setIcon(menu->style()->standardIcon(QStyle::SP_ArrowDown));
+    // An arrow the look draws, in the menu's text colour.
+    button->setArrowType(Qt::DownArrow);
     button->setToolTip(QStringLiteral("Expand"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     expand->setDefaultWidget(button);

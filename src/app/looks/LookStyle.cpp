@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <qdrawutil.h>
 
@@ -42,17 +43,41 @@ QLinearGradient VerticalGradient(const Fill& fill, int top, int bottom)
     return gradient;
 }
 
+// The toolbar a widget sits in, such as the menu bar in its movable pane.
+const QToolBar* HostBar(const QWidget* widget)
+{
+    return widget ? qobject_cast<const QToolBar*>(widget->parentWidget()) : nullptr;
+}
+
 // The fill across a whole bar: pieces of one bar drawn separately (items, the empty
-// rest) continue the same gradient.
+// rest, a bar inside a toolbar) continue the same gradient.
 void FillBar(QPainter* painter, const QRect& rect, const Fill& fill, const QWidget* widget)
 {
+    if (const QToolBar* host = HostBar(widget)) {
+        const int top = -widget->y();
+        painter->fillRect(rect, VerticalGradient(fill, top, top + host->height()));
+        return;
+    }
     const int height = widget ? widget->height() : rect.bottom() + 1;
     painter->fillRect(rect, VerticalGradient(fill, 0, height));
 }
 
-bool IsTopTab(const QStyleOptionTab* tab)
+// The pane that holds the menu bar is drawn as the menu bar was on its own.
+bool HoldsMenuBar(const QToolBar* toolBar)
 {
-    return tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::TriangularNorth;
+    return toolBar && toolBar->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The libraries' tabs along the top; a dialog's pages keep plain tabs.
+bool IsPageTabs(const QWidget* widget)
+{
+    return widget && qobject_cast<const QTabWidget*>(widget->parentWidget());
+}
+
+bool IsDocumentTab(const QStyleOptionTab* tab, const QWidget* widget)
+{
+    return (tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::TriangularNorth)
+           && !IsPageTabs(widget);
 }
 
 void SetBarPalette(QWidget* widget, const QColor& back, const QColor& text)
@@ -102,7 +127,7 @@ void LookStyle::polish(QWidget* widget)
         SetBarPalette(widget, s.bar.bottom, s.barText);
     } else if (qobject_cast<QStatusBar*>(widget)) {
         SetBarPalette(widget, s.status.bottom, s.statusText);
-    } else if (qobject_cast<QTabBar*>(widget)) {
+    } else if (qobject_cast<QTabBar*>(widget) && !IsPageTabs(widget)) {
         // The strip behind the tabs: the bar fills it with its own background.
         QLinearGradient strip(0, 0, 0, 1);
         strip.setCoordinateMode(QGradient::ObjectMode);
@@ -119,7 +144,8 @@ void LookStyle::polish(QWidget* widget)
 void LookStyle::unpolish(QWidget* widget)
 {
     if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QToolBar*>(widget)
-        || qobject_cast<QStatusBar*>(widget) || qobject_cast<QTabBar*>(widget)) {
+        || qobject_cast<QStatusBar*>(widget)
+        || (qobject_cast<QTabBar*>(widget) && !IsPageTabs(widget))) {
         widget->setPalette(QPalette());
         if (qobject_cast<QTabBar*>(widget))
             widget->setAutoFillBackground(false);
@@ -190,6 +216,8 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         return;
     case PE_FrameTabBarBase:
+        if (IsPageTabs(widget))
+            break;
         DrawTabBarBase(option, painter);
         return;
     case PE_IndicatorTabClose:
@@ -223,13 +251,13 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
         DrawToolBar(option, painter, widget);
         return;
     case CE_TabBarTabShape:
-        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsTopTab(tab)) {
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsDocumentTab(tab, widget)) {
             DrawTabShape(option, painter);
             return;
         }
         break;
     case CE_TabBarTabLabel:
-        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsTopTab(tab)) {
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsDocumentTab(tab, widget)) {
             // The text sits beside the slanted side, in the look's tab text colour.
             QStyleOptionTab label(*tab);
             label.rect.setLeft(label.rect.left() + kTabSlant);
@@ -250,10 +278,12 @@ void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
                                    QPainter* painter, const QWidget* widget) const
 {
     if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
-        control == CC_ToolButton && button && button->arrowType != Qt::NoArrow
+        control == CC_ToolButton && button
+        && (button->arrowType != Qt::NoArrow || HoldsMenuBar(HostBar(widget)))
         && (button->features & QStyleOptionToolButton::HasMenu)
         && !(button->features & QStyleOptionToolButton::MenuButtonPopup)) {
-        // A button that is an arrow opening a menu needs no second, smaller arrow.
+        // A button that is an arrow opening a menu, or a menu's title in the menu
+        // bar's pane, needs no small arrow (on a title it covers the text).
         QStyleOptionToolButton plain(*button);
         plain.features &= ~QStyleOptionToolButton::HasMenu;
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
@@ -301,7 +331,7 @@ QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         }
         break;
     case CT_TabBarTab:
-        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsTopTab(tab)) {
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && IsDocumentTab(tab, widget)) {
             const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
             return QSize(base.width() + kTabSlant, base.height() + kInactiveTabDrop);
         }
@@ -404,11 +434,23 @@ void LookStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) cons
     const QColor text = !enabled ? Mix(s.menuText, s.menu, 0.55)
                                  : selected ? s.menuHotText : s.menuText;
 
-    // The column: a check or radio mark, else the item's image.
+    // The column: a check or radio mark, else the item's image; a checked item with
+    // an image (a toolbar's buttons in its customise menu) shows the image in the
+    // check's box.
     const QRect column(r.left(), r.top(), kMenuColumn, r.height());
     const bool checked = item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked;
-    if (checked) {
-        const QRect box(column.center().x() - 9, column.center().y() - 9, 18, 18);
+    const bool checkedImage = checked && !item->icon.isNull();
+    const QRect checkBox(column.center().x() - 9, column.center().y() - 9, 18, 18);
+    if (checkedImage) {
+        if (s.bevel)
+            DrawBevel(painter, checkBox, true);
+        else
+            DrawHighlight(painter, checkBox, Fill{Mix(s.menuHot.top, Qt::white, 0.3),
+                                                  Mix(s.menuHot.bottom, Qt::white, 0.3)},
+                          s.menuHotBorder);
+    }
+    if (checked && !checkedImage) {
+        const QRect box = checkBox;
         if (hasColumn && !selected)
             DrawHighlight(painter, box, Fill{Mix(s.menuHot.top, Qt::white, 0.3),
                                              Mix(s.menuHot.bottom, Qt::white, 0.3)},
@@ -552,6 +594,10 @@ void LookStyle::DrawToolBar(const QStyleOption* option, QPainter* painter, const
     const LookScheme& s = m_scheme;
     const QRect r = option->rect;
     const auto* toolBar = qobject_cast<const QToolBar*>(widget);
+    if (HoldsMenuBar(toolBar)) {
+        FillBar(painter, r, Dock(), widget);
+        return;
+    }
     if (!s.dock.top.isValid() || !toolBar || toolBar->orientation() != Qt::Horizontal) {
         FillBar(painter, r, s.bar, widget);
         painter->setPen(s.barLine);
