@@ -12,7 +12,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # xvfb-run picks the display number; the window's shell says which it got.
   exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     echo "run.sh: no display here, so Karvello runs on the virtual display $DISPLAY." >&2
-    echo "  See it:  DISPLAY=$DISPLAY import -window root karvello.png   (Debian package imagemagick)" >&2
+    echo "  See it:  DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY import -window root karvello.png" >&2
+    echo "           (import is in the Debian package imagemagick)" >&2
     echo "  Stop it: Ctrl+C here, or kill $$" >&2
     exec "$0" "$@"' "$program" examples/sample.kvl
 fi
