@@ -136,11 +136,16 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     m_pMainFrame->RestoreBars(settings.value(QStringLiteral("Workspace/State")).toByteArray());
 
     connect(m_instance.get(), &SingleInstance::FilesReceived, this, &CKarvelloApp::OnFilesReceived);
-    // An installation registered the type itself; a build tree or a copied program
-    // registers it for the user, naming where it runs from.
+    // An installation registered the type itself, and drops what a build tree run
+    // before registered for the user, which would hide it; a build tree or a copied
+    // program registers the type for the user, naming where it runs from.
     const QString program = QCoreApplication::applicationFilePath();
-    if (m_places.registerFileType && !InstalledWithFileType(program))
-        RegisterFileType(program);
+    if (m_places.registerFileType) {
+        if (InstalledWithFileType(program))
+            RemoveStaleFileType(program);
+        else
+            RegisterFileType(program);
+    }
 
     const QList<RecoveredFile> left = m_recovery->BeginSession();
     if (file.isEmpty())

@@ -48,6 +48,7 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions&)
 
 const QString kMimeType = QStringLiteral("application/x-karvello");
 const QString kPackageFile = QStringLiteral("mime/packages/karvello.xml");
+const QString kDesktopFile = QStringLiteral("applications/karvello.desktop");
 
 bool IsKvlGlob(QStringView pattern)
 {
@@ -98,6 +99,23 @@ bool PackageOwnedByOther(const QString& path)
     return false;
 }
 
+bool PackageDefinesOnlyOurs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    bool ours = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"mime-type")
+            continue;
+        if (xml.attributes().value(QLatin1String("type")) != kMimeType)
+            return false;
+        ours = true;
+    }
+    return ours && !xml.hasError();
+}
+
 bool OwnedByOther(const QString& dataHome, const QStringList& systemDirs)
 {
     // The user's own packages count even before their database is rebuilt; the
@@ -130,18 +148,58 @@ QString ExecArgument(const QString& path)
     return quoted;
 }
 
+// Marks a per-user entry as written here, so an installed program knows it for ours.
+const QByteArray kRegisteredMark = "X-Karvello-Registered=true";
+
 // The installation's entry with its Exec line naming the program; empty without one.
-QByteArray DesktopEntry(const QByteArray& installed, const QString& executablePath)
+QByteArray DesktopEntry(const QByteArray& installed, const QString& executablePath, bool marked = true)
 {
-    QList<QByteArray> lines = installed.split('\n');
+    QList<QByteArray> lines;
     bool replaced = false;
-    for (QByteArray& line : lines) {
-        if (line.startsWith("Exec=")) {
-            line = "Exec=" + ExecArgument(executablePath).toUtf8() + " %F";
-            replaced = true;
+    for (const QByteArray& line : installed.split('\n')) {
+        if (!line.startsWith("Exec=")) {
+            lines.append(line);
+            continue;
         }
+        lines.append("Exec=" + ExecArgument(executablePath).toUtf8() + " %F");
+        if (marked)
+            lines.append(kRegisteredMark);
+        replaced = true;
     }
     return replaced ? lines.join('\n') : QByteArray();
+}
+
+// The program an entry's Exec line starts: the escapes of the value undone, then
+// the first argument's quoting. Empty without one.
+QString ExecProgram(const QByteArray& entry)
+{
+    for (const QByteArray& line : entry.split('\n')) {
+        if (!line.startsWith("Exec="))
+            continue;
+        const QString value = QString::fromUtf8(line.mid(5));
+        QString command;
+        for (qsizetype at = 0; at < value.size(); ++at) {
+            QChar c = value[at];
+            if (c == u'\\' && at + 1 < value.size()) {
+                c = value[++at];
+                c = c == u's' ? QChar(u' ') : c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c == u'r' ? QChar(u'\r') : c;
+            }
+            command += c;
+        }
+        command.replace(QStringLiteral("%%"), QStringLiteral("%"));
+        if (!command.startsWith(u'"'))
+            return command.section(u' ', 0, 0);
+        QString program;
+        for (qsizetype at = 1; at < command.size(); ++at) {
+            if (command[at] == u'"')
+                return program;
+            if (command[at] == u'\\' && at + 1 < command.size())
+                ++at;
+            program += command[at];
+        }
+        return QString();
+    }
+    return QString();
 }
 
 enum class WriteResult { Unchanged, Written, Failed };
@@ -164,6 +222,21 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where the icons go in the user's data folder, and what they hold.
+QList<std::pair<QString, QByteArray>> Icons(const FileTypeRegistrationOptions& options, const QDir& home)
+{
+    QList<std::pair<QString, QByteArray>> icons;
+    for (const auto& [icon, target] : {
+             std::pair{options.appIcon, QStringLiteral("icons/hicolor/scalable/apps/karvello.svg")},
+             std::pair{options.documentIcon,
+                       QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-karvello.svg")}}) {
+        const QByteArray image = ReadAll(icon);
+        if (!image.isEmpty())
+            icons.append({home.filePath(target), image});
+    }
+    return icons;
 }
 
 void StartTool(const QString& program, const QString& folder)
@@ -197,20 +270,12 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions& 
 
     const QDir home(dataHome);
     const QString packagePath = home.filePath(kPackageFile);
-    const QString desktopPath = home.filePath(QStringLiteral("applications/karvello.desktop"));
+    const QString desktopPath = home.filePath(kDesktopFile);
     const QByteArray package = ReadAll(options.mimePackage);
     const QByteArray entry = DesktopEntry(ReadAll(options.desktopEntry), exe);
     if (package.isEmpty() || entry.isEmpty())
         return false;
-    QList<std::pair<QString, QByteArray>> icons;
-    for (const auto& [icon, target] : {
-             std::pair{options.appIcon, QStringLiteral("icons/hicolor/scalable/apps/karvello.svg")},
-             std::pair{options.documentIcon,
-                       QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-karvello.svg")}}) {
-        const QByteArray image = ReadAll(icon);
-        if (!image.isEmpty())
-            icons.append({home.filePath(target), image});
-    }
+    const QList<std::pair<QString, QByteArray>> icons = Icons(options, home);
     // Ours in place and up to date, as at every start but the first: nothing would
     // be written, so who else claims the type need not be read.
     bool current = ReadAll(packagePath) == package && ReadAll(desktopPath) == entry;
@@ -235,6 +300,51 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions& 
     return written && mime != WriteResult::Failed && desktop != WriteResult::Failed;
 }
 
+bool SameProgram(const QString& named, const QString& executablePath)
+{
+    const QFileInfo a(named), b(executablePath);
+    if (a.absoluteFilePath() == b.absoluteFilePath())
+        return true;
+    const QString canonical = a.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == b.canonicalFilePath();
+}
+
+bool RemoveStale(const QString& executablePath, const FileTypeRegistrationOptions& options)
+{
+    const QString dataHome = options.dataHome.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        : options.dataHome;
+    if (dataHome.isEmpty())
+        return false;
+    const QDir home(dataHome);
+    const QString desktopPath = home.filePath(kDesktopFile);
+    // At nearly every start there is none.
+    if (!QFileInfo::exists(desktopPath))
+        return false;
+    // Ours carry the mark; before the mark, ours were the installation's entry with
+    // only the Exec line changed. An entry someone else wrote is neither.
+    const QByteArray entry = ReadAll(desktopPath);
+    const QString program = ExecProgram(entry);
+    const bool ours = entry.split('\n').contains(kRegisteredMark)
+        || (!program.isEmpty() && entry == DesktopEntry(ReadAll(options.desktopEntry), program, false));
+    if (!ours || SameProgram(program, executablePath) || !QFile::remove(desktopPath))
+        return false;
+
+    // The type and icons written with it, where they are still only ours.
+    const QString packagePath = home.filePath(kPackageFile);
+    const bool packageRemoved = PackageDefinesOnlyOurs(packagePath) && QFile::remove(packagePath);
+    for (const auto& [path, image] : Icons(options, home)) {
+        if (ReadAll(path) == image)
+            QFile::remove(path);
+    }
+    if (options.updateDatabases) {
+        if (packageRemoved)
+            StartTool(QStringLiteral("update-mime-database"), home.filePath(QStringLiteral("mime")));
+        StartTool(QStringLiteral("update-desktop-database"), home.filePath(QStringLiteral("applications")));
+    }
+    return true;
+}
+
 #endif
 } // namespace
 
@@ -252,4 +362,20 @@ bool RegisterFileType(const QString& executablePath)
 bool RegisterFileType(const QString& executablePath, const FileTypeRegistrationOptions& options)
 {
     return Register(executablePath, options);
+}
+
+bool RemoveStaleFileType(const QString& executablePath)
+{
+    return RemoveStaleFileType(executablePath, FileTypeRegistrationOptions());
+}
+
+bool RemoveStaleFileType(const QString& executablePath, const FileTypeRegistrationOptions& options)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(executablePath);
+    Q_UNUSED(options);
+    return false;
+#else
+    return RemoveStale(executablePath, options);
+#endif
 }

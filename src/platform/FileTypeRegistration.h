@@ -28,6 +28,14 @@ struct FileTypeRegistrationOptions {
 bool RegisterFileType(const QString& executablePath);
 bool RegisterFileType(const QString& executablePath, const FileTypeRegistrationOptions& options);
 
+// Linux: removes the user's entries that a program run from elsewhere (a build tree)
+// registered and that name another program, with the type and icons written with
+// them, so an installation's own entries are in force again. Leaves entries another
+// program wrote. Returns whether any were removed; looks up one file where there are
+// none. Does nothing on Windows.
+bool RemoveStaleFileType(const QString& executablePath);
+bool RemoveStaleFileType(const QString& executablePath, const FileTypeRegistrationOptions& options);
+
 // Whether the program runs from an installation that registered the type itself: its
 // data folder, found relative to the program, holds our desktop entry.
 bool InstalledWithFileType(const QString& executablePath);

@@ -157,4 +157,53 @@ TEST_F(FileTypeRegistrationTest, OursInPlaceIsLeftAlone)
     EXPECT_TRUE(RegisterFileType(QStringLiteral("/opt/karvello"), m_options));
     EXPECT_TRUE(Read("applications/karvello.desktop").contains(QStringLiteral("Exec=\"/opt/karvello\" %F")));
 }
+
+
+TEST_F(FileTypeRegistrationTest, AnInstallationRemovesWhatABuildTreeRegistered)
+{
+    const QString installed = QStringLiteral("/usr/bin/karvello");
+    // Whatever characters the build tree's path holds, the entry is known to name it.
+    for (const char* buildTree : {"/home/u/karvello/build/src/app/karvello", "/opt/100% $x \"a\\b`/karvello"}) {
+        ASSERT_TRUE(RegisterFileType(QString::fromUtf8(buildTree), m_options)) << buildTree;
+        EXPECT_FALSE(RemoveStaleFileType(QString::fromUtf8(buildTree), m_options)) << buildTree;
+        EXPECT_TRUE(QFileInfo::exists(Home("applications/karvello.desktop"))) << buildTree;
+
+        EXPECT_TRUE(RemoveStaleFileType(installed, m_options)) << buildTree;
+        for (const char* file : kWritten)
+            EXPECT_FALSE(QFileInfo::exists(Home(file))) << buildTree << ": " << file;
+        EXPECT_FALSE(RemoveStaleFileType(installed, m_options)) << buildTree;
+    }
+}
+
+TEST_F(FileTypeRegistrationTest, AnInstallationRemovesOnlyOurStaleEntries)
+{
+    QFile installedEntry(m_options.desktopEntry);
+    ASSERT_TRUE(installedEntry.open(QIODevice::ReadOnly));
+    const QByteArray entry = installedEntry.readAll();
+    QByteArray unmarked = entry;
+    unmarked.replace("Exec=karvello %F", "Exec=\"/home/u/build/karvello\" %F");
+    QByteArray edited = unmarked;
+    edited.replace("Name=Karvello", "Name=My libraries");
+    const struct {
+        const char* what;
+        QByteArray entry;
+        bool removed;
+    } cases[] = {
+        {"written before entries were marked", unmarked, true},
+        {"the installation's own, copied by a menu editor", entry, false},
+        {"ours, edited by hand", edited, false},
+        {"another program's", "[Desktop Entry]\nType=Application\nName=Other\nExec=\"/opt/other\" %F\n", false},
+    };
+    const QByteArray othersPackage =
+        "<?xml version=\"1.0\"?><mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+        "<mime-type type=\"application/x-karvello\"/><mime-type type=\"application/x-other\"/></mime-info>";
+    for (const auto& c : cases) {
+        Put(QStringLiteral("home/applications/karvello.desktop"), c.entry);
+        // A package that also defines another program's type is not only ours.
+        Put(QStringLiteral("home/mime/packages/karvello.xml"), othersPackage);
+        EXPECT_EQ(RemoveStaleFileType(QStringLiteral("/usr/bin/karvello"), m_options), c.removed) << c.what;
+        EXPECT_EQ(QFileInfo::exists(Home("applications/karvello.desktop")), !c.removed) << c.what;
+        EXPECT_EQ(Read("mime/packages/karvello.xml").toUtf8(), othersPackage) << c.what;
+    }
+}
 #endif
