@@ -137,27 +137,15 @@ public:
         Link(head, tail, x, before);
     }
 
-    // With `arrangeIn`, the new records (pointed to by nothing else) move to
-    // new places there, in list order.
-    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, LibraryMemory* arrangeIn)
+    // With `arrange`, the new records (pointed to by nothing else) trade
+    // places among themselves, so that list order is their order in memory.
+    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, bool arrange)
     {
-        Scratch<Record*> arranged;
-        std::size_t chained = 0;
-        for (const Record* r = head; r; r = r->next)
-            ++chained;
         Scratch<Keyed> keyed;
-        Scratch<Record*> all;        // the list as it will be
-        Scratch<std::size_t> place;  // where each new record goes in `all`
-        Scratch<std::size_t> old;    // where the records already there go
         bool room = false;
         try {
             if (m_indexed) {
                 keyed.reserve(records.size());
-                all.reserve(chained + records.size());
-                place.resize(records.size());
-                old.reserve(chained);
-                if (arrangeIn)
-                    arranged.resize(records.size());
                 room = true;
             }
         } catch (const std::bad_alloc&) {
@@ -167,52 +155,44 @@ public:
                 InsertSorted(head, tail, r);
             return;
         }
+        const std::size_t shared = SharedPrefix(records);
         for (std::size_t i = 0; i < records.size(); ++i)
-            keyed.push_back(KeyOf(records[i]->name, i));
+            keyed.push_back(KeyOf(records[i]->name, shared, i));
         // Ascending names; among equal names the later record first, where
         // InsertSorted would have put it.
         std::sort(keyed.begin(), keyed.end(), [&records](const Keyed& a, const Keyed& b) {
             const int c = Compare(a, *records[a.order], b, *records[b.order]);
             return c != 0 ? c < 0 : a.order > b.order;
         });
-        if (arrangeIn)
-            Arrange(records, keyed, *arrangeIn, arranged);
-        Record* const* linked = arrangeIn ? arranged.data() : records.data();
+        if (arrange)
+            Arrange(records, keyed);
+
         // Each new record goes in front of the first record already there whose
-        // name is >= its own.
+        // name is >= its own; the chain is linked in list order as it is merged.
         Record* before = head;
-        Keyed beforeKey = before ? KeyOf(before->name, 0) : Keyed{};
-        const auto takeBefore = [&] {
-            old.push_back(all.size());
-            all.push_back(before);
-            before = before->next;
-            if (before)
-                beforeKey = KeyOf(before->name, 0);
+        Record* last = nullptr;
+        const auto append = [&](Record* r) {
+            r->prev = last;
+            (last ? last->next : head) = r;
+            last = r;
         };
         for (const Keyed& k : keyed) {
-            while (before && Compare(beforeKey, *before, k, *linked[k.order]) < 0)
-                takeBefore();
-            place[k.order] = all.size();
-            all.push_back(linked[k.order]);
+            Record* r = records[k.order];
+            while (before && before->name < r->name) {
+                Record* next = before->next;
+                append(before);
+                before = next;
+            }
+            append(r);
         }
-        while (before)
-            takeBefore();
-
-        // Linked in the order the new records were made, which is mostly their
-        // order in memory too.
-        const auto link = [&all](std::size_t at) {
-            all[at]->prev = at > 0 ? all[at - 1] : nullptr;
-            all[at]->next = at + 1 < all.size() ? all[at + 1] : nullptr;
-        };
-        for (const std::size_t at : place)
-            link(at);
-        for (const std::size_t at : old)
-            link(at);
-        head = all.empty() ? nullptr : all.front();
-        tail = all.empty() ? nullptr : all.back();
+        for (; before; before = before->next)
+            append(before);
+        if (last)
+            last->next = nullptr;
+        tail = last;
         m_index.Clear();
         Index([&] {
-            for (Record* r : all)
+            for (Record* r = head; r; r = r->next)
                 m_index.PushBack(r);
         });
     }
@@ -293,14 +273,15 @@ public:
     }
 
 private:
-    // A name's first code units, packed so that comparing the packs compares
-    // those units; sorting on them touches the records only on a tie.
+    // A name's first code units behind the prefix every name of the batch
+    // shares, packed so that comparing the packs compares those units; sorting
+    // on them touches the records only on a tie.
     struct Keyed {
-        std::array<std::uint64_t, 4> prefix;
+        std::array<std::uint64_t, 2> prefix;
         std::size_t order;  // the record's place in the batch
     };
 
-    // Compares two names, looking at the records only when the prefixes tie.
+    // Compares two names of a batch, looking at the records only when the packs tie.
     static int Compare(const Keyed& a, const Record& ra, const Keyed& b, const Record& rb)
     {
         for (std::size_t i = 0; i < a.prefix.size(); ++i)
@@ -309,41 +290,55 @@ private:
         return ra.name.compare(rb.name);
     }
 
-    static Keyed KeyOf(Name name, std::size_t order)
+    static Keyed KeyOf(Name name, std::size_t skip, std::size_t order)
     {
         Keyed k{{}, order};
+        name.remove_prefix(skip);
         const std::size_t n = std::min<std::size_t>(name.size(), 4 * k.prefix.size());
         for (std::size_t i = 0; i < n; ++i)
             k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
         return k;
     }
 
-    // Moves the records, in list order, into new records made one after the
-    // other in `memory` (the old ones stay there, empty) and gives them in
-    // `arranged`, `keyed` pointing into it. Out of memory part of the way, the
-    // rest stay where they are.
-    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed, LibraryMemory& memory,
-                        Scratch<Record*>& arranged)
+    // The number of code units all the names begin with.
+    static std::size_t SharedPrefix(const std::vector<Record*>& records)
     {
-        // The old records are read in no order: ask for them, and further
-        // ahead for the pointers to them, well before they are needed.
-        constexpr std::size_t kAhead = 16;
-        std::size_t k = 0;
-        try {
-            for (; k < keyed.size(); ++k) {
-                if (k + 2 * kAhead < keyed.size())
-                    Prefetch(&records[keyed[k + 2 * kAhead].order]);
-                if (k + kAhead < keyed.size())
-                    Prefetch(records[keyed[k + kAhead].order]);
-                Record* fresh = memory.Make<Record>();
-                *fresh = std::move(*records[keyed[k].order]);
-                arranged[k] = fresh;
-                keyed[k].order = k;
-            }
-        } catch (const std::bad_alloc&) {
-            for (; k < keyed.size(); ++k) {
-                arranged[k] = records[keyed[k].order];
-                keyed[k].order = k;
+        if (records.empty())
+            return 0;
+        const Name first = records.front()->name;
+        std::size_t shared = first.size();
+        for (const Record* r : records) {
+            const Name name = r->name;
+            const std::size_t n = std::min(shared, name.size());
+            shared = static_cast<std::size_t>(std::mismatch(first.begin(), first.begin() + n, name.begin()).first
+                                              - first.begin());
+            if (shared == 0)
+                break;
+        }
+        return shared;
+    }
+
+    // Moves the records along cycles of the sort's permutation, so that the
+    // k-th record in memory order ends holding the k-th in list order, and
+    // points `keyed` at them. Nothing is allocated: no new memory is touched.
+    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed)
+    {
+        // A place is done once its key points at itself.
+        for (std::size_t start = 0; start < keyed.size(); ++start) {
+            if (keyed[start].order == start)
+                continue;
+            Record held = std::move(*records[start]);
+            std::size_t at = start;
+            for (;;) {
+                const std::size_t from = keyed[at].order;
+                keyed[at].order = at;
+                if (from == start) {
+                    *records[at] = std::move(held);
+                    break;
+                }
+                Prefetch(records[keyed[from].order]);
+                *records[at] = std::move(*records[from]);
+                at = from;
             }
         }
     }
@@ -441,17 +436,17 @@ void FileEntryList::InsertSorted(FileEntry* entry)
     ++m_count;
 }
 
-void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries) { InsertAll(entries, nullptr); }
+void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries) { InsertAll(entries, false); }
 
-void FileEntryList::InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries, LibraryMemory& memory)
+void FileEntryList::InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries)
 {
-    InsertAll(entries, &memory);
+    InsertAll(entries, true);
 }
 
-void FileEntryList::InsertAll(const std::vector<FileEntry*>& entries, LibraryMemory* arrangeIn)
+void FileEntryList::InsertAll(const std::vector<FileEntry*>& entries, bool arrange)
 {
     try {
-        TheIndex().InsertAll(head, tail, entries, arrangeIn);
+        TheIndex().InsertAll(head, tail, entries, arrange);
     } catch (const std::bad_alloc&) {
         for (FileEntry* entry : entries)
             Dispose(entry);
@@ -491,16 +486,16 @@ void CategoryList::InsertSorted(Category* category)
     ++m_count;
 }
 
-void CategoryList::InsertAllSorted(const std::vector<Category*>& categories) { InsertAll(categories, nullptr); }
+void CategoryList::InsertAllSorted(const std::vector<Category*>& categories) { InsertAll(categories, false); }
 
-void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories, LibraryMemory& memory)
+void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories)
 {
-    InsertAll(categories, &memory);
+    InsertAll(categories, true);
 }
 
-void CategoryList::InsertAll(const std::vector<Category*>& categories, LibraryMemory* arrangeIn)
+void CategoryList::InsertAll(const std::vector<Category*>& categories, bool arrange)
 {
-    m_index->InsertAll(head, tail, categories, arrangeIn);
+    m_index->InsertAll(head, tail, categories, arrange);
     m_count += categories.size();
 }
 
