@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <tuple>
+#include <utility>
 
 namespace kvl {
 
@@ -155,15 +157,12 @@ public:
                 InsertSorted(head, tail, r);
             return;
         }
+        // The later record first, so that a stable sort leaves equal names
+        // where InsertSorted would have put them.
         const std::size_t shared = SharedPrefix(records);
-        for (std::size_t i = 0; i < records.size(); ++i)
+        for (std::size_t i = records.size(); i-- > 0;)
             keyed.push_back(KeyOf(records[i]->name, shared, i));
-        // Ascending names; among equal names the later record first, where
-        // InsertSorted would have put it.
-        std::sort(keyed.begin(), keyed.end(), [&records](const Keyed& a, const Keyed& b) {
-            const int c = Compare(a, *records[a.order], b, *records[b.order]);
-            return c != 0 ? c < 0 : a.order > b.order;
-        });
+        Sort(keyed, records);
         if (arrange)
             Arrange(records, keyed);
 
@@ -298,6 +297,62 @@ private:
         for (std::size_t i = 0; i < n; ++i)
             k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
         return k;
+    }
+
+    // Ascending names; among equal names the later record first.
+    static void Sort(Scratch<Keyed>& keyed, const std::vector<Record*>& records)
+    {
+        const auto before = [&records](const Keyed& a, const Keyed& b) {
+            const int c = Compare(a, *records[a.order], b, *records[b.order]);
+            return c != 0 ? c < 0 : a.order > b.order;
+        };
+        if (!SortPacks(keyed)) {
+            std::sort(keyed.begin(), keyed.end(), before);
+            return;
+        }
+        // Equal packs, in the order they came, still need their names compared.
+        const auto samePack = [](const Keyed& a, const Keyed& b) { return a.prefix == b.prefix; };
+        for (auto run = keyed.begin(); run != keyed.end();) {
+            const auto end = std::find_if_not(run + 1, keyed.end(), [&](const Keyed& k) { return samePack(k, *run); });
+            if (end - run > 1)
+                std::sort(run, end, before);
+            run = end;
+        }
+    }
+
+    // A stable radix sort on the packs, a code unit at a time, the last one
+    // first; false when there are too few keys for it to pay, or no memory.
+    static bool SortPacks(Scratch<Keyed>& keyed)
+    {
+        constexpr std::size_t kUnits = 4 * std::tuple_size<decltype(Keyed::prefix)>::value;
+        constexpr std::size_t kValues = std::size_t{1} << 16;
+        if (keyed.size() < kValues / 8)
+            return false;
+        Scratch<Keyed> other;
+        Scratch<std::size_t> counts;
+        try {
+            other.resize(keyed.size());
+            counts.resize(kValues);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (std::size_t unit = kUnits; unit-- > 0;) {
+            const auto valueOf = [unit](const Keyed& k) {
+                return static_cast<std::size_t>(k.prefix[unit / 4] >> (48 - 16 * (unit % 4))) & (kValues - 1);
+            };
+            std::fill(counts.begin(), counts.end(), 0);
+            for (const Keyed& k : keyed)
+                ++counts[valueOf(k)];
+            if (counts[valueOf(keyed.front())] == keyed.size())
+                continue;  // the same in every name: nothing to order
+            std::size_t start = 0;
+            for (std::size_t& count : counts)
+                start += std::exchange(count, start);
+            for (const Keyed& k : keyed)
+                other[counts[valueOf(k)]++] = k;
+            keyed.swap(other);
+        }
+        return true;
     }
 
     // The number of code units all the names begin with.
