@@ -378,20 +378,35 @@ private:
     // points `keyed` at them. Nothing is allocated: no new memory is touched.
     static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed)
     {
+        // Each step of a cycle waits for the one before: a scout runs a few
+        // steps ahead and asks for what they will read.
+        constexpr int kAhead = 12;
         // A place is done once its key points at itself.
         for (std::size_t start = 0; start < keyed.size(); ++start) {
             if (keyed[start].order == start)
                 continue;
+            std::size_t scout = start;
+            bool scouted = false;  // the scout is back at the start
+            const auto advance = [&] {
+                if (scouted)
+                    return;
+                scout = keyed[scout].order;
+                scouted = scout == start;
+                Prefetch(&keyed[keyed[scout].order]);
+                Prefetch(records[scout]);
+            };
+            for (int i = 0; i < kAhead; ++i)
+                advance();
             Record held = std::move(*records[start]);
             std::size_t at = start;
             for (;;) {
+                advance();
                 const std::size_t from = keyed[at].order;
                 keyed[at].order = at;
                 if (from == start) {
                     *records[at] = std::move(held);
                     break;
                 }
-                Prefetch(records[keyed[from].order]);
                 *records[at] = std::move(*records[from]);
                 at = from;
             }
