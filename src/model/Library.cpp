@@ -373,43 +373,39 @@ private:
         return shared;
     }
 
-    // Moves the records along cycles of the sort's permutation, so that the
-    // k-th record in memory order ends holding the k-th in list order, and
-    // points `keyed` at them. Nothing is allocated: no new memory is touched.
+    // Swaps the records into place front to back, so that the k-th record in
+    // memory order ends holding the k-th in list order, and points `keyed` at
+    // them. No step waits on the one before: what a step will read is asked
+    // for well ahead. Without memory to keep track, the records stay put.
     static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed)
     {
-        // Each step of a cycle waits for the one before: a scout runs a few
-        // steps ahead and asks for what they will read.
-        constexpr int kAhead = 12;
-        // A place is done once its key points at itself.
-        for (std::size_t start = 0; start < keyed.size(); ++start) {
-            if (keyed[start].order == start)
-                continue;
-            std::size_t scout = start;
-            bool scouted = false;  // the scout is back at the start
-            const auto advance = [&] {
-                if (scouted)
-                    return;
-                scout = keyed[scout].order;
-                scouted = scout == start;
-                Prefetch(&keyed[keyed[scout].order]);
-                Prefetch(records[scout]);
-            };
-            for (int i = 0; i < kAhead; ++i)
-                advance();
-            Record held = std::move(*records[start]);
-            std::size_t at = start;
-            for (;;) {
-                advance();
-                const std::size_t from = keyed[at].order;
-                keyed[at].order = at;
-                if (from == start) {
-                    *records[at] = std::move(held);
-                    break;
-                }
-                *records[at] = std::move(*records[from]);
-                at = from;
+        const std::size_t n = keyed.size();
+        Scratch<std::size_t> placeOf;  // where each record of the batch is now
+        Scratch<std::size_t> heldIn;   // whose record each place holds now
+        try {
+            placeOf.resize(n);
+            heldIn.resize(n);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            placeOf[i] = heldIn[i] = i;
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k + 3 * kAhead < n)
+                Prefetch(&placeOf[keyed[k + 3 * kAhead].order]);
+            if (k + 2 * kAhead < n)
+                Prefetch(&records[placeOf[keyed[k + 2 * kAhead].order]]);
+            if (k + kAhead < n)
+                Prefetch(records[placeOf[keyed[k + kAhead].order]]);
+            const std::size_t from = placeOf[keyed[k].order];
+            if (from != k) {
+                std::swap(*records[k], *records[from]);
+                const std::size_t displaced = heldIn[k];
+                heldIn[from] = displaced;
+                placeOf[displaced] = from;
             }
+            keyed[k].order = k;
         }
     }
 
