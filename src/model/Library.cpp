@@ -175,12 +175,28 @@ public:
             (last ? last->next : head) = r;
             last = r;
         };
+        // A record already there that lacks the batch's shared beginning stands
+        // on the same side of every new one; one that has it compares by key,
+        // so that the new records' texts are read on ties only.
+        const Name beginning = records.empty() ? Name() : Name(records.front()->name).substr(0, shared);
+        Keyed beforeKey{};
+        int side = 0;  // below or above every new record, or 0: by key
+        const auto look = [&] {
+            const Name name = before->name;
+            side = name.compare(0, shared, beginning) == 0 ? 0 : name < beginning ? -1 : 1;
+            if (side == 0)
+                beforeKey = KeyOf(name, shared, 0);
+        };
+        if (before)
+            look();
         for (const Keyed& k : keyed) {
             Record* r = records[k.order];
-            while (before && before->name < r->name) {
+            while (before && (side < 0 || (side == 0 && Compare(beforeKey, *before, k, *r) < 0))) {
                 Record* next = before->next;
                 append(before);
                 before = next;
+                if (before)
+                    look();
             }
             append(r);
         }

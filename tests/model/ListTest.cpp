@@ -229,13 +229,13 @@ TEST(FileEntryList, InsertsABatchAsOneByOne)
         std::vector<FileEntry*> batch;
         const int n = static_cast<int>(round % 40 == 0 ? 20000 : round % 20 == 0 ? 3000 : random() % 40);
         for (int i = 0; i < n; ++i) {
+            const bool before = round % 2 && i < n / 3;  // in the list before the batch
             auto* a = new FileEntry;
-            // Every third batch all with one long beginning.
-            const Text& stem = round % 3 == 0 ? stems[3] : stems[random() % std::size(stems)];
+            // Every third batch all with one long beginning, the list before it not.
+            const Text& stem = round % 3 == 0 && !before ? stems[3] : stems[random() % std::size(stems)];
             a->name = stem + Text(random() % 3, u'0' + random() % 3);
             a->location = T(std::to_string(i));  // the entry's identity, moving along when records trade
             auto* b = new FileEntry(*a);
-            const bool before = round % 2 && i < n / 3;  // in the list before the batch
             if (before)
                 batched.InsertSorted(a);
             else
