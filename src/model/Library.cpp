@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <tuple>
+#include <utility>
 
 namespace kvl {
 
@@ -137,27 +139,15 @@ public:
         Link(head, tail, x, before);
     }
 
-    // With `arrangeIn`, the new records (pointed to by nothing else) move to
-    // new places there, in list order.
-    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, LibraryMemory* arrangeIn)
+    // With `arrange`, the new records (pointed to by nothing else) trade
+    // places among themselves, so that list order is their order in memory.
+    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, bool arrange)
     {
-        Scratch<Record*> arranged;
-        std::size_t chained = 0;
-        for (const Record* r = head; r; r = r->next)
-            ++chained;
         Scratch<Keyed> keyed;
-        Scratch<Record*> all;        // the list as it will be
-        Scratch<std::size_t> place;  // where each new record goes in `all`
-        Scratch<std::size_t> old;    // where the records already there go
         bool room = false;
         try {
             if (m_indexed) {
                 keyed.reserve(records.size());
-                all.reserve(chained + records.size());
-                place.resize(records.size());
-                old.reserve(chained);
-                if (arrangeIn)
-                    arranged.resize(records.size());
                 room = true;
             }
         } catch (const std::bad_alloc&) {
@@ -167,52 +157,57 @@ public:
                 InsertSorted(head, tail, r);
             return;
         }
-        for (std::size_t i = 0; i < records.size(); ++i)
-            keyed.push_back(KeyOf(records[i]->name, i));
-        // Ascending names; among equal names the later record first, where
-        // InsertSorted would have put it.
-        std::sort(keyed.begin(), keyed.end(), [&records](const Keyed& a, const Keyed& b) {
-            const int c = Compare(a, *records[a.order], b, *records[b.order]);
-            return c != 0 ? c < 0 : a.order > b.order;
-        });
-        if (arrangeIn)
-            Arrange(records, keyed, *arrangeIn, arranged);
-        Record* const* linked = arrangeIn ? arranged.data() : records.data();
-        // Each new record goes in front of the first record already there whose
-        // name is >= its own.
-        Record* before = head;
-        Keyed beforeKey = before ? KeyOf(before->name, 0) : Keyed{};
-        const auto takeBefore = [&] {
-            old.push_back(all.size());
-            all.push_back(before);
-            before = before->next;
-            if (before)
-                beforeKey = KeyOf(before->name, 0);
-        };
-        for (const Keyed& k : keyed) {
-            while (before && Compare(beforeKey, *before, k, *linked[k.order]) < 0)
-                takeBefore();
-            place[k.order] = all.size();
-            all.push_back(linked[k.order]);
-        }
-        while (before)
-            takeBefore();
+        // The later record first, so that a stable sort leaves equal names
+        // where InsertSorted would have put them.
+        const std::size_t shared = SharedPrefix(records);
+        for (std::size_t i = records.size(); i-- > 0;)
+            keyed.push_back(KeyOf(records[i]->name, shared, i));
+        Sort(keyed, records);
+        if (arrange)
+            Arrange(records, keyed);
 
-        // Linked in the order the new records were made, which is mostly their
-        // order in memory too.
-        const auto link = [&all](std::size_t at) {
-            all[at]->prev = at > 0 ? all[at - 1] : nullptr;
-            all[at]->next = at + 1 < all.size() ? all[at + 1] : nullptr;
+        // Each new record goes in front of the first record already there whose
+        // name is >= its own; the chain is linked in list order as it is merged.
+        Record* before = head;
+        Record* last = nullptr;
+        const auto append = [&](Record* r) {
+            r->prev = last;
+            (last ? last->next : head) = r;
+            last = r;
         };
-        for (const std::size_t at : place)
-            link(at);
-        for (const std::size_t at : old)
-            link(at);
-        head = all.empty() ? nullptr : all.front();
-        tail = all.empty() ? nullptr : all.back();
+        // A record already there that lacks the batch's shared beginning stands
+        // on the same side of every new one; one that has it compares by key,
+        // so that the new records' texts are read on ties only.
+        const Name beginning = records.empty() ? Name() : Name(records.front()->name).substr(0, shared);
+        Keyed beforeKey{};
+        int side = 0;  // below or above every new record, or 0: by key
+        const auto look = [&] {
+            const Name name = before->name;
+            side = name.compare(0, shared, beginning) == 0 ? 0 : name < beginning ? -1 : 1;
+            if (side == 0)
+                beforeKey = KeyOf(name, shared, 0);
+        };
+        if (before)
+            look();
+        for (const Keyed& k : keyed) {
+            Record* r = records[k.order];
+            while (before && (side < 0 || (side == 0 && Compare(beforeKey, *before, k, *r) < 0))) {
+                Record* next = before->next;
+                append(before);
+                before = next;
+                if (before)
+                    look();
+            }
+            append(r);
+        }
+        for (; before; before = before->next)
+            append(before);
+        if (last)
+            last->next = nullptr;
+        tail = last;
         m_index.Clear();
         Index([&] {
-            for (Record* r : all)
+            for (Record* r = head; r; r = r->next)
                 m_index.PushBack(r);
         });
     }
@@ -293,14 +288,15 @@ public:
     }
 
 private:
-    // A name's first code units, packed so that comparing the packs compares
-    // those units; sorting on them touches the records only on a tie.
+    // A name's first code units behind the prefix every name of the batch
+    // shares, packed so that comparing the packs compares those units; sorting
+    // on them touches the records only on a tie.
     struct Keyed {
-        std::array<std::uint64_t, 4> prefix;
+        std::array<std::uint64_t, 2> prefix;
         std::size_t order;  // the record's place in the batch
     };
 
-    // Compares two names, looking at the records only when the prefixes tie.
+    // Compares two names of a batch, looking at the records only when the packs tie.
     static int Compare(const Keyed& a, const Record& ra, const Keyed& b, const Record& rb)
     {
         for (std::size_t i = 0; i < a.prefix.size(); ++i)
@@ -309,42 +305,123 @@ private:
         return ra.name.compare(rb.name);
     }
 
-    static Keyed KeyOf(Name name, std::size_t order)
+    static Keyed KeyOf(Name name, std::size_t skip, std::size_t order)
     {
         Keyed k{{}, order};
+        name.remove_prefix(skip);
         const std::size_t n = std::min<std::size_t>(name.size(), 4 * k.prefix.size());
         for (std::size_t i = 0; i < n; ++i)
             k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
         return k;
     }
 
-    // Moves the records, in list order, into new records made one after the
-    // other in `memory` (the old ones stay there, empty) and gives them in
-    // `arranged`, `keyed` pointing into it. Out of memory part of the way, the
-    // rest stay where they are.
-    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed, LibraryMemory& memory,
-                        Scratch<Record*>& arranged)
+    // Ascending names; among equal names the later record first.
+    static void Sort(Scratch<Keyed>& keyed, const std::vector<Record*>& records)
     {
-        // The old records are read in no order: ask for them, and further
-        // ahead for the pointers to them, well before they are needed.
-        constexpr std::size_t kAhead = 16;
-        std::size_t k = 0;
+        const auto before = [&records](const Keyed& a, const Keyed& b) {
+            const int c = Compare(a, *records[a.order], b, *records[b.order]);
+            return c != 0 ? c < 0 : a.order > b.order;
+        };
+        if (!SortPacks(keyed)) {
+            std::sort(keyed.begin(), keyed.end(), before);
+            return;
+        }
+        // Equal packs, in the order they came, still need their names compared.
+        const auto samePack = [](const Keyed& a, const Keyed& b) { return a.prefix == b.prefix; };
+        for (auto run = keyed.begin(); run != keyed.end();) {
+            const auto end = std::find_if_not(run + 1, keyed.end(), [&](const Keyed& k) { return samePack(k, *run); });
+            if (end - run > 1)
+                std::sort(run, end, before);
+            run = end;
+        }
+    }
+
+    // A stable radix sort on the packs, a code unit at a time, the last one
+    // first; false when there are too few keys for it to pay, or no memory.
+    static bool SortPacks(Scratch<Keyed>& keyed)
+    {
+        constexpr std::size_t kUnits = 4 * std::tuple_size<decltype(Keyed::prefix)>::value;
+        constexpr std::size_t kValues = std::size_t{1} << 16;
+        if (keyed.size() < kValues / 8)
+            return false;
+        Scratch<Keyed> other;
+        Scratch<std::size_t> counts;
         try {
-            for (; k < keyed.size(); ++k) {
-                if (k + 2 * kAhead < keyed.size())
-                    Prefetch(&records[keyed[k + 2 * kAhead].order]);
-                if (k + kAhead < keyed.size())
-                    Prefetch(records[keyed[k + kAhead].order]);
-                Record* fresh = memory.Make<Record>();
-                *fresh = std::move(*records[keyed[k].order]);
-                arranged[k] = fresh;
-                keyed[k].order = k;
-            }
+            other.resize(keyed.size());
+            counts.resize(kValues);
         } catch (const std::bad_alloc&) {
-            for (; k < keyed.size(); ++k) {
-                arranged[k] = records[keyed[k].order];
-                keyed[k].order = k;
+            return false;
+        }
+        for (std::size_t unit = kUnits; unit-- > 0;) {
+            const auto valueOf = [unit](const Keyed& k) {
+                return static_cast<std::size_t>(k.prefix[unit / 4] >> (48 - 16 * (unit % 4))) & (kValues - 1);
+            };
+            std::fill(counts.begin(), counts.end(), 0);
+            for (const Keyed& k : keyed)
+                ++counts[valueOf(k)];
+            if (counts[valueOf(keyed.front())] == keyed.size())
+                continue;  // the same in every name: nothing to order
+            std::size_t start = 0;
+            for (std::size_t& count : counts)
+                start += std::exchange(count, start);
+            for (const Keyed& k : keyed)
+                other[counts[valueOf(k)]++] = k;
+            keyed.swap(other);
+        }
+        return true;
+    }
+
+    // The number of code units all the names begin with.
+    static std::size_t SharedPrefix(const std::vector<Record*>& records)
+    {
+        if (records.empty())
+            return 0;
+        const Name first = records.front()->name;
+        std::size_t shared = first.size();
+        for (const Record* r : records) {
+            const Name name = r->name;
+            const std::size_t n = std::min(shared, name.size());
+            shared = static_cast<std::size_t>(std::mismatch(first.begin(), first.begin() + n, name.begin()).first
+                                              - first.begin());
+            if (shared == 0)
+                break;
+        }
+        return shared;
+    }
+
+    // Swaps the records into place front to back, so that the k-th record in
+    // memory order ends holding the k-th in list order, and points `keyed` at
+    // them. No step waits on the one before: what a step will read is asked
+    // for well ahead. Without memory to keep track, the records stay put.
+    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed)
+    {
+        const std::size_t n = keyed.size();
+        Scratch<std::size_t> placeOf;  // where each record of the batch is now
+        Scratch<std::size_t> heldIn;   // whose record each place holds now
+        try {
+            placeOf.resize(n);
+            heldIn.resize(n);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            placeOf[i] = heldIn[i] = i;
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k + 3 * kAhead < n)
+                Prefetch(&placeOf[keyed[k + 3 * kAhead].order]);
+            if (k + 2 * kAhead < n)
+                Prefetch(&records[placeOf[keyed[k + 2 * kAhead].order]]);
+            if (k + kAhead < n)
+                Prefetch(records[placeOf[keyed[k + kAhead].order]]);
+            const std::size_t from = placeOf[keyed[k].order];
+            if (from != k) {
+                std::swap(*records[k], *records[from]);
+                const std::size_t displaced = heldIn[k];
+                heldIn[from] = displaced;
+                placeOf[displaced] = from;
             }
+            keyed[k].order = k;
         }
     }
 
@@ -441,17 +518,17 @@ void FileEntryList::InsertSorted(FileEntry* entry)
     ++m_count;
 }
 
-void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries) { InsertAll(entries, nullptr); }
+void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries) { InsertAll(entries, false); }
 
-void FileEntryList::InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries, LibraryMemory& memory)
+void FileEntryList::InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries)
 {
-    InsertAll(entries, &memory);
+    InsertAll(entries, true);
 }
 
-void FileEntryList::InsertAll(const std::vector<FileEntry*>& entries, LibraryMemory* arrangeIn)
+void FileEntryList::InsertAll(const std::vector<FileEntry*>& entries, bool arrange)
 {
     try {
-        TheIndex().InsertAll(head, tail, entries, arrangeIn);
+        TheIndex().InsertAll(head, tail, entries, arrange);
     } catch (const std::bad_alloc&) {
         for (FileEntry* entry : entries)
             Dispose(entry);
@@ -491,16 +568,16 @@ void CategoryList::InsertSorted(Category* category)
     ++m_count;
 }
 
-void CategoryList::InsertAllSorted(const std::vector<Category*>& categories) { InsertAll(categories, nullptr); }
+void CategoryList::InsertAllSorted(const std::vector<Category*>& categories) { InsertAll(categories, false); }
 
-void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories, LibraryMemory& memory)
+void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories)
 {
-    InsertAll(categories, &memory);
+    InsertAll(categories, true);
 }
 
-void CategoryList::InsertAll(const std::vector<Category*>& categories, LibraryMemory* arrangeIn)
+void CategoryList::InsertAll(const std::vector<Category*>& categories, bool arrange)
 {
-    m_index->InsertAll(head, tail, categories, arrangeIn);
+    m_index->InsertAll(head, tail, categories, arrange);
     m_count += categories.size();
 }
 

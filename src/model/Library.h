@@ -46,11 +46,10 @@ public:
     // Takes ownership of all; the list ends exactly as if each had been given to
     // InsertSorted in turn, at the cost of one sort instead of a search each.
     void InsertAllSorted(const std::vector<FileEntry*>& entries);
-    // The same for entries that nothing else points to yet: they move into new
-    // records made one after the other in `memory`, in list order, so that walks
-    // of the list run through memory front to back. The old records stay
-    // behind, empty, until the memory is released.
-    void InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries, LibraryMemory& memory);
+    // The same for entries made one after the other (as the reader makes them) that nothing
+    // else points to yet: they trade places among their records, so that walks
+    // of the list run through memory front to back.
+    void InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries);
     // First entry from the head with equal location and name, or null.
     FileEntry* FindByLocationAndName(std::u16string_view location, std::u16string_view name) const;
     void RemoveByLocationAndName(std::u16string_view location, std::u16string_view name);
@@ -61,7 +60,7 @@ public:
 private:
     struct Index;
     Index& TheIndex();
-    void InsertAll(const std::vector<FileEntry*>& entries, LibraryMemory* arrangeIn);
+    void InsertAll(const std::vector<FileEntry*>& entries, bool arrange);
     std::unique_ptr<Index> m_index;  // made with the first entry
     std::size_t m_count = 0;
 };
@@ -87,7 +86,7 @@ public:
     void InsertSorted(Category* category);
     // As in FileEntryList.
     void InsertAllSorted(const std::vector<Category*>& categories);
-    void InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories, LibraryMemory& memory);
+    void InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories);
     // First category from the head with an equal name, or null.
     Category* FindByName(std::u16string_view name) const;
     void RemoveByName(std::u16string_view name);
@@ -101,7 +100,7 @@ public:
 
 private:
     struct Index;
-    void InsertAll(const std::vector<Category*>& categories, LibraryMemory* arrangeIn);
+    void InsertAll(const std::vector<Category*>& categories, bool arrange);
     std::unique_ptr<Index> m_index;
     std::size_t m_count = 0;
 };

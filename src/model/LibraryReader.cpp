@@ -330,7 +330,7 @@ private:
     {
         if (!m_pending.empty()) {
             try {
-                m_pendingCategory->entries.InsertAllSortedInMemoryOrder(m_pending, m_library.memory);
+                m_pendingCategory->entries.InsertAllSortedInMemoryOrder(m_pending);
             } catch (const std::bad_alloc&) {
                 // They are gone, and the category keeps what it held.
             }
@@ -341,7 +341,7 @@ private:
     void LinkPendingCategories()
     {
         if (!m_pendingCategories.empty())
-            m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories, m_library.memory);
+            m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories);
         m_pendingCategories.clear();
     }
 

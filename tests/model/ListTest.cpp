@@ -217,7 +217,8 @@ TEST(CategoryList, ActsAsAWalkFromTheHead)
 }
 
 // Linking a batch in at once gives the list that inserting one by one gives:
-// equal names newest first, also among the names already there.
+// equal names newest first, also among the names already there; large batches
+// too, and batches whose records trade places to stand in list order.
 TEST(FileEntryList, InsertsABatchAsOneByOne)
 {
     std::mt19937 random(11);
@@ -226,26 +227,30 @@ TEST(FileEntryList, InsertsABatchAsOneByOne)
     for (int round = 0; round < 200; ++round) {
         FileEntryList batched, single;
         std::vector<FileEntry*> batch;
-        std::map<const FileEntry*, int> ids;
-        const int n = static_cast<int>(round % 20 == 0 ? 3000 : random() % 40);
+        const int n = static_cast<int>(round % 40 == 0 ? 20000 : round % 20 == 0 ? 3000 : random() % 40);
         for (int i = 0; i < n; ++i) {
-            auto* a = new FileEntry;
-            a->name = stems[random() % std::size(stems)] + Text(random() % 3, u'0' + random() % 3);
-            auto* b = new FileEntry(*a);
-            ids[a] = ids[b] = i;
             const bool before = round % 2 && i < n / 3;  // in the list before the batch
+            auto* a = new FileEntry;
+            // Every third batch all with one long beginning, the list before it not.
+            const Text& stem = round % 3 == 0 && !before ? stems[3] : stems[random() % std::size(stems)];
+            a->name = stem + Text(random() % 3, u'0' + random() % 3);
+            a->location = T(std::to_string(i));  // the entry's identity, moving along when records trade
+            auto* b = new FileEntry(*a);
             if (before)
                 batched.InsertSorted(a);
             else
                 batch.push_back(a);
             single.InsertSorted(b);
         }
-        batched.InsertAllSorted(batch);
-        std::vector<int> fromBatch, oneByOne;
+        if (round % 4 < 2)
+            batched.InsertAllSorted(batch);
+        else
+            batched.InsertAllSortedInMemoryOrder(batch);
+        std::vector<Text> fromBatch, oneByOne;
         for (const FileEntry* e = batched.head; e; e = e->next)
-            fromBatch.push_back(ids[e]);
+            fromBatch.push_back(Text(e->location.view()));
         for (const FileEntry* e = single.head; e; e = e->next)
-            oneByOne.push_back(ids[e]);
+            oneByOne.push_back(Text(e->location.view()));
         ASSERT_EQ(fromBatch, oneByOne) << "round " << round;
         if (batched.head) {
             const FileEntry* last = batched.head;
