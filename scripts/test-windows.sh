@@ -10,7 +10,7 @@ root=$PWD
 build=$root/build-windows
 deps=$build/deps  # GoogleTest built for Windows, nlohmann-json's headers
 
-scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64 googletest
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64 googletest ccache
 
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
