@@ -222,13 +222,13 @@ bool AtomicFile::Open()
     const fs::file_status old = fs::status(m_target, ec);
     if (fs::is_directory(old))
         return Fail("cannot save to " + Quoted(m_target), "it is a folder");
-    // Only a file is replaced: rename() would put one in the place of a device or a
-    // pipe (/dev/null).
-    if (fs::exists(old) && !fs::is_regular_file(old))
-        return Fail("cannot replace " + Quoted(m_target), "not a regular file");
     // Read and write for the owner at most; an existing target's own mode limits it further.
     unsigned mode = 0666;
     if (fs::exists(old)) {
+        // Only a file is replaced: rename() would put one in the place of a device or a
+        // pipe (/dev/null).
+        if (!fs::is_regular_file(old))
+            return Fail("cannot replace " + Quoted(m_target), "not a regular file");
         const std::string why = WriteProtection(m_target);
         if (!why.empty())
             return Fail("cannot write " + Quoted(m_target), why);

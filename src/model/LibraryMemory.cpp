@@ -27,12 +27,8 @@ StoredText LibraryMemory::Keep(std::u16string_view text)
 
 void LibraryMemory::Release() noexcept
 {
-    for (const Block& block : m_blocks) {
-        if (block.size >= kHugePageSize)
-            FreePages(block.memory, block.size);
-        else
-            ::operator delete(block.memory);
-    }
+    for (const Block& block : m_blocks)
+        FreeBlock(block.memory, block.size);
     m_blocks.clear();
     m_records = Lane();
     m_texts = Lane();
@@ -57,9 +53,7 @@ void LibraryMemory::NewBlock(Lane& lane, std::size_t atLeast)
     while (size < atLeast)
         size *= 2;
     m_blocks.reserve(m_blocks.size() + 1);
-    void* memory = size >= kHugePageSize ? AllocatePages(size) : ::operator new(size);
-    if (!memory)
-        throw std::bad_alloc();
+    void* memory = AllocateBlock(size);
     m_blocks.push_back({memory, size});
     lane.next = static_cast<char*>(memory);
     lane.end = lane.next + size;

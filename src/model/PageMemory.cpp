@@ -54,4 +54,22 @@ void FreePages(void* block, std::size_t) noexcept { std::free(block); }
 
 #endif
 
+void* AllocateBlock(std::size_t bytes)
+{
+    if (bytes < kHugePageSize)
+        return ::operator new(bytes);
+    void* block = AllocatePages(bytes);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void FreeBlock(void* block, std::size_t bytes) noexcept
+{
+    if (bytes >= kHugePageSize)
+        FreePages(block, bytes);
+    else
+        ::operator delete(block);
+}
+
 } // namespace kvl

@@ -16,8 +16,14 @@ void* AllocatePages(std::size_t bytes) noexcept;
 // Hands back a block from AllocatePages with the same size.
 void FreePages(void* block, std::size_t bytes) noexcept;
 
-// An allocator for large scratch arrays (sorting a library's records): from
-// kHugePageSize on, their memory comes from AllocatePages.
+// A block of `bytes` bytes: from AllocatePages from kHugePageSize on, from the
+// heap below it (throws std::bad_alloc).
+void* AllocateBlock(std::size_t bytes);
+// Hands back a block from AllocateBlock with the same size.
+void FreeBlock(void* block, std::size_t bytes) noexcept;
+
+// An allocator for large scratch arrays (sorting a library's records), in
+// blocks from AllocateBlock.
 template <class T>
 struct PageAllocator {
     using value_type = T;
@@ -30,21 +36,10 @@ struct PageAllocator {
     {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))
             throw std::bad_alloc();
-        const std::size_t bytes = n * sizeof(T);
-        void* block = bytes >= kHugePageSize ? AllocatePages(bytes) : ::operator new(bytes);
-        if (!block)
-            throw std::bad_alloc();
-        return static_cast<T*>(block);
+        return static_cast<T*>(AllocateBlock(n * sizeof(T)));
     }
 
-    void deallocate(T* block, std::size_t n) noexcept
-    {
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes >= kHugePageSize)
-            FreePages(block, bytes);
-        else
-            ::operator delete(block);
-    }
+    void deallocate(T* block, std::size_t n) noexcept { FreeBlock(block, n * sizeof(T)); }
 
     template <class U>
     bool operator==(const PageAllocator<U>&) const noexcept { return true; }

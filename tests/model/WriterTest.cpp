@@ -200,22 +200,6 @@ TEST_F(SaveTest, FailureLeavesEverythingAsItWas)
     EXPECT_EQ(Contents(m_dir / "folder.kvl" / "inside"), "kept");
 }
 
-TEST_F(SaveTest, LeavesAPipeInItsPlace)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no named pipes in folders";
-#else
-    // As a device would be (/dev/null): a save must not replace it by a file.
-    const fs::path pipe = m_dir / "pipe.kvl";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const WriteResult result = WriteLibraryFile(pipe, m_library);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "cannot replace \"" + pipe.u8string() + "\": not a regular file");
-    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
-    EXPECT_EQ(Listing(), std::vector<fs::path>{"pipe.kvl"});
-#endif
-}
-
 TEST_F(SaveTest, CreatesAndReplacesByRelativeAndSlashSeparatedPaths)
 {
     fs::create_directory(m_dir / "sub");
@@ -258,6 +242,11 @@ TEST_F(SaveTest, RefusesWhatItMustNotReplace)
     std::ofstream(locked) << "old";
     fs::permissions(locked, fs::perms(0444));
     fs::create_directory(m_dir / "folder");
+#ifndef _WIN32
+    // As a device would be (/dev/null): a save must not replace it by a file.
+    const fs::path pipe = m_dir / "pipe.kvl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+#endif
     struct Case {
         fs::path target;
         std::string error;
@@ -266,6 +255,7 @@ TEST_F(SaveTest, RefusesWhatItMustNotReplace)
         {locked, "cannot write \"" + locked.u8string() + "\": the file is read-only"},
 #else
         {locked, "cannot write \"" + locked.u8string() + "\": the file is write-protected"},
+        {pipe, "cannot replace \"" + pipe.u8string() + "\": not a regular file"},
 #endif
         {m_dir / "folder", "cannot save to \"" + (m_dir / "folder").u8string() + "\": it is a folder"},
         {m_dir / "folder" / "", "the path names a folder, not a file"},
@@ -281,6 +271,9 @@ TEST_F(SaveTest, RefusesWhatItMustNotReplace)
     }
     EXPECT_EQ(Contents(locked), "old");
     EXPECT_TRUE(fs::is_empty(m_dir / "folder"));
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+#endif
     // Windows removes no read-only file, not even when the test's folder goes.
     fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
 }
