@@ -568,8 +568,6 @@ void CategoryList::InsertSorted(Category* category)
     ++m_count;
 }
 
-void CategoryList::InsertAllSorted(const std::vector<Category*>& categories) { InsertAll(categories, false); }
-
 void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories)
 {
     InsertAll(categories, true);

@@ -85,7 +85,6 @@ public:
 
     void InsertSorted(Category* category);
     // As in FileEntryList.
-    void InsertAllSorted(const std::vector<Category*>& categories);
     void InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories);
     // First category from the head with an equal name, or null.
     Category* FindByName(std::u16string_view name) const;
