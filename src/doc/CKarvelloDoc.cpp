@@ -28,11 +28,6 @@ QString ChooseFile(FileDialogRequest::Mode mode)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-QString Shown(const QString& file)
-{
-    return QDir::toNativeSeparators(file);
-}
-
 QString Capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -117,7 +112,7 @@ bool CKarvelloDoc::MaySaveOver(const QString& file)
         && AppMessageBox(QStringLiteral("Only part of %1 was read (%2).\nSaving replaces the whole "
                                         "file with that part; the rest of the file is lost.\n"
                                         "Save anyway?")
-                             .arg(Shown(file), m_partlyReadStop),
+                             .arg(QDir::toNativeSeparators(file), m_partlyReadStop),
                          MsgKind::YesNo)
                != MsgAnswer::Yes)
         return false;
@@ -127,7 +122,7 @@ bool CKarvelloDoc::MaySaveOver(const QString& file)
     return !now.exists || now.SameContents(m_diskState)
         || AppMessageBox(QStringLiteral("%1 has been changed by another program since it was read "
                                         "or saved here.\nReplace it with the library in this window?")
-                             .arg(Shown(file)),
+                             .arg(QDir::toNativeSeparators(file)),
                          MsgKind::YesNo)
                == MsgAnswer::Yes;
 }
@@ -164,7 +159,7 @@ void CKarvelloDoc::CheckDisk()
     const QPointer<CKarvelloDoc> self(this);
     const bool reread = AppMessageBox(QStringLiteral("%1 has been changed by another program.\n"
                                                      "Read it again?")
-                                          .arg(Shown(m_diskFile)),
+                                          .arg(QDir::toNativeSeparators(m_diskFile)),
                                       MsgKind::YesNo)
         == MsgAnswer::Yes;
     if (!self)

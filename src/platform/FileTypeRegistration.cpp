@@ -224,6 +224,14 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The user's data folder, where the entries are written; empty without one.
+QString DataHome(const FileTypeRegistrationOptions& options)
+{
+    return options.dataHome.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        : options.dataHome;
+}
+
 // Where the icons go in the user's data folder, and what they hold.
 QList<std::pair<QString, QByteArray>> Icons(const FileTypeRegistrationOptions& options, const QDir& home)
 {
@@ -254,19 +262,16 @@ bool Register(const QString& executablePath, const FileTypeRegistrationOptions& 
         if (c.category() == QChar::Other_Control)
             return false;
     }
-    QStringList systemDirs = options.systemDataDirs;
-    QString dataHome = options.dataHome;
-    if (dataHome.isEmpty() || systemDirs.isEmpty()) {
-        QStringList standard = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-        if (dataHome.isEmpty() && !standard.isEmpty())
-            dataHome = standard.first();
-        if (systemDirs.isEmpty() && !standard.isEmpty()) {
-            standard.removeFirst();
-            systemDirs = standard;
-        }
-    }
+    const QString dataHome = DataHome(options);
     if (dataHome.isEmpty())
         return false;
+    QStringList systemDirs = options.systemDataDirs;
+    if (systemDirs.isEmpty()) {
+        // The standard folders begin with the user's own.
+        systemDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        if (!systemDirs.isEmpty())
+            systemDirs.removeFirst();
+    }
 
     const QDir home(dataHome);
     const QString packagePath = home.filePath(kPackageFile);
@@ -311,9 +316,7 @@ bool SameProgram(const QString& named, const QString& executablePath)
 
 bool RemoveStale(const QString& executablePath, const FileTypeRegistrationOptions& options)
 {
-    const QString dataHome = options.dataHome.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        : options.dataHome;
+    const QString dataHome = DataHome(options);
     if (dataHome.isEmpty())
         return false;
     const QDir home(dataHome);
