@@ -86,10 +86,7 @@ BarManager::BarManager(QMainWindow* frame, CommandRouter* router)
     : QObject(frame), m_frame(frame), m_router(router)
 {
     // Tooltips follow key assignments.
-    connect(router, &CommandRouter::keysChanged, this, [this] {
-        for (CommandToolBar* bar : std::as_const(m_toolBars))
-            bar->Rebuild();
-    });
+    connect(router, &CommandRouter::keysChanged, this, &BarManager::RebuildToolBars);
 }
 
 void BarManager::CreateBars(const QList<int>& standardButtons)
@@ -142,13 +139,25 @@ QString BarManager::FreeUserKey() const
 {
     for (int id = ID_VIEW_USER_TOOLBAR1; id <= ID_VIEW_USER_TOOLBAR10; ++id) {
         const QString key = kUserKeyPrefix + QString::number(id);
-        bool used = false;
-        for (const CommandToolBar* bar : m_toolBars)
-            used = used || bar->Key() == key;
-        if (!used)
+        if (!HasToolBar(key))
             return key;
     }
     return QString();
+}
+
+bool BarManager::HasToolBar(const QString& key) const
+{
+    for (const CommandToolBar* bar : m_toolBars) {
+        if (bar->Key() == key)
+            return true;
+    }
+    return false;
+}
+
+void BarManager::RebuildToolBars()
+{
+    for (CommandToolBar* bar : std::as_const(m_toolBars))
+        bar->Rebuild();
 }
 
 CommandToolBar* BarManager::CreateUserToolBar(const QString& name)
@@ -267,15 +276,13 @@ void BarManager::SetOptions(const BarOptions& options)
     if (m_options == options)
         return;
     m_options = options;
-    for (CommandToolBar* bar : std::as_const(m_toolBars))
-        bar->Rebuild();
+    RebuildToolBars();
 }
 
 void BarManager::SetUserImages(const QList<QPixmap>& images)
 {
     m_userImages = images;
-    for (CommandToolBar* bar : std::as_const(m_toolBars))
-        bar->Rebuild();
+    RebuildToolBars();
 }
 
 QIcon BarManager::ButtonIcon(const ToolButtonSpec& button) const
@@ -323,10 +330,7 @@ void BarManager::LoadToolBars(const QJsonObject& state)
             // Only the ten keys of user toolbars, each once.
             const int id = key.mid(kUserKeyPrefix.size()).toInt();
             const QString name = object.value(QStringLiteral("name")).toString().trimmed();
-            bool taken = false;
-            for (const CommandToolBar* other : std::as_const(m_toolBars))
-                taken = taken || other->Key() == key;
-            if (id < ID_VIEW_USER_TOOLBAR1 || id > ID_VIEW_USER_TOOLBAR10 || taken || name.isEmpty()
+            if (id < ID_VIEW_USER_TOOLBAR1 || id > ID_VIEW_USER_TOOLBAR10 || HasToolBar(key) || name.isEmpty()
                 || key != kUserKeyPrefix + QString::number(id))
                 continue;
             bar = AddToolBar(name, key, true);

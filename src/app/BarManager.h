@@ -89,6 +89,8 @@ private:
     void ArrangeMenuPane();
     CommandToolBar* AddToolBar(const QString& title, const QString& key, bool userDefined);
     QString FreeUserKey() const;
+    bool HasToolBar(const QString& key) const;
+    void RebuildToolBars();
 
     QMainWindow* m_frame;
     CommandRouter* m_router;

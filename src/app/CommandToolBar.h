@@ -49,7 +49,6 @@ public:
 
     const ToolButtonList& Buttons() const { return m_buttons; }
     void SetButtons(const ToolButtonList& buttons);
-    const ToolButtonList& DefaultButtons() const { return m_defaults; }
     void SetDefaultButtons(const ToolButtonList& buttons);
     // Back to the buttons it started with (none, for a user-defined toolbar).
     void Reset();

@@ -344,12 +344,11 @@ void CustomMenus::StartDrag(const QString& key, int index)
     auto* drag = new QDrag(m_popups[key].menu);
     drag->setMimeData(NewButtonMimeData(button));
     g_itemDrag = {key, index};
-    const Qt::DropAction result = CommandToolBar::DragRunner()(drag);
+    CommandToolBar::DragRunner()(drag);
     // Dropped on a menu, the item was moved there; anywhere else (onto a toolbar, or
     // off the bars) it leaves this menu.
     const bool stillHere = !g_itemDrag.key.isEmpty();
     g_itemDrag = {};
-    Q_UNUSED(result);
     if (stillHere) {
         MenuEntries left = Entries(key);
         left.removeAt(index);

@@ -496,9 +496,7 @@ QWidget* CustomizeDialog::NewMenuPage()
     for (const QString& key : m_customMenus->Keys())
         m_menuChoice->addItem(m_customMenus->Name(key), key);
     m_menuItems = new MenuItemList([this](int row, int id) {
-        MenuEntries entries = m_customMenus->Entries(SelectedMenu());
-        entries.insert(qBound(0, row, int(entries.size())), MenuEntry{id});
-        m_customMenus->SetEntries(SelectedMenu(), entries);
+        InsertMenuItem(row, MenuEntry{id});
         m_menuItems->setCurrentRow(row);
     });
     m_menuItems->setIconSize(QSize(16, 16));
@@ -531,12 +529,8 @@ QWidget* CustomizeDialog::NewMenuPage()
             m_menuItems->setCurrentRow(qMin(row, m_menuItems->count() - 1));
         }
     });
-    connect(separator, &QPushButton::clicked, this, [this] {
-        MenuEntries entries = m_customMenus->Entries(SelectedMenu());
-        const int row = qMax(0, m_menuItems->currentRow());
-        entries.insert(qMin(row, int(entries.size())), MenuEntry{});
-        m_customMenus->SetEntries(SelectedMenu(), entries);
-    });
+    connect(separator, &QPushButton::clicked, this,
+            [this] { InsertMenuItem(m_menuItems->currentRow(), MenuEntry{}); });
     connect(reset, &QPushButton::clicked, this, [this] { m_customMenus->Reset(SelectedMenu()); });
     connect(resetAll, &QPushButton::clicked, this, [this] {
         if (AppMessageBox(QStringLiteral("Are you sure you want to reset all the menus?"), MsgKind::YesNo, this)
@@ -610,6 +604,13 @@ void CustomizeDialog::MoveMenuItem(int step)
     entries.move(row, to);
     m_customMenus->SetEntries(SelectedMenu(), entries);
     m_menuItems->setCurrentRow(to);
+}
+
+void CustomizeDialog::InsertMenuItem(int row, const MenuEntry& entry)
+{
+    MenuEntries entries = m_customMenus->Entries(SelectedMenu());
+    entries.insert(qBound(0, row, int(entries.size())), entry);
+    m_customMenus->SetEntries(SelectedMenu(), entries);
 }
 
 // Options page

@@ -9,6 +9,7 @@ class BarManager;
 class CommandRouter;
 class CommandToolBar;
 class CustomMenus;
+struct MenuEntry;
 class PersonalMenus;
 class QCheckBox;
 class QComboBox;
@@ -67,6 +68,8 @@ private:
     void FillMenuItems();
     // Moves the chosen item of the menu by `step` places.
     void MoveMenuItem(int step);
+    // Puts `entry` into the chosen menu at `row`, kept within the menu.
+    void InsertMenuItem(int row, const MenuEntry& entry);
     void FillCommands(QListWidget* list, int category);
     void FillBarList();
     QToolBar* SelectedPane() const;
