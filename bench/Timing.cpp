@@ -1,5 +1,7 @@
 #include "Timing.h"
 
+#include "Median.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -81,16 +83,17 @@ Timing Run(const std::vector<std::string>& args, const std::string& output, char
     return {wall, CpuSeconds(usage), static_cast<double>(usage.ru_maxrss) * 1024.0};
 }
 
-Timing Median(std::vector<Timing> timings)
+Timing Median(const std::vector<Timing>& timings)
 {
-    const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
-    std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.wall < b.wall; });
+    std::vector<double> walls, cpus;
     Timing median;
-    median.wall = middle->wall;
-    std::nth_element(timings.begin(), middle, timings.end(), [](auto& a, auto& b) { return a.cpu < b.cpu; });
-    median.cpu = middle->cpu;
-    for (const Timing& t : timings)
+    for (const Timing& t : timings) {
+        walls.push_back(t.wall);
+        cpus.push_back(t.cpu);
         median.peak = std::max(median.peak, t.peak);
+    }
+    median.wall = Median(walls);
+    median.cpu = Median(cpus);
     return median;
 }
 

@@ -34,7 +34,7 @@ Timing Run(const std::vector<std::string>& args, const std::string& output = "/d
 
 // The middle wall time and the middle CPU time (of different runs, each alone),
 // and the largest peak memory.
-Timing Median(std::vector<Timing> timings);
+Timing Median(const std::vector<Timing>& timings);
 
 Timing Times(Timing t, double factor);
 

@@ -68,11 +68,6 @@ std::string ReadBookmarkFile(const std::string& path, BookmarkFile& bookmarks)
     return reader.Finish();
 }
 
-std::string Count(std::size_t n, const char* one, const char* many)
-{
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
-}
-
 } // namespace
 
 int ReportError(std::ostream& err, const std::string& message)

@@ -74,11 +74,6 @@ std::vector<LinkOutcome> Request(const std::vector<std::string>& urls, const Lin
 #endif
 }
 
-std::string Count(std::size_t count, const char* noun)
-{
-    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
-}
-
 std::size_t LinksFailed(const LocationReport& report)
 {
     std::size_t failed = 0;
@@ -195,13 +190,13 @@ void WriteLocationReport(std::ostream& out, const std::string& path, const Locat
         WriteLine(out, problem);
     const std::size_t linksFailed = LinksFailed(report);
     out << Shown(path) << ": " << report.problems.size() - linksFailed << " of "
-        << Count(report.files, "file") << " missing; ";
+        << Count(report.files, "file", "files") << " missing; ";
     if (report.linksRequested) {
-        out << linksFailed << " of " << Count(report.links, "hyperlink") << " failed";
+        out << linksFailed << " of " << Count(report.links, "hyperlink", "hyperlinks") << " failed";
         if (!report.notChecked.empty())
             out << ", " << report.notChecked.size() << " not checked";
     } else {
-        out << Count(report.links, "hyperlink") << " not checked (--links checks them)";
+        out << Count(report.links, "hyperlink", "hyperlinks") << " not checked (--links checks them)";
     }
     out << '\n';
 }

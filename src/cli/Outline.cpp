@@ -17,6 +17,11 @@ std::string Printable(const Text& text)
     return TextToUtf8(shown);
 }
 
+std::string Count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
 namespace {
 
 // "Caption: value", values aligned; no trailing blanks when the value is empty.

@@ -12,6 +12,9 @@ namespace kvl::cli {
 // they cannot break the output or steer the terminal.
 std::string Printable(const Text& text);
 
+// "1 link", "2 links": the number with the word that fits it.
+std::string Count(std::size_t n, const char* one, const char* many);
+
 // The library's name, its categories and each entry with the list's four
 // columns; hyperlinks are marked. Texts are shown Printable.
 void WriteOutline(std::ostream& out, const Library& library);

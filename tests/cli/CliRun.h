@@ -46,6 +46,15 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// ASCII text as a marked UTF-16LE file, as the program writes it.
+inline std::string Utf16File(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii)
+        bytes += {c, '\0'};
+    return bytes;
+}
+
 // Each test runs in an empty folder of its own, with relative paths, so that
 // messages show the paths exactly as given.
 class ToolFolderTest : public testing::Test {

@@ -31,15 +31,6 @@ const std::string kBodyFails = kHeader + kNovels +
     "</category>\n</library>";
 const std::string kHeaderFails = "<?xml version=\"1.0\" ?>\n<libary name=\"Reading\">\n</library>";
 
-// ASCII text as a marked UTF-16LE file, as the program writes it.
-std::string Utf16File(const std::string& ascii)
-{
-    std::string bytes = "\xFF\xFE";
-    for (const char c : ascii)
-        bytes += {c, '\0'};
-    return bytes;
-}
-
 class CliTest : public ToolFolderTest {
 protected:
     void SetUp() override

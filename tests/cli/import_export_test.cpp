@@ -40,16 +40,6 @@ json Shown(const std::string& path)
     return json::parse(shown.out)["library"];
 }
 
-std::string Utf16Le(const std::string& ascii)
-{
-    std::string bytes = "\xFF\xFE";
-    for (const char c : ascii) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
-
 std::string Nested(std::size_t depth, const std::string& name, const std::string& inside)
 {
     std::string html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
@@ -142,7 +132,7 @@ TEST_F(ImportTest, ImportCases)
          "Never closed: Open <https://open.example/>;\n",
          "left out: 1 link without an address\nleft out: 1 Firefox query (place:)\n"},
         {"UTF-16 with its mark",
-         Utf16Le("<!DOCTYPE NETSCAPE-Bookmark-file-1><TITLE>Wide</TITLE><DL><p>"
+         Utf16File("<!DOCTYPE NETSCAPE-Bookmark-file-1><TITLE>Wide</TITLE><DL><p>"
                  "<DT><A HREF=\"https://w.example/\">W &#8364;</A></DL>"),
          0, "Wide: W \u20ac <https://w.example/>;\n", "1 link added"},
         {"folders nested too deep",

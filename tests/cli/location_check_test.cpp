@@ -29,17 +29,15 @@ using nlohmann::json;
 
 namespace {
 
-class LocationCheckTest : public testing::Test {
+// Entries point into the test's folder by its whole path, as libraries do.
+class LocationCheckTest : public ToolFolderTest {
 protected:
     void SetUp() override
     {
-        m_dir = fs::path(testing::TempDir()) /
-                ("karvello-locations-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        ToolFolderTest::SetUp();
+        m_dir = fs::current_path();
         std::ofstream(m_dir / "present.pdf") << "x";
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     // A library with two file entries, present.pdf and absent.pdf, and the hyperlinks given.
     std::string WriteLibrary(const json& links)
