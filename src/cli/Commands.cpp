@@ -55,7 +55,7 @@ int Save(const std::string& path, const Library& library, std::ostream& err)
 // or an empty text.
 std::string ReadBookmarkFile(const std::string& path, BookmarkFile& bookmarks)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(std::filesystem::u8path(path), "rb"), std::fclose);
     if (!file)
         return "cannot open \"" + path + "\": " + std::generic_category().message(errno);
     BookmarkReader reader(bookmarks);
@@ -164,7 +164,7 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
            std::ostream& err)
 {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(std::filesystem::path(to), ec);
+    const bool exists = std::filesystem::exists(std::filesystem::u8path(to), ec);
     if (exists && !merge)
         return ReportError(err, to + ": exists already; add to it with --merge");
     BookmarkFile file;
@@ -205,7 +205,7 @@ int Export(const std::string& path, ExportFormat format, const std::string& outp
            std::ostream& err)
 {
     std::error_code ec;
-    if (!output.empty() && std::filesystem::equivalent(path, output, ec))
+    if (!output.empty() && std::filesystem::equivalent(std::filesystem::u8path(path), std::filesystem::u8path(output), ec))
         return ReportError(err, output + ": is the library itself; export it to another file");
     Library library;
     ReadResult result;
@@ -221,7 +221,7 @@ int Export(const std::string& path, ExportFormat format, const std::string& outp
     if (output.empty()) {
         write(out);
     } else {
-        AtomicFileStream file(output);
+        AtomicFileStream file(std::filesystem::u8path(output));
         if (!file.Open())
             return ReportError(err, file.Error());
         write(file);
