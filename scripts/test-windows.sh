@@ -5,6 +5,8 @@
 # karvello-cli under names outside Latin-1, comparing bytes. Exits non-zero when
 # anything fails. The build and its Wine prefix stay in build-windows/.
 set -euo pipefail
+# A step that stops the script says which one, even where its own output is hidden.
+trap 'echo "test-windows.sh: failed at line $LINENO: $BASH_COMMAND"' ERR
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-windows
@@ -47,7 +49,21 @@ wine=$WINELOADER
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p 2>/dev/null || true  # fails when one is left running: use that
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-"$wine" wineboot --init >/dev/null 2>&1
+# A loaded machine can make the first wineboot give up on its server: say why,
+# start the server again and give it one more try before calling Wine unusable.
+boot_prefix() { "$wine" wineboot --init >"$build/wineboot.log" 2>&1; }
+if ! boot_prefix; then
+  echo "wineboot failed, trying once more:"
+  sed 's/^/  /' "$build/wineboot.log"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  sleep 2
+  /usr/lib/wine/wineserver -p 2>/dev/null || true
+  if ! boot_prefix; then
+    echo "test-windows.sh: Wine cannot set up $WINEPREFIX:" >&2
+    cat "$build/wineboot.log" >&2
+    exit 1
+  fi
+fi
 rm -rf "$WINEPREFIX"/drive_c/users/*/Temp/karvello-*  # what an aborted run left
 
 failed=()
