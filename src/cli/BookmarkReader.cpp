@@ -424,7 +424,7 @@ private:
         case Collecting::Folder: AddFolder(text.empty() ? "Untitled" : text); break;
         case Collecting::Link: AddLink(text); break;
         case Collecting::Description:
-            m_file.bookmarks[m_lastLink].entry->description = TextFromUtf8(text);
+            m_file.bookmarks[m_lastLink].entry->description = Kept(text);
             m_lastLink = kNone;
             break;
         case Collecting::Nothing: break;
@@ -437,6 +437,14 @@ private:
         into.clear();
         AppendHtmlText(AsUtf8(raw, m_converted), into);
         return into;
+    }
+
+    // `utf8` as a text in the file's memory.
+    StoredText Kept(std::string_view utf8)
+    {
+        m_units.clear();
+        AppendUtf8(utf8, true, m_units);
+        return m_file.memory.Keep(m_units);
     }
 
     std::size_t CurrentFolder() const { return m_levels.empty() ? kNoFolder : m_levels.back(); }
@@ -480,11 +488,11 @@ private:
             ++m_file.queries;
             return;
         }
-        auto entry = std::make_unique<FileEntry>();
-        entry->name = TextFromUtf8(name);
-        entry->location = TextFromUtf8(address);
+        FileEntry* entry = m_file.memory.Make<FileEntry>();
+        entry->name = Kept(name);
+        entry->location = Kept(address);
         entry->isUrl = true;
-        m_file.bookmarks.push_back({CurrentFolder(), std::move(entry)});
+        m_file.bookmarks.push_back({CurrentFolder(), entry});
         m_lastLink = m_file.bookmarks.size() - 1;
     }
 
@@ -505,6 +513,7 @@ private:
     std::string m_shown;  // what it shows
     std::string m_address;
     std::string m_converted;
+    Text m_units;
     bool m_hasHref = false;
     std::string m_href;  // of the link being read
 
@@ -519,6 +528,13 @@ private:
     std::string m_title;
     std::string m_heading;
 };
+
+BookmarkFile::~BookmarkFile()
+{
+    for (const Bookmark& bookmark : bookmarks)
+        if (bookmark.entry)
+            bookmark.entry->~FileEntry();
+}
 
 BookmarkReader::BookmarkReader(BookmarkFile& file) : m_parser(std::make_unique<Parser>(file)) {}
 

@@ -110,6 +110,16 @@ TEST_F(ImportTest, ImportCases)
          "F: Other name <https://d.example/>; Same <https://d.example/>; Same <https://e.example/>;\n"
          "G: Same <https://d.example/>;\n",
          "4 links added to out.kvl (2 new categories), 2 duplicates dropped\n"},
+        {"duplicates between a folder and the links outside, named alike",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>F</TITLE>\n<DL><p>\n"
+         "<DT><A HREF=\"https://d.example/\">Same</A>\n<DD>the first\n"
+         "<DT><H3>F</H3>\n<DL><p>\n"
+         "<DT><A HREF=\"https://d.example/\">Same</A>\n<DT><A HREF=\"https://e.example/\">Same</A>\n"
+         "</DL><p>\n"
+         "<DT><A HREF=\"https://e.example/\">Same</A>\n"
+         "</DL>\n",
+         0, "F: Same <https://d.example/> \"the first\"; Same <https://e.example/>;\n",
+         "2 links added to out.kvl (1 new category), 2 duplicates dropped\n"},
         {"broken markup",
          "<!doctype netscape-bookmark-file-1>\n<title>\n   Broken\n   export </title>\n<dl><p>\n"
          "<dt><h3 folded>Lower case</h3>\n<dl><p>\n"
@@ -161,7 +171,7 @@ TEST_F(ImportTest, ImportCases)
         }
     }
     // The deepest folder kept holds the link of the folders below it.
-    WriteBytes("in.html", cases[5].html);
+    WriteBytes("in.html", cases[6].html);
     fs::remove("out.kvl");
     ASSERT_EQ(RunTool({"import", "in.html", "out.kvl"}).code, 0);
     const json deep = Shown("out.kvl")["categories"];
