@@ -115,11 +115,17 @@ void AppendHtmlText(std::string_view raw, std::string& text)
                 continue;
             }
         }
-        if (c == '\0')
+        if (c == '\0') {
             AppendCodePoint(0xFFFD, text);
-        else
-            text += c;
-        ++i;
+            ++i;
+            continue;
+        }
+        // A run of characters that stand for themselves, in one piece.
+        std::size_t end = i + 1;
+        while (end < raw.size() && !IsMarkupSpace(raw[end]) && raw[end] != '&' && raw[end] != '\0')
+            ++end;
+        text.append(raw.data() + i, end - i);
+        i = end;
     }
 }
 

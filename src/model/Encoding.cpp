@@ -12,13 +12,18 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
 {
+    // No more units than bytes: sized once, filled through a pointer, cut to
+    // what was written.
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    char16_t* dst = &out[start];
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
         const unsigned char b = p[i];
         if (b < 0x80) {
-            out.push_back(b);
+            *dst++ = b;
             ++i;
             continue;
         }
@@ -29,7 +34,7 @@ std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
         else if (b >= 0xE0 && b <= 0xEF) { len = 3; cp = b & 0x0F; min = 0x800; }
         else if (b >= 0xF0 && b <= 0xF4) { len = 4; cp = b & 0x07; min = 0x10000; }
         else {
-            out.push_back(kReplacement);
+            *dst++ = kReplacement;
             ++i;
             continue;
         }
@@ -41,24 +46,25 @@ std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
         if (k < len) {
             if (i + k == n && !final)
                 break;  // the rest arrives with the next piece
-            out.push_back(kReplacement);
+            *dst++ = kReplacement;
             ++i;
             continue;
         }
         if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(kReplacement);
+            *dst++ = kReplacement;
             ++i;
             continue;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *dst++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *dst++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(cp));
+            *dst++ = static_cast<char16_t>(cp);
         }
         i += len;
     }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
     return i;
 }
 
