@@ -117,7 +117,7 @@ enum class Tag { Other, Title, H1, H3, Dl, Dt, Dd, A, Hr, Br };
 
 Tag TagNamed(std::string_view name)
 {
-    constexpr std::pair<std::string_view, Tag> kTags[] = {
+    static constexpr std::pair<std::string_view, Tag> kTags[] = {
         {"title", Tag::Title}, {"h1", Tag::H1}, {"h3", Tag::H3}, {"dl", Tag::Dl}, {"dt", Tag::Dt},
         {"dd", Tag::Dd},       {"a", Tag::A},   {"hr", Tag::Hr}, {"br", Tag::Br},
     };

@@ -40,7 +40,7 @@ void AppendFileUrl(const FileEntry& entry, std::string& path, std::string& url)
 
     // file:///home/ann/x, file:///C:/Docs/x, file://server/share/x
     url += path.compare(0, 2, "//") == 0 ? "file:" : path[0] == '/' ? "file://" : "file:///";
-    constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char c : path) {
         if (IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/'
             || c == ':') {

@@ -1,11 +1,21 @@
 #include "cli/HtmlText.h"
 
+#include <array>
 #include <cstdint>
 
 namespace kvl::cli {
 namespace {
 
 bool IsMarkupSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// The bytes that end a run of text that stands for itself: white space, the
+// start of a reference, and NUL.
+constexpr std::array<bool, 256> kEndsRun = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '&', '\0'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 void AppendCodePoint(std::uint32_t c, std::string& out)
 {
@@ -122,7 +132,7 @@ void AppendHtmlText(std::string_view raw, std::string& text)
         }
         // A run of characters that stand for themselves, in one piece.
         std::size_t end = i + 1;
-        while (end < raw.size() && !IsMarkupSpace(raw[end]) && raw[end] != '&' && raw[end] != '\0')
+        while (end < raw.size() && !kEndsRun[static_cast<unsigned char>(raw[end])])
             ++end;
         text.append(raw.data() + i, end - i);
         i = end;

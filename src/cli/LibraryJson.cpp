@@ -35,7 +35,7 @@ void AppendEscape(char16_t c, std::string& out)
     case u'\r': out += "\\r"; break;
     case u'\t': out += "\\t"; break;
     default: {
-        constexpr char kHex[] = "0123456789abcdef";
+        static constexpr char kHex[] = "0123456789abcdef";
         const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
         out.append(escaped, sizeof escaped);
     }
