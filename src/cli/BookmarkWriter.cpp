@@ -61,8 +61,8 @@ public:
     {
         const std::string title = TextToUtf8(m_library.name.empty() ? Text(u"Bookmarks") : m_library.name);
         m_out.text += "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
-                  "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
-                  "<TITLE>";
+                      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
+                      "<TITLE>";
         AppendHtmlEscaped(title, m_out.text);
         m_out.text += "</TITLE>\n<H1>";
         AppendHtmlEscaped(title, m_out.text);

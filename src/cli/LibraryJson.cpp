@@ -24,6 +24,7 @@ std::string Quoted(const std::string& utf8)
     return Json(utf8).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// How a string writes a character that JSON does not let stand as it is.
 void AppendEscape(char16_t c, std::string& out)
 {
     switch (c) {
