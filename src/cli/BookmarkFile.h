@@ -18,18 +18,25 @@ namespace kvl::cli {
 constexpr std::size_t kNoFolder = static_cast<std::size_t>(-1);
 
 struct Bookmark {
-    std::size_t folder = kNoFolder;    // index into BookmarkFile::folders
-    std::unique_ptr<FileEntry> entry;  // the hyperlink it becomes: the link's text as
-                                       // name, its address, the <DD> text as description
+    std::size_t folder = kNoFolder;  // index into BookmarkFile::folders
+    FileEntry* entry = nullptr;      // the hyperlink it becomes: the link's text as name,
+                                     // its address, the <DD> text as description; made
+                                     // in BookmarkFile::memory, null once given away
 };
 
 struct BookmarkFile {
+    // The links' entries and their texts, as a library's own (declared first, so
+    // that it outlives them): adding them to a library hands the memory over.
+    LibraryMemory memory;
     Text title;                       // the page's title (else its heading, else "Bookmarks")
     std::vector<Text> folders;        // every folder by its path, "Bookmarks bar / News", once each
     std::deque<Bookmark> bookmarks;   // the links, in the file's order
     std::size_t withoutAddress = 0;   // links with no address, left out
     std::size_t queries = 0;          // Firefox's "place:" queries (not web addresses), left out
     std::size_t tooDeep = 0;          // folders below the deepest level kept, merged into the folder there
+
+    BookmarkFile() = default;
+    ~BookmarkFile();  // destroys the entries still here
 };
 
 // How far a file may go; beyond these the reading is refused.
@@ -70,7 +77,8 @@ struct BookmarksAdded {
 
 // Adds the folders as categories (links outside folders go to one named after the
 // title) and the links as hyperlinks, each unless its category holds one with the
-// same address and name already. The links' entries are moved into the library.
+// same address and name already. The links' entries, and the memory they are in,
+// go to the library.
 BookmarksAdded AddBookmarks(BookmarkFile& file, Library& library);
 
 // The library as a bookmark file: categories as folders (a category "A / B" inside

@@ -1,44 +1,54 @@
 #include "cli/BookmarkFile.h"
 
-#include <algorithm>
 #include <memory>
-#include <numeric>
-#include <tuple>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 namespace kvl::cli {
 namespace {
 
-// Which links repeat an entry of their category or a link before them. Found
-// by one sort, so that many links of one name (all "Home", or all without a
-// name) cost no more than any others, which finding them in the lists would.
-std::vector<bool> Repeated(const BookmarkFile& file, const std::vector<Category*>& categoryOf)
-{
-    // The entries already in the links' categories, then the links in the file's order.
-    std::vector<std::pair<const Category*, const FileEntry*>> items;
-    std::unordered_set<const Category*> listed;
-    for (const Category* category : categoryOf)
-        if (listed.insert(category).second)
-            for (const FileEntry* entry = category->entries.head; entry; entry = entry->next)
-                items.emplace_back(category, entry);
-    const std::size_t firstLink = items.size();
-    for (std::size_t i = 0; i < file.bookmarks.size(); ++i)
-        items.emplace_back(categoryOf[i], file.bookmarks[i].entry.get());
+// The links that go into one category, in the file's order.
+struct Batch {
+    Category* category;
+    std::vector<FileEntry*> links;
+};
 
-    const auto key = [&items](std::size_t i) {
-        return std::tie(items[i].first, items[i].second->name, items[i].second->location);
+// Sorts the links out of `batch` that repeat an entry of its category or a link
+// before them (same address and name), and gives back how many. Found with a
+// table of hashes, one category at a time so that the table stays small, and
+// without an allocation per link; many links of one name (all "Home", or all
+// without a name) cost no more than any others.
+std::size_t DropRepeated(Batch& batch, std::vector<const FileEntry*>& table)
+{
+    const std::hash<std::u16string_view> hashText;
+    std::size_t slots = 16;
+    while (slots < 2 * (batch.category->entries.Count() + batch.links.size()))
+        slots *= 2;
+    table.assign(slots, nullptr);
+    // Whether an entry like `entry` is in the table already; puts it there if not.
+    const auto seen = [&](const FileEntry* entry) {
+        for (std::size_t slot = (hashText(entry->name) * 31 + hashText(entry->location)) & (slots - 1);;
+             slot = (slot + 1) & (slots - 1)) {
+            if (!table[slot]) {
+                table[slot] = entry;
+                return false;
+            }
+            if (table[slot]->name == entry->name && table[slot]->location == entry->location)
+                return true;
+        }
     };
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) {
-        const int c = key(a) < key(b) ? -1 : key(b) < key(a) ? 1 : 0;
-        return c != 0 ? c < 0 : a < b;  // equal ones in the order above
-    });
-    std::vector<bool> repeated(file.bookmarks.size());
-    for (std::size_t k = 1; k < order.size(); ++k)
-        if (order[k] >= firstLink && key(order[k]) == key(order[k - 1]))
-            repeated[order[k] - firstLink] = true;
-    return repeated;
+    for (const FileEntry* entry = batch.category->entries.head; entry; entry = entry->next)
+        seen(entry);
+    std::size_t kept = 0;
+    for (FileEntry* link : batch.links) {
+        if (seen(link))
+            link->~FileEntry();
+        else
+            batch.links[kept++] = link;
+    }
+    const std::size_t dropped = batch.links.size() - kept;
+    batch.links.resize(kept);
+    return dropped;
 }
 
 } // namespace
@@ -55,26 +65,35 @@ BookmarksAdded AddBookmarks(BookmarkFile& file, Library& library)
         ++added.newCategories;
         return category.release();
     };
-    std::vector<Category*> folders;
-    folders.reserve(file.folders.size());
-    for (const Text& folder : file.folders)
-        folders.push_back(categoryNamed(folder));
-    Category* outside = nullptr;  // made only when a link needs it
-    std::vector<Category*> categoryOf;
-    categoryOf.reserve(file.bookmarks.size());
-    for (const Bookmark& bookmark : file.bookmarks)
-        categoryOf.push_back(bookmark.folder != kNoFolder ? folders[bookmark.folder]
-                             : outside                   ? outside
-                                                         : (outside = categoryNamed(file.title)));
-
-    const std::vector<bool> repeated = Repeated(file, categoryOf);
-    for (std::size_t i = 0; i < file.bookmarks.size(); ++i) {
-        if (repeated[i]) {
-            ++added.duplicates;
-        } else {
-            categoryOf[i]->entries.InsertSorted(file.bookmarks[i].entry.release());
-            ++added.links;
+    // A batch for each category that links go to: for each folder, then for
+    // the links outside folders (the title may name a folder's category too).
+    std::vector<Batch> batches;
+    std::unordered_map<Category*, std::size_t> batchOf;
+    std::vector<std::size_t> batchOfFolder(file.folders.size() + 1, kNoFolder);
+    const auto batchFor = [&](std::size_t folder) {
+        const std::size_t slot = folder == kNoFolder ? file.folders.size() : folder;
+        if (batchOfFolder[slot] == kNoFolder) {
+            Category* category = categoryNamed(folder == kNoFolder ? file.title : file.folders[folder]);
+            const auto [known, isNew] = batchOf.emplace(category, batches.size());
+            if (isNew)
+                batches.push_back({category, {}});
+            batchOfFolder[slot] = known->second;
         }
+        return batchOfFolder[slot];
+    };
+    for (std::size_t folder = 0; folder < file.folders.size(); ++folder)
+        batchFor(folder);  // every folder is a category, with links or without
+
+    // From here on the entries are the library's.
+    library.memory.TakeOver(file.memory);
+    for (Bookmark& bookmark : file.bookmarks)
+        batches[batchFor(bookmark.folder)].links.push_back(std::exchange(bookmark.entry, nullptr));
+    std::vector<const FileEntry*> table;
+    for (Batch& batch : batches) {
+        added.duplicates += DropRepeated(batch, table);
+        added.links += batch.links.size();
+        // In the file's order, as if one after the other, at the cost of one sort.
+        batch.category->entries.InsertAllSorted(batch.links);
     }
     return added;
 }

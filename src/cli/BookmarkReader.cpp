@@ -4,6 +4,7 @@
 #include "model/Encoding.h"
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 
@@ -44,6 +45,15 @@ bool ContainsAnyCase(std::string_view text, std::string_view lower)
 bool IsUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Most texts are ASCII: eight bytes at a time while they are.
+        std::uint64_t eight;
+        if (i + sizeof eight <= bytes.size()) {
+            std::memcpy(&eight, bytes.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
             ++i;
@@ -107,7 +117,7 @@ enum class Tag { Other, Title, H1, H3, Dl, Dt, Dd, A, Hr, Br };
 
 Tag TagNamed(std::string_view name)
 {
-    constexpr std::pair<std::string_view, Tag> kTags[] = {
+    static constexpr std::pair<std::string_view, Tag> kTags[] = {
         {"title", Tag::Title}, {"h1", Tag::H1}, {"h3", Tag::H3}, {"dl", Tag::Dl}, {"dt", Tag::Dt},
         {"dd", Tag::Dd},       {"a", Tag::A},   {"hr", Tag::Hr}, {"br", Tag::Br},
     };
@@ -424,7 +434,7 @@ private:
         case Collecting::Folder: AddFolder(text.empty() ? "Untitled" : text); break;
         case Collecting::Link: AddLink(text); break;
         case Collecting::Description:
-            m_file.bookmarks[m_lastLink].entry->description = TextFromUtf8(text);
+            m_file.bookmarks[m_lastLink].entry->description = Kept(text);
             m_lastLink = kNone;
             break;
         case Collecting::Nothing: break;
@@ -437,6 +447,14 @@ private:
         into.clear();
         AppendHtmlText(AsUtf8(raw, m_converted), into);
         return into;
+    }
+
+    // `utf8` as a text in the file's memory.
+    StoredText Kept(std::string_view utf8)
+    {
+        m_units.clear();
+        AppendUtf8(utf8, true, m_units);
+        return m_file.memory.Keep(m_units);
     }
 
     std::size_t CurrentFolder() const { return m_levels.empty() ? kNoFolder : m_levels.back(); }
@@ -480,11 +498,11 @@ private:
             ++m_file.queries;
             return;
         }
-        auto entry = std::make_unique<FileEntry>();
-        entry->name = TextFromUtf8(name);
-        entry->location = TextFromUtf8(address);
+        FileEntry* entry = m_file.memory.Make<FileEntry>();
+        entry->name = Kept(name);
+        entry->location = Kept(address);
         entry->isUrl = true;
-        m_file.bookmarks.push_back({CurrentFolder(), std::move(entry)});
+        m_file.bookmarks.push_back({CurrentFolder(), entry});
         m_lastLink = m_file.bookmarks.size() - 1;
     }
 
@@ -505,6 +523,7 @@ private:
     std::string m_shown;  // what it shows
     std::string m_address;
     std::string m_converted;
+    Text m_units;
     bool m_hasHref = false;
     std::string m_href;  // of the link being read
 
@@ -519,6 +538,13 @@ private:
     std::string m_title;
     std::string m_heading;
 };
+
+BookmarkFile::~BookmarkFile()
+{
+    for (const Bookmark& bookmark : bookmarks)
+        if (bookmark.entry)
+            bookmark.entry->~FileEntry();
+}
 
 BookmarkReader::BookmarkReader(BookmarkFile& file) : m_parser(std::make_unique<Parser>(file)) {}
 

@@ -1,6 +1,8 @@
 #include "cli/BookmarkFile.h"
 
 #include "cli/HtmlText.h"
+#include "cli/OutputBuffer.h"
+#include "model/Encoding.h"
 
 #include <algorithm>
 #include <ostream>
@@ -12,7 +14,6 @@ namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kDeepestIndent = 16;  // deeper folders are not indented further
-constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -23,33 +24,33 @@ bool IsWindowsPath(std::string_view path)
            || path.substr(0, 2) == "\\\\";
 }
 
-// The file's address: the folder and the name joined as the entry list joins
-// them to open the file, every byte outside the unreserved characters encoded.
-std::string FileUrl(const FileEntry& entry)
+// The file's address, appended to `url`: the folder and the name joined as the
+// entry list joins them to open the file, every byte outside the unreserved
+// characters encoded. `path` is room to work in.
+void AppendFileUrl(const FileEntry& entry, std::string& path, std::string& url)
 {
-    std::string path = TextToUtf8(entry.location);
+    path.clear();
+    AppendAsUtf8(entry.location, path);
     const bool windows = IsWindowsPath(path);
     if (windows)
         std::replace(path.begin(), path.end(), '\\', '/');
     if (!path.empty() && path.back() != '/')
         path += '/';
-    path += TextToUtf8(entry.name);
+    AppendAsUtf8(entry.name, path);
 
     // file:///home/ann/x, file:///C:/Docs/x, file://server/share/x
-    std::string url = path.substr(0, 2) == "//" ? "file:" : path[0] == '/' ? "file://" : "file:///";
-    constexpr char kHex[] = "0123456789ABCDEF";
+    url += path.compare(0, 2, "//") == 0 ? "file:" : path[0] == '/' ? "file://" : "file:///";
+    static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char c : path) {
         if (IsLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/'
             || c == ':') {
             url += c;
         } else {
             const auto byte = static_cast<unsigned char>(c);
-            url += '%';
-            url += kHex[byte >> 4];
-            url += kHex[byte & 0xF];
+            const char encoded[] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+            url.append(encoded, sizeof encoded);
         }
     }
-    return url;
 }
 
 class Writer {
@@ -59,13 +60,13 @@ public:
     void Write()
     {
         const std::string title = TextToUtf8(m_library.name.empty() ? Text(u"Bookmarks") : m_library.name);
-        m_text += "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
-                  "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
-                  "<TITLE>";
-        AppendHtmlEscaped(title, m_text);
-        m_text += "</TITLE>\n<H1>";
-        AppendHtmlEscaped(title, m_text);
-        m_text += "</H1>\n<DL><p>\n";
+        m_out.text += "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
+                      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
+                      "<TITLE>";
+        AppendHtmlEscaped(title, m_out.text);
+        m_out.text += "</TITLE>\n<H1>";
+        AppendHtmlEscaped(title, m_out.text);
+        m_out.text += "</H1>\n<DL><p>\n";
         Nest();
         // Depth first without recursion: a library may nest its categories deeply.
         std::vector<std::pair<std::size_t, std::size_t>> open;  // a folder, and its next child
@@ -80,13 +81,13 @@ public:
                     open.push_back({child, 0});
                 } else {
                     Indent(open.size());
-                    m_text += "</DL><p>\n";
+                    m_out.text += "</DL><p>\n";
                     open.pop_back();
                 }
             }
         }
-        m_text += "</DL><p>\n";
-        m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        m_out.text += "</DL><p>\n";
+        m_out.Flush();
     }
 
 private:
@@ -121,36 +122,46 @@ private:
     void OpenFolder(std::size_t folder, std::size_t depth)
     {
         Indent(depth + 1);
-        m_text += "<DT><H3>";
-        AppendHtmlEscaped(TextToUtf8(Text(m_labels[folder])), m_text);
-        m_text += "</H3>\n";
+        m_out.text += "<DT><H3>";
+        AppendEscaped(m_labels[folder]);
+        m_out.text += "</H3>\n";
         Indent(depth + 1);
-        m_text += "<DL><p>\n";
+        m_out.text += "<DL><p>\n";
         for (const FileEntry* entry = m_categories[folder]->entries.head; entry; entry = entry->next) {
             Indent(depth + 2);
-            m_text += "<DT><A HREF=\"";
-            AppendHtmlEscaped(entry->isUrl ? TextToUtf8(entry->location) : FileUrl(*entry), m_text);
-            m_text += "\">";
-            AppendHtmlEscaped(TextToUtf8(entry->name), m_text);
-            m_text += "</A>\n";
+            m_out.text += "<DT><A HREF=\"";
+            if (entry->isUrl) {
+                AppendEscaped(entry->location);
+            } else {
+                m_utf8.clear();
+                AppendFileUrl(*entry, m_path, m_utf8);
+                AppendHtmlEscaped(m_utf8, m_out.text);
+            }
+            m_out.text += "\">";
+            AppendEscaped(entry->name);
+            m_out.text += "</A>\n";
             if (!entry->description.empty()) {
                 Indent(depth + 2);
-                m_text += "<DD>";
-                AppendHtmlEscaped(TextToUtf8(entry->description), m_text);
-                m_text += '\n';
+                m_out.text += "<DD>";
+                AppendEscaped(entry->description);
+                m_out.text += '\n';
             }
-            if (m_text.size() >= kFlushBytes) {
-                m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
-                m_text.clear();
-            }
+            m_out.Written();
         }
     }
 
-    void Indent(std::size_t depth) { m_text.append(4 * std::min(depth, kDeepestIndent), ' '); }
+    void Indent(std::size_t depth) { m_out.text.append(4 * std::min(depth, kDeepestIndent), ' '); }
 
-    std::ostream& m_out;
+    void AppendEscaped(std::u16string_view text)
+    {
+        m_utf8.clear();
+        AppendAsUtf8(text, m_utf8);
+        AppendHtmlEscaped(m_utf8, m_out.text);
+    }
+
+    OutputBuffer m_out;
     const Library& m_library;
-    std::string m_text;  // written out in pieces of about kFlushBytes
+    std::string m_utf8, m_path;  // room for a text on its way out
 
     std::vector<const Category*> m_categories;  // in list order
     std::vector<std::u16string_view> m_labels;  // each one's folder name

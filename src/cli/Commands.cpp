@@ -59,7 +59,7 @@ std::string ReadBookmarkFile(const std::string& path, BookmarkFile& bookmarks)
     if (!file)
         return "cannot open \"" + path + "\": " + std::generic_category().message(errno);
     BookmarkReader reader(bookmarks);
-    std::vector<char> piece(std::size_t{1} << 20);
+    std::vector<char> piece(std::size_t{256} << 10);
     while (const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get()))
         if (!reader.Feed({piece.data(), got}))
             break;

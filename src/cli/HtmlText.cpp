@@ -1,11 +1,21 @@
 #include "cli/HtmlText.h"
 
+#include <array>
 #include <cstdint>
 
 namespace kvl::cli {
 namespace {
 
 bool IsMarkupSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// The bytes that end a run of text that stands for itself: white space, the
+// start of a reference, and NUL.
+constexpr std::array<bool, 256> kEndsRun = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '&', '\0'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 void AppendCodePoint(std::uint32_t c, std::string& out)
 {
@@ -115,36 +125,48 @@ void AppendHtmlText(std::string_view raw, std::string& text)
                 continue;
             }
         }
-        if (c == '\0')
+        if (c == '\0') {
             AppendCodePoint(0xFFFD, text);
-        else
-            text += c;
-        ++i;
+            ++i;
+            continue;
+        }
+        // A run of characters that stand for themselves, in one piece.
+        std::size_t end = i + 1;
+        while (end < raw.size() && !kEndsRun[static_cast<unsigned char>(raw[end])])
+            ++end;
+        text.append(raw.data() + i, end - i);
+        i = end;
     }
 }
 
 void AppendHtmlEscaped(std::string_view text, std::string& out)
 {
+    std::size_t from = 0;  // the characters from here on go out as they are
     for (std::size_t i = 0; i < text.size(); ++i) {
-        switch (const char c = text[i]) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        const char c = text[i];
+        const char* reference;
+        switch (c) {
+        case '&': reference = "&amp;"; break;
+        case '<': reference = "&lt;"; break;
+        case '>': reference = "&gt;"; break;
+        case '"': reference = "&quot;"; break;
         case ' ':
             // A single space between two other characters survives the folding.
-            if (i == 0 || i + 1 == text.size() || IsMarkupSpace(text[i - 1]) || IsMarkupSpace(text[i + 1]))
-                out += "&#32;";
-            else
-                out += ' ';
+            if (i > 0 && i + 1 < text.size() && !IsMarkupSpace(text[i - 1]) && !IsMarkupSpace(text[i + 1]))
+                continue;
+            reference = "&#32;";
             break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\f': out += "&#12;"; break;
-        default: out += c;
+        case '\t': reference = "&#9;"; break;
+        case '\n': reference = "&#10;"; break;
+        case '\r': reference = "&#13;"; break;
+        case '\f': reference = "&#12;"; break;
+        default: continue;
         }
+        out.append(text.data() + from, i - from);
+        out += reference;
+        from = i + 1;
     }
+    out.append(text.data() + from, text.size() - from);
 }
 
 } // namespace kvl::cli

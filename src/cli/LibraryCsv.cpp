@@ -1,50 +1,58 @@
 #include "cli/LibraryCsv.h"
 
+#include "cli/OutputBuffer.h"
+#include "model/Encoding.h"
+
 #include <ostream>
 #include <string>
 
 namespace kvl::cli {
 namespace {
 
-constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
+bool NeedsQuotes(std::u16string_view text)
+{
+    for (const char16_t c : text)
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
 
 void AppendField(std::u16string_view text, std::string& row)
 {
-    const std::string field = TextToUtf8(text);
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-        row += field;
+    if (!NeedsQuotes(text)) {
+        AppendAsUtf8(text, row);
         return;
     }
+    // Each quote doubled: the runs between quotes go to UTF-8 in one piece each.
     row += '"';
-    for (const char c : field) {
-        if (c == '"')
-            row += '"';
-        row += c;
+    for (std::size_t quote = text.find(u'"'); quote != std::u16string_view::npos; quote = text.find(u'"')) {
+        AppendAsUtf8(text.substr(0, quote + 1), row);
+        row += '"';
+        text.remove_prefix(quote + 1);
     }
+    AppendAsUtf8(text, row);
     row += '"';
 }
 
 } // namespace
 
-void WriteLibraryCsv(std::ostream& out, const Library& library)
+void WriteLibraryCsv(std::ostream& stream, const Library& library)
 {
-    std::string text = "\xEF\xBB\xBF" "category,name,authors,description,location,kind\r\n";
+    OutputBuffer out(stream);
+    out.text += "\xEF\xBB\xBF" "category,name,authors,description,location,kind\r\n";
     for (const Category* category = library.categories.head; category; category = category->next) {
         for (const FileEntry* entry = category->entries.head; entry; entry = entry->next) {
             const std::u16string_view fields[] = {category->name, entry->name, entry->artist,
                                                   entry->description, entry->location};
             for (const std::u16string_view field : fields) {
-                AppendField(field, text);
-                text += ',';
+                AppendField(field, out.text);
+                out.text += ',';
             }
-            text += entry->isUrl ? "hyperlink\r\n" : "file\r\n";
-            if (text.size() >= kFlushBytes) {
-                out.write(text.data(), static_cast<std::streamsize>(text.size()));
-                text.clear();
-            }
+            out.text += entry->isUrl ? "hyperlink\r\n" : "file\r\n";
+            out.Written();
         }
     }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.Flush();
 }
 
 } // namespace kvl::cli

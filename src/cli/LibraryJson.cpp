@@ -1,5 +1,8 @@
 #include "cli/LibraryJson.h"
 
+#include "cli/OutputBuffer.h"
+#include "model/Encoding.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -14,38 +17,74 @@ using Json = nlohmann::json;
 
 // ---- output ----
 
+// A string as nlohmann writes it (UTF-8, only what JSON requires escaped).
+// Used for texts that need not be UTF-8, such as paths from the command line.
 std::string Quoted(const std::string& utf8)
 {
-    // A path given on the command line need not be UTF-8: replace what is not.
     return Json(utf8).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string Quoted(const Text& text)
+// How a string writes a character that JSON does not let stand as it is.
+void AppendEscape(char16_t c, std::string& out)
 {
-    return Quoted(TextToUtf8(text));
-}
-
-void WriteEntry(std::ostream& out, const FileEntry& entry)
-{
-    out << "          {\n"
-        << "            \"name\": " << Quoted(entry.name) << ",\n"
-        << "            \"artist\": " << Quoted(entry.artist) << ",\n"
-        << "            \"description\": " << Quoted(entry.description) << ",\n"
-        << "            \"location\": " << Quoted(entry.location) << ",\n"
-        << "            \"isUrl\": " << (entry.isUrl ? "true" : "false") << "\n"
-        << "          }";
-}
-
-void WriteCategory(std::ostream& out, const Category& category)
-{
-    out << "      {\n"
-        << "        \"name\": " << Quoted(category.name) << ",\n"
-        << "        \"entries\": [";
-    for (const FileEntry* entry = category.entries.head; entry; entry = entry->next) {
-        out << (entry == category.entries.head ? "\n" : ",\n");
-        WriteEntry(out, *entry);
+    switch (c) {
+    case u'"': out += "\\\""; break;
+    case u'\\': out += "\\\\"; break;
+    case u'\b': out += "\\b"; break;
+    case u'\f': out += "\\f"; break;
+    case u'\n': out += "\\n"; break;
+    case u'\r': out += "\\r"; break;
+    case u'\t': out += "\\t"; break;
+    default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        out.append(escaped, sizeof escaped);
     }
-    out << (category.entries.head ? "\n        ]\n" : "]\n") << "      }";
+    }
+}
+
+// The same for a library's text, written as it is converted: the runs between
+// the characters that need escaping go to UTF-8 in one piece each.
+void AppendQuoted(std::u16string_view text, std::string& out)
+{
+    out += '"';
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        AppendAsUtf8(text.substr(from, i - from), out);
+        AppendEscape(c, out);
+        from = i + 1;
+    }
+    AppendAsUtf8(text.substr(from), out);
+    out += '"';
+}
+
+void WriteEntry(std::string& out, const FileEntry& entry)
+{
+    out += "          {\n            \"name\": ";
+    AppendQuoted(entry.name, out);
+    out += ",\n            \"artist\": ";
+    AppendQuoted(entry.artist, out);
+    out += ",\n            \"description\": ";
+    AppendQuoted(entry.description, out);
+    out += ",\n            \"location\": ";
+    AppendQuoted(entry.location, out);
+    out += entry.isUrl ? ",\n            \"isUrl\": true\n          }" : ",\n            \"isUrl\": false\n          }";
+}
+
+void WriteCategory(OutputBuffer& out, const Category& category)
+{
+    out.text += "      {\n        \"name\": ";
+    AppendQuoted(category.name, out.text);
+    out.text += ",\n        \"entries\": [";
+    for (const FileEntry* entry = category.entries.head; entry; entry = entry->next) {
+        out.text += entry == category.entries.head ? "\n" : ",\n";
+        WriteEntry(out.text, *entry);
+        out.Written();
+    }
+    out.text += category.entries.head ? "\n        ]\n      }" : "]\n      }";
 }
 
 // ---- input ----
@@ -146,22 +185,23 @@ std::unique_ptr<FileEntry> EntryFromJson(const Json& json, const std::string& wh
 
 } // namespace
 
-void WriteOpenedJson(std::ostream& out, bool opened, const std::string& message,
+void WriteOpenedJson(std::ostream& stream, bool opened, const std::string& message,
                      const Library& library)
 {
-    out << "{\n"
-        << "  \"opened\": " << (opened ? "true" : "false") << ",\n"
-        << "  \"message\": " << (message.empty() ? std::string("null") : Quoted(message)) << ",\n"
-        << "  \"library\": {\n"
-        << "    \"name\": " << Quoted(library.name) << ",\n"
-        << "    \"isNew\": " << (library.isNew ? "true" : "false") << ",\n"
-        << "    \"categories\": [";
+    OutputBuffer out(stream);
+    out.text += opened ? "{\n  \"opened\": true,\n  \"message\": " : "{\n  \"opened\": false,\n  \"message\": ";
+    out.text += message.empty() ? std::string("null") : Quoted(message);
+    out.text += ",\n  \"library\": {\n    \"name\": ";
+    AppendQuoted(library.name, out.text);
+    out.text += library.isNew ? ",\n    \"isNew\": true,\n    \"categories\": ["
+                              : ",\n    \"isNew\": false,\n    \"categories\": [";
     const Category* head = library.categories.head;
     for (const Category* category = head; category; category = category->next) {
-        out << (category == head ? "\n" : ",\n");
+        out.text += category == head ? "\n" : ",\n";
         WriteCategory(out, *category);
     }
-    out << (head ? "\n    ]\n" : "]\n") << "  }\n}\n";
+    out.text += head ? "\n    ]\n  }\n}\n" : "]\n  }\n}\n";
+    out.Flush();
 }
 
 void LibraryFromJson(std::string_view text, Library& library)

@@ -12,13 +12,18 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
 {
+    // No more units than bytes: sized once, filled through a pointer, cut to
+    // what was written.
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    char16_t* dst = &out[start];
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
         const unsigned char b = p[i];
         if (b < 0x80) {
-            out.push_back(b);
+            *dst++ = b;
             ++i;
             continue;
         }
@@ -29,7 +34,7 @@ std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
         else if (b >= 0xE0 && b <= 0xEF) { len = 3; cp = b & 0x0F; min = 0x800; }
         else if (b >= 0xF0 && b <= 0xF4) { len = 4; cp = b & 0x07; min = 0x10000; }
         else {
-            out.push_back(kReplacement);
+            *dst++ = kReplacement;
             ++i;
             continue;
         }
@@ -41,24 +46,25 @@ std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
         if (k < len) {
             if (i + k == n && !final)
                 break;  // the rest arrives with the next piece
-            out.push_back(kReplacement);
+            *dst++ = kReplacement;
             ++i;
             continue;
         }
         if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(kReplacement);
+            *dst++ = kReplacement;
             ++i;
             continue;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *dst++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *dst++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(cp));
+            *dst++ = static_cast<char16_t>(cp);
         }
         i += len;
     }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
     return i;
 }
 
@@ -100,6 +106,43 @@ void AppendAsUtf16Le(std::u16string_view units, std::string& out)
         dst[2 * i] = static_cast<char>(units[i] & 0xFF);
         dst[2 * i + 1] = static_cast<char>(units[i] >> 8);
     }
+}
+
+void AppendAsUtf8(std::u16string_view text, std::string& out)
+{
+    // At most three bytes a unit (a pair of four bytes is two units): sized
+    // once, filled through a pointer, cut to what was written.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * text.size());
+    char* dst = &out[start];
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t cp = text[i];
+        if (cp < 0x80) {
+            *dst++ = static_cast<char>(cp);
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = kReplacement;
+        }
+        if (cp < 0x800) {
+            *dst++ = static_cast<char>(0xC0 | (cp >> 6));
+            *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *dst++ = static_cast<char>(0xE0 | (cp >> 12));
+            *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *dst++ = static_cast<char>(0xF0 | (cp >> 18));
+            *dst++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
 }
 
 } // namespace kvl

@@ -23,4 +23,7 @@ std::size_t AppendUtf16Le(std::string_view bytes, Text& out);
 // Appends `units` as UTF-16 little-endian bytes.
 void AppendAsUtf16Le(std::u16string_view units, std::string& out);
 
+// Appends `text` as UTF-8; a lone surrogate becomes U+FFFD.
+void AppendAsUtf8(std::u16string_view text, std::string& out);
+
 } // namespace kvl

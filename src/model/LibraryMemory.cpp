@@ -25,6 +25,16 @@ StoredText LibraryMemory::Keep(std::u16string_view text)
     return StoredText::Borrowed({copy, text.size()});
 }
 
+void LibraryMemory::TakeOver(LibraryMemory& other)
+{
+    if (&other == this)
+        return;
+    m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
+    other.m_blocks.clear();
+    other.m_records = Lane();
+    other.m_texts = Lane();
+}
+
 void LibraryMemory::Release() noexcept
 {
     for (const Block& block : m_blocks)

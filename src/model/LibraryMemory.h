@@ -46,6 +46,10 @@ public:
     // A copy of `text` in this memory, borrowed by the result (throws std::bad_alloc).
     StoredText Keep(std::u16string_view text);
 
+    // Takes every block of `other`, which is left empty: what was made there
+    // lives on as part of this memory (throws std::bad_alloc, taking nothing).
+    void TakeOver(LibraryMemory& other);
+
     // Gives every block back. Nothing made here may be used afterwards.
     void Release() noexcept;
 

@@ -1,6 +1,7 @@
 // karvello-cli import (browser bookmark files) and export (bookmark HTML, CSV, JSON).
 #include "CliRun.h"
 #include "cli/BookmarkFile.h"
+#include "cli/LibraryJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,16 @@ TEST_F(ImportTest, ImportCases)
          "F: Other name <https://d.example/>; Same <https://d.example/>; Same <https://e.example/>;\n"
          "G: Same <https://d.example/>;\n",
          "4 links added to out.kvl (2 new categories), 2 duplicates dropped\n"},
+        {"duplicates between a folder and the links outside, named alike",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>F</TITLE>\n<DL><p>\n"
+         "<DT><A HREF=\"https://d.example/\">Same</A>\n<DD>the first\n"
+         "<DT><H3>F</H3>\n<DL><p>\n"
+         "<DT><A HREF=\"https://d.example/\">Same</A>\n<DT><A HREF=\"https://e.example/\">Same</A>\n"
+         "</DL><p>\n"
+         "<DT><A HREF=\"https://e.example/\">Same</A>\n"
+         "</DL>\n",
+         0, "F: Same <https://d.example/> \"the first\"; Same <https://e.example/>;\n",
+         "2 links added to out.kvl (1 new category), 2 duplicates dropped\n"},
         {"broken markup",
          "<!doctype netscape-bookmark-file-1>\n<title>\n   Broken\n   export </title>\n<dl><p>\n"
          "<dt><h3 folded>Lower case</h3>\n<dl><p>\n"
@@ -160,7 +171,7 @@ TEST_F(ImportTest, ImportCases)
         }
     }
     // The deepest folder kept holds the link of the folders below it.
-    WriteBytes("in.html", cases[5].html);
+    WriteBytes("in.html", cases[6].html);
     fs::remove("out.kvl");
     ASSERT_EQ(RunTool({"import", "in.html", "out.kvl"}).code, 0);
     const json deep = Shown("out.kvl")["categories"];
@@ -389,6 +400,43 @@ TEST_F(ImportTest, JsonRoundTrip)
     const json exported = json::parse(ReadBytes("awkward.json"));
     ASSERT_EQ(RunTool({"write", "again.kvl"}, exported["library"].dump()).code, 0);
     EXPECT_EQ(ReadBytes("again.kvl"), ReadBytes("awkward.kvl"));
+}
+
+// The JSON writer quotes a library's texts itself, straight from UTF-16: each
+// must come out byte for byte as nlohmann quotes the text's UTF-8.
+TEST(LibraryJson, TextsQuotedAsNlohmannQuotes)
+{
+    const std::u16string texts[] = {
+        u"plain words",
+        u"",
+        u"\"quoted\", back\\slash and /slash",
+        std::u16string(u"nul\0inside", 10),
+        u"\x01\x07\b\t\n\x0B\f\r\x1B\x1F \x7F",
+        u"caf\u00e9 \u4e2d \U0001F600 \U0010FFFF",
+        u"lone \xD800 high, lone \xDC00 low, swapped \xDC00\xD800",
+        u"ends high \xD83D",
+    };
+    for (const std::u16string& text : texts) {
+        SCOPED_TRACE(kvl::TextToUtf8(text));
+        kvl::Library library;
+        library.name = u"Library";
+        auto* category = new kvl::Category;
+        category->name = text;
+        library.categories.InsertSorted(category);
+        auto* entry = new kvl::FileEntry;
+        entry->name = entry->artist = entry->description = entry->location = text;
+        category->entries.InsertSorted(entry);
+        std::ostringstream out;
+        kvl::cli::WriteOpenedJson(out, true, "", library);
+
+        // The category's name, then the entry's four texts.
+        const std::string quoted = ": " + json(kvl::TextToUtf8(text)).dump() + ",\n";
+        std::size_t found = 0;
+        for (std::size_t at = out.str().find(quoted); at != std::string::npos; at = out.str().find(quoted, at + 1))
+            ++found;
+        EXPECT_EQ(found, 5u) << out.str();
+        EXPECT_EQ(json::parse(out.str())["library"]["categories"][0]["entries"][0]["name"], kvl::TextToUtf8(text));
+    }
 }
 
 TEST_F(ImportTest, CommandErrors)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace kvl {
 namespace {
@@ -58,6 +59,36 @@ TEST(LibraryMemory, EachLibraryKeepsItsOwn)
     EXPECT_EQ(test::Dump(second), ":");
     ASSERT_TRUE(ReadLibraryBytes(kFile, second).taken);
     EXPECT_EQ(test::Dump(second), kRead);
+}
+
+TEST(LibraryMemory, RecordsMadeElsewhereLiveOnOnceTakenOver)
+{
+    Library library;
+    ASSERT_TRUE(ReadLibraryBytes(kFile, library).taken);
+    std::vector<FileEntry*> made;
+    {
+        // Megabytes of texts, so that the memory has blocks straight from the
+        // system, which go back to it when their memory is emptied.
+        LibraryMemory elsewhere;
+        const Text name(100, u'n');
+        for (int i = 0; i < 20000; ++i) {
+            FileEntry* entry = elsewhere.Make<FileEntry>();
+            entry->name = elsewhere.Keep(name + Text(1, static_cast<char16_t>(u'0' + i % 10)));
+            entry->location = elsewhere.Keep(u"/z");
+            made.push_back(entry);
+        }
+        library.memory.TakeOver(elsewhere);
+        EXPECT_TRUE(made.front()->placement.InLibraryMemory());
+    }
+    library.categories.FindByName(u"Art")->entries.InsertAllSorted(made);
+    const FileEntryList& art = library.categories.FindByName(u"Art")->entries;
+    EXPECT_EQ(art.Count(), 20000u);
+    EXPECT_EQ(art.head->name, Text(100, u'n') + u"0");
+    EXPECT_EQ(art.tail->name, Text(100, u'n') + u"9");
+    EXPECT_EQ(test::LinkErrors(library), "");
+    library.Clear();
+    ASSERT_TRUE(ReadLibraryBytes(kFile, library).taken);
+    EXPECT_EQ(test::Dump(library), kRead);
 }
 
 } // namespace
