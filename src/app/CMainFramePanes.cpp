@@ -1,0 +1,15 @@
+// The main window's dock panes, each shown by a command of its own.
+#include "app/BarManager.h"
+#include "app/CMainFrame.h"
+#include "platform/CommandIds.h"
+#include "views/LocationsPane.h"
+
+#include <QDockWidget>
+
+void CMainFrame::CreateDockPanes()
+{
+    auto* locations = new QDockWidget(QStringLiteral("Locations"), this);
+    locations->setObjectName(QStringLiteral("LocationsPane"));
+    locations->setWidget(new LocationsPane(this, locations));
+    m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
+}

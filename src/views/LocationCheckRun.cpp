@@ -1,0 +1,190 @@
+#include "views/LocationCheckRun.h"
+
+#include "model/EntryLocation.h"
+#include "model/Library.h"
+
+#include <QThread>
+
+#include <unordered_map>
+
+namespace {
+
+// The file checks report back in portions, so the window keeps up.
+constexpr int kFilesPerPortion = 500;
+
+QString ToQString(const kvl::Text& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+bool IsRequested(const std::string& scheme)
+{
+    return scheme == "http" || scheme == "https";
+}
+
+} // namespace
+
+LocationCheckRun::LocationCheckRun(QObject* parent) : QObject(parent) {}
+
+LocationCheckRun::~LocationCheckRun()
+{
+    Stop();
+}
+
+void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* category,
+                             bool links, const LinkCheckLimits& limits)
+{
+    Cancel();
+    Stop();
+    const int run = m_run;
+    m_files.clear();
+    m_links.clear();
+    m_urlLinks.clear();
+    QList<LocationFinding> settled;  // what is known without looking
+    std::vector<std::string> urls;
+    std::unordered_map<std::string, std::size_t> urlIndex;
+    for (const kvl::Category* c = category ? category : library.categories.head; c;
+         c = category ? nullptr : c->next) {
+        for (const kvl::FileEntry* entry = c->entries.head; entry; entry = entry->next) {
+            if (entry->isUrl && !links)
+                continue;
+            Item item;
+            item.finding.category = ToQString(c->name);
+            item.finding.name = ToQString(entry->name);
+            item.finding.location = ToQString(entry->location);
+            item.finding.isUrl = entry->isUrl;
+            if (!entry->isUrl) {
+                item.path = kvl::EntryFilePath(*entry).u8string();
+                m_files.push_back(std::move(item));
+                continue;
+            }
+            const kvl::LinkAddress address = kvl::EntryLinkAddress(entry->location);
+            item.finding.where = QString::fromStdString(address.url);
+            if (address.url.empty() || !IsRequested(address.scheme)) {
+                item.finding.notChecked = !address.url.empty();
+                item.finding.found = address.url.empty()
+                    ? QStringLiteral("no address")
+                    : QStringLiteral("not checked: only http and https addresses are");
+                settled.append(item.finding);
+                continue;
+            }
+            const auto [known, added] = urlIndex.emplace(address.url, urls.size());
+            if (added) {
+                urls.push_back(address.url);
+                m_urlLinks.emplace_back();
+            }
+            m_urlLinks[known->second].push_back(m_links.size());
+            m_links.push_back(std::move(item));
+        }
+    }
+    m_running = true;
+    m_done = 0;
+    m_total = static_cast<int>(m_files.size() + m_links.size() + settled.size());
+    emit progressed(0, m_total);
+    if (!settled.isEmpty())
+        emit found(settled);
+    Advance(static_cast<int>(settled.size()));
+
+    if (!urls.empty()) {
+        m_checker = LinkChecker::Load();
+        if (m_checker) {
+            m_checker->Check(urls, limits, [this](std::size_t url, const kvl::LinkOutcome& outcome) {
+                OnLinkAnswered(url, outcome);
+            });
+        } else {
+            for (std::size_t url = 0; url < urls.size(); ++url)
+                OnLinkAnswered(url, {kvl::LinkFailure::Other, 0, "the module for web addresses is missing"});
+        }
+    }
+    if (!m_files.empty()) {
+        m_cancel = false;
+        m_thread = QThread::create([this, run] { CheckFiles(run); });
+        m_thread->start();
+    }
+}
+
+void LocationCheckRun::CheckFiles(int run)
+{
+    // On the worker thread: m_files stays as it is until the thread has ended.
+    QList<LocationFinding> findings;
+    int count = 0;
+    for (const Item& item : m_files) {
+        if (m_cancel.load(std::memory_order_relaxed))
+            return;
+        kvl::FileFinding file = kvl::CheckFilePath(item.path);
+        if (!file.found) {
+            LocationFinding finding = item.finding;
+            finding.where = QString::fromStdString(item.path);
+            finding.found = QString::fromStdString(file.message);
+            finding.missingFile = file.problem == "missing";
+            findings.append(std::move(finding));
+        }
+        if (++count == kFilesPerPortion) {
+            QMetaObject::invokeMethod(this, [this, run, findings, count] {
+                OnFilesChecked(run, findings, count);
+            }, Qt::QueuedConnection);
+            findings.clear();
+            count = 0;
+        }
+    }
+    QMetaObject::invokeMethod(this, [this, run, findings, count] {
+        OnFilesChecked(run, findings, count);
+    }, Qt::QueuedConnection);
+}
+
+void LocationCheckRun::OnFilesChecked(int run, const QList<LocationFinding>& findings, int count)
+{
+    if (run != m_run || !m_running)
+        return;
+    if (!findings.isEmpty())
+        emit found(findings);
+    Advance(count);
+}
+
+void LocationCheckRun::OnLinkAnswered(std::size_t url, const kvl::LinkOutcome& outcome)
+{
+    const std::vector<std::size_t>& links = m_urlLinks[url];
+    if (outcome.failure != kvl::LinkFailure::None) {
+        QList<LocationFinding> findings;
+        for (std::size_t link : links) {
+            LocationFinding finding = m_links[link].finding;
+            finding.found = QString::fromStdString(kvl::LinkOutcomeText(outcome));
+            findings.append(std::move(finding));
+        }
+        emit found(findings);
+    }
+    Advance(static_cast<int>(links.size()));
+}
+
+void LocationCheckRun::Advance(int count)
+{
+    if (!m_running)
+        return;
+    m_done += count;
+    emit progressed(m_done, m_total);
+    if (m_done < m_total)
+        return;
+    m_running = false;
+    emit finished(false);
+}
+
+void LocationCheckRun::Cancel()
+{
+    if (!m_running)
+        return;
+    Stop();
+    m_running = false;
+    emit finished(true);
+}
+
+void LocationCheckRun::Stop()
+{
+    ++m_run;
+    m_cancel = true;
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+    m_checker.reset();
+}
