@@ -10,6 +10,10 @@ void CMainFrame::CreateDockPanes()
 {
     auto* locations = new QDockWidget(QStringLiteral("Locations"), this);
     locations->setObjectName(QStringLiteral("LocationsPane"));
-    locations->setWidget(new LocationsPane(this, locations));
+    // Its contents are made when it is first shown: starting does not wait for them.
+    connect(locations, &QDockWidget::visibilityChanged, locations, [this, locations](bool visible) {
+        if (visible && !locations->widget())
+            locations->setWidget(new LocationsPane(this, locations));
+    });
     m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
 }

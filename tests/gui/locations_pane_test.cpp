@@ -100,6 +100,8 @@ protected:
         ASSERT_TRUE(Start({WriteLibrary(QStringLiteral("lib.kvl"), u"Lib", categories)}));
         dock = MainFrame()->GetBars()->DockPanes().value(0);
         ASSERT_TRUE(dock);
+        EXPECT_FALSE(dock->isVisible());  // hidden at first start
+        ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
         pane = qobject_cast<LocationsPane*>(dock->widget());
         ASSERT_TRUE(pane);
     }
@@ -132,18 +134,16 @@ TEST_F(LocationsPaneTest, ShownByItsCommandAndListedWithTheBars)
 {
     const std::u16string old = Path(QStringLiteral("old"));
     Open({{u"Files", {{u"present.pdf", old.c_str()}}}});
-    EXPECT_FALSE(dock->isVisible());  // hidden at first start
     QMenu menu;
     MainFrame()->GetBars()->FillPaneMenu(&menu);
     QAction* item = MainFrame()->GetRouter()->action(ID_VIEW_LOCATIONS_PANE);
     EXPECT_TRUE(menu.actions().contains(item));
-    EXPECT_FALSE(item->isChecked());
-    ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
     EXPECT_TRUE(dock->isVisible());
-    MainFrame()->GetRouter()->UpdateAll();
     EXPECT_TRUE(item->isChecked());
     ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
     EXPECT_FALSE(dock->isVisible());
+    MainFrame()->GetRouter()->UpdateAll();
+    EXPECT_FALSE(item->isChecked());
 }
 
 TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
@@ -155,7 +155,6 @@ TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
     Open({{u"Files", {{u"present.pdf", old.c_str()}, {u"absent.pdf", old.c_str()}}},
           {u"Links", {{u"ok", ok.c_str(), true}, {u"gone", gone.c_str(), true},
                       {u"mail", u"mailto:ann@example.org", true}}}});
-    ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
     EXPECT_EQ(Rows(), QStringList({"absent.pdf|Files|no such file", "gone|Links|HTTP status 404",
@@ -171,7 +170,6 @@ TEST_F(LocationsPaneTest, CancelStopsAtOnce)
     const std::u16string silent = kvl::TextFromUtf8(Local(server.Port(), "/silent"));
     Open({{u"Links", {{u"a", silent.c_str(), true}, {u"b", silent.c_str(), true},
                       {u"c", silent.c_str(), true}}}});
-    ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
     ASSERT_TRUE(pane->IsBusy());
     EXPECT_TRUE(pane->CancelButton()->isVisible());
@@ -198,7 +196,6 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
     const std::u16string papers = Path(QStringLiteral("old/papers"));
     Open({{u"Files", {{u"a.pdf", papers.c_str()}, {u"b.pdf", papers.c_str()}, {u"c.pdf", papers.c_str()}}}});
     ClickItem(CategoryItem("Files"));
-    ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
     QTRY_VERIFY(!pane->IsBusy());
     ASSERT_EQ(Rows().size(), 3);
