@@ -96,6 +96,7 @@ QList<int> BasicCommands()
             ID_APP_ABOUT,
             ID_VIEW_STATUS_BAR,
             ID_VIEW_TOOLBAR,
+            ID_VIEW_LOCATIONS_PANE,  // listed beside the bars, which are always shown
             ID_VIEW_APPLOOK_OFF_2003,
             ID_VIEW_APPLOOK_VS_2005,
             ID_VIEW_APPLOOK_OFF_2007_BLUE,

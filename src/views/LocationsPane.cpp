@@ -28,6 +28,11 @@ namespace {
 
 enum Scope { WholeLibraryScope, ShownCategoryScope };
 
+QString Count(int count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
 int FindingOf(const QTreeWidgetItem* item)
 {
     return item->data(LocationsPane::EntryColumn, Qt::UserRole).toInt();
@@ -192,10 +197,9 @@ void LocationsPane::OnCheckFinished(bool cancelled)
         failed += finding.isUrl && !finding.notChecked;
         notChecked += finding.notChecked;
     }
-    QString text = QStringLiteral("%1 entries checked: %2 files missing, %3 hyperlinks failed")
-                       .arg(m_run.Total())
-                       .arg(missing)
-                       .arg(failed);
+    QString text = QStringLiteral("%1 checked: %2 missing, %3 failed")
+                       .arg(Count(m_run.Total(), "entry", "entries"), Count(missing, "file", "files"),
+                            Count(failed, "hyperlink", "hyperlinks"));
     if (notChecked)
         text += QStringLiteral(", %1 not checked").arg(notChecked);
     m_status->setText(text + QLatin1Char('.'));
@@ -310,8 +314,7 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
         if (done.count(FindingOf(m_results->topLevelItem(row))))
             delete m_results->takeTopLevelItem(row);
     }
-    m_status->setText(done.size() == 1 ? QStringLiteral("1 entry relinked.")
-                                       : QStringLiteral("%1 entries relinked.").arg(done.size()));
+    m_status->setText(Count(int(done.size()), "entry", "entries") + QStringLiteral(" relinked."));
     UpdateButtons();
 }
 

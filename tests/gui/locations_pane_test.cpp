@@ -130,7 +130,7 @@ protected:
     LocationsPane* pane = nullptr;
 };
 
-TEST_F(LocationsPaneTest, ShownByItsCommandAndListedWithTheBars)
+TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
 {
     const std::u16string old = Path(QStringLiteral("old"));
     Open({{u"Files", {{u"present.pdf", old.c_str()}}}});
@@ -144,6 +144,19 @@ TEST_F(LocationsPaneTest, ShownByItsCommandAndListedWithTheBars)
     EXPECT_FALSE(dock->isVisible());
     MainFrame()->GetRouter()->UpdateAll();
     EXPECT_FALSE(item->isChecked());
+
+    // The workspace keeps it shown or hidden from one run to the next.
+    for (bool shown : {true, false}) {
+        if (dock->isVisible() != shown)
+            ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+        MainFrame()->close();
+        app->ExitInstance();
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        ASSERT_TRUE(Start());
+        dock = MainFrame()->GetBars()->DockPanes().value(0);
+        EXPECT_EQ(dock->isVisible(), shown);
+        EXPECT_EQ(qobject_cast<LocationsPane*>(dock->widget()) != nullptr, shown);
+    }
 }
 
 TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
@@ -159,7 +172,7 @@ TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
     QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
     EXPECT_EQ(Rows(), QStringList({"absent.pdf|Files|no such file", "gone|Links|HTTP status 404",
                                    "mail|Links|not checked: only http and https addresses are"}));
-    EXPECT_EQ(pane->Status()->text(), "5 entries checked: 1 files missing, 1 hyperlinks failed, 1 not checked.");
+    EXPECT_EQ(pane->Status()->text(), "5 entries checked: 1 file missing, 1 hyperlink failed, 1 not checked.");
     EXPECT_FALSE(pane->Progress()->isVisible());
     EXPECT_FALSE(ActiveDocument()->IsModified());
 }
@@ -227,6 +240,7 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
     EXPECT_EQ(ListColumn(List(), EntryTableModel::LocationColumn),
               QStringList({QString::fromStdU16String(papers), newPapers, newPapers}));
     EXPECT_EQ(Rows(), QStringList{"c.pdf|Files|no such file"});  // relinked rows leave the list
+    EXPECT_EQ(pane->Status()->text(), "2 entries relinked.");
 }
 
 } // namespace
