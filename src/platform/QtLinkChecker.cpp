@@ -104,6 +104,7 @@ private:
         std::size_t index = 0;
         bool head = true;        // HEAD first; GET when the server refuses it
         bool timedOut = false;
+        bool leftTheWeb = false; // redirected to an address of another kind
         int bodyStatus = 0;      // the GET's body began with this status: it is in
         QPointer<QNetworkReply> reply;
         QTimer timer;
@@ -139,13 +140,16 @@ private:
         QNetworkReply* reply = transfer.head ? m_manager.head(request) : m_manager.get(request);
         transfer.reply = reply;
         transfer.timedOut = false;
+        transfer.leftTheWeb = false;
         transfer.bodyStatus = 0;
         // Redirects stay on the web.
-        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-            if (IsWeb(target))
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, &transfer](const QUrl& target) {
+            if (IsWeb(target)) {
                 emit reply->redirectAllowed();
-            else
+            } else {
+                transfer.leftTheWeb = true;
                 reply->abort();
+            }
         });
         if (!transfer.head) {
             // A GET needs the status only: the transfer stops at the body's first bytes.
@@ -188,9 +192,14 @@ private:
         outcome.status = status;
         if (transfer.timedOut) {
             outcome.failure = LinkFailure::Timeout;
+        } else if (transfer.leftTheWeb) {
+            outcome.failure = LinkFailure::Other;
+            outcome.message = "redirected away from the web";
         } else if (status >= 400) {
             outcome.failure = LinkFailure::HttpStatus;
-        } else if (status == 0 && error != QNetworkReply::NoError) {
+        } else if (error != QNetworkReply::NoError && (status < 200 || status >= 300)) {
+            // No answer, or one that went no further (too many redirects, ...); a
+            // success is one even when its body breaks off.
             outcome.failure = FailureOf(error);
             if (outcome.failure == LinkFailure::Tls || outcome.failure == LinkFailure::Other)
                 outcome.message = reply->errorString().toStdString();

@@ -37,27 +37,36 @@ void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* c
     Cancel();
     Stop();
     const int run = m_run;
+    m_categories.clear();
     m_files.clear();
     m_links.clear();
     m_urlLinks.clear();
     QList<LocationFinding> settled;  // what is known without looking
     std::vector<std::string> urls;
     std::unordered_map<std::string, std::size_t> urlIndex;
+    std::size_t count = 0;
+    for (const kvl::Category* c = category ? category : library.categories.head; c;
+         c = category ? nullptr : c->next)
+        count += c->entries.Count();
+    m_files.reserve(count);
     for (const kvl::Category* c = category ? category : library.categories.head; c;
          c = category ? nullptr : c->next) {
+        m_categories.push_back(ToQString(c->name));
+        const auto categoryIndex = static_cast<std::uint32_t>(m_categories.size() - 1);
         for (const kvl::FileEntry* entry = c->entries.head; entry; entry = entry->next) {
-            if (entry->isUrl && !links)
-                continue;
-            Item item;
-            item.finding.category = ToQString(c->name);
-            item.finding.name = ToQString(entry->name);
-            item.finding.location = ToQString(entry->location);
-            item.finding.isUrl = entry->isUrl;
             if (!entry->isUrl) {
-                item.path = kvl::EntryFilePath(*entry).u8string();
-                m_files.push_back(std::move(item));
+                m_files.push_back({kvl::EntryFilePath(*entry).u8string(),
+                                   static_cast<std::uint32_t>(kvl::TextToUtf8(entry->location).size()),
+                                   categoryIndex});
                 continue;
             }
+            if (!links)
+                continue;
+            LinkItem item;
+            item.finding.category = m_categories.back();
+            item.finding.name = ToQString(entry->name);
+            item.finding.location = ToQString(entry->location);
+            item.finding.isUrl = true;
             const kvl::LinkAddress address = kvl::EntryLinkAddress(entry->location);
             item.finding.where = QString::fromStdString(address.url);
             if (address.url.empty() || !IsRequested(address.scheme)) {
@@ -108,12 +117,17 @@ void LocationCheckRun::CheckFiles(int run)
     // On the worker thread: m_files stays as it is until the thread has ended.
     QList<LocationFinding> findings;
     int count = 0;
-    for (const Item& item : m_files) {
+    for (const FileItem& item : m_files) {
         if (m_cancel.load(std::memory_order_relaxed))
             return;
         kvl::FileFinding file = kvl::CheckFilePath(item.path);
         if (!file.found) {
-            LocationFinding finding = item.finding;
+            LocationFinding finding;
+            finding.category = m_categories[item.category];
+            // The texts come back from the path: the location, one separator, the name.
+            finding.location = QString::fromUtf8(item.path.data(), item.locationSize);
+            finding.name = QString::fromUtf8(item.path.data() + item.locationSize + 1,
+                                             qsizetype(item.path.size() - item.locationSize - 1));
             finding.where = QString::fromStdString(item.path);
             finding.found = QString::fromStdString(file.message);
             finding.missingFile = file.problem == "missing";

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,9 +55,15 @@ signals:
     void finished(bool cancelled);
 
 private:
-    struct Item {
+    // A file entry, kept small for libraries of many entries: its path (UTF-8, as
+    // EntryFilePath gives it) holds its location and its name.
+    struct FileItem {
+        std::string path;
+        std::uint32_t locationSize;  // bytes of the location at the path's front
+        std::uint32_t category;      // in m_categories
+    };
+    struct LinkItem {
         LocationFinding finding;
-        std::string path;  // a file entry's path, UTF-8 (as EntryFilePath gives it)
     };
 
     void CheckFiles(int run);
@@ -65,8 +72,9 @@ private:
     void Advance(int count);
     void Stop();
 
-    std::vector<Item> m_files;
-    std::vector<Item> m_links;               // one per hyperlink requested
+    std::vector<QString> m_categories;
+    std::vector<FileItem> m_files;
+    std::vector<LinkItem> m_links;           // one per hyperlink requested
     std::vector<std::vector<std::size_t>> m_urlLinks;  // m_links by URL requested
     std::unique_ptr<LinkChecker> m_checker;
     QThread* m_thread = nullptr;

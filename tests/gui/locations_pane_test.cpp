@@ -147,8 +147,9 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
 
     // The workspace keeps it shown or hidden from one run to the next.
     for (bool shown : {true, false}) {
-        if (dock->isVisible() != shown)
+        if (dock->isVisible() != shown) {
             ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+        }
         MainFrame()->close();
         app->ExitInstance();
         app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
