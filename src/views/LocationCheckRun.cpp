@@ -62,19 +62,19 @@ void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* c
             }
             if (!links)
                 continue;
-            LinkItem item;
-            item.finding.category = m_categories.back();
-            item.finding.name = ToQString(entry->name);
-            item.finding.location = ToQString(entry->location);
-            item.finding.isUrl = true;
+            LocationFinding link;
+            link.category = m_categories.back();
+            link.name = ToQString(entry->name);
+            link.location = ToQString(entry->location);
+            link.isUrl = true;
             const kvl::LinkAddress address = kvl::EntryLinkAddress(entry->location);
-            item.finding.where = QString::fromStdString(address.url);
+            link.where = QString::fromStdString(address.url);
             if (address.url.empty() || !IsRequested(address.scheme)) {
-                item.finding.notChecked = !address.url.empty();
-                item.finding.found = address.url.empty()
+                link.notChecked = !address.url.empty();
+                link.found = address.url.empty()
                     ? QStringLiteral("no address")
                     : QStringLiteral("not checked: only http and https addresses are");
-                settled.append(item.finding);
+                settled.append(link);
                 continue;
             }
             const auto [known, added] = urlIndex.emplace(address.url, urls.size());
@@ -83,7 +83,7 @@ void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* c
                 m_urlLinks.emplace_back();
             }
             m_urlLinks[known->second].push_back(m_links.size());
-            m_links.push_back(std::move(item));
+            m_links.push_back(std::move(link));
         }
     }
     m_running = true;
@@ -161,7 +161,7 @@ void LocationCheckRun::OnLinkAnswered(std::size_t url, const kvl::LinkOutcome& o
     if (outcome.failure != kvl::LinkFailure::None) {
         QList<LocationFinding> findings;
         for (std::size_t link : links) {
-            LocationFinding finding = m_links[link].finding;
+            LocationFinding finding = m_links[link];
             finding.found = QString::fromStdString(kvl::LinkOutcomeText(outcome));
             findings.append(std::move(finding));
         }

@@ -62,9 +62,6 @@ private:
         std::uint32_t locationSize;  // bytes of the location at the path's front
         std::uint32_t category;      // in m_categories
     };
-    struct LinkItem {
-        LocationFinding finding;
-    };
 
     void CheckFiles(int run);
     void OnFilesChecked(int run, const QList<LocationFinding>& findings, int count);
@@ -74,7 +71,7 @@ private:
 
     std::vector<QString> m_categories;
     std::vector<FileItem> m_files;
-    std::vector<LinkItem> m_links;           // one per hyperlink requested
+    std::vector<LocationFinding> m_links;    // one per hyperlink requested
     std::vector<std::vector<std::size_t>> m_urlLinks;  // m_links by URL requested
     std::unique_ptr<LinkChecker> m_checker;
     QThread* m_thread = nullptr;
