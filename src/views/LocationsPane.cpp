@@ -229,11 +229,13 @@ void LocationsPane::OnFindInFolder()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Folder;
     request.title = QStringLiteral("Find in Folder");
-    // Moved files are often near where they were.
-    QDir near(m_findings.at(missing.front()).location);
-    while (!near.exists() && near.cdUp()) {
+    // Moved files are often near where they were: the nearest folder still there.
+    QString near = m_findings.at(missing.front()).location;
+    while (!near.isEmpty() && !QFileInfo(near).isDir()) {
+        const QString up = QFileInfo(near).path();
+        near = up == near ? QString() : up;
     }
-    request.initialPath = near.exists() ? near.path() : QDir::homePath();
+    request.initialPath = near.isEmpty() || near == QLatin1String(".") ? QDir::homePath() : near;
     const QStringList chosen = CurrentSeams().ChooseFiles(this, request);
     if (chosen.isEmpty())
         return;

@@ -229,6 +229,7 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
     QTest::mouseClick(pane->FindInFolderButton(), Qt::LeftButton);
     ASSERT_EQ(seams.fileRequests.size(), 1);
     EXPECT_EQ(seams.fileRequests[0].mode, FileDialogRequest::Mode::Folder);
+    EXPECT_EQ(seams.fileRequests[0].initialPath, QDir::cleanPath(TempPath(QStringLiteral("old"))));
     QTRY_COMPARE(seams.modalDialogs, QStringList{"RelinkDialog"});
     offered.sort();
     EXPECT_EQ(offered, QStringList({"a.pdf>" + newPapers, "b.pdf>" + newPapers}));
