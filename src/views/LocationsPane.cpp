@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMdiArea>
 #include <QProgressBar>
@@ -91,6 +92,8 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     });
     connect(&m_run, &LocationCheckRun::finished, this, &LocationsPane::OnCheckFinished);
     connect(m_results, &QTreeWidget::itemSelectionChanged, this, &LocationsPane::UpdateButtons);
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &LocationsPane::optionsChanged);
+    connect(m_links, &QCheckBox::toggled, this, &LocationsPane::optionsChanged);
     connect(mainFrame->GetMdiArea(), &QMdiArea::subWindowActivated, this, &LocationsPane::UpdateButtons);
     SetBusy(false);
 }
@@ -109,6 +112,19 @@ void LocationsPane::showEvent(QShowEvent* event)
     // The active window may have changed while the pane was hidden.
     UpdateButtons();
     QWidget::showEvent(event);
+}
+
+QJsonObject LocationsPane::Options() const
+{
+    return {{QStringLiteral("shownCategory"), m_scope->currentIndex() == ShownCategoryScope},
+            {QStringLiteral("links"), m_links->isChecked()}};
+}
+
+void LocationsPane::SetOptions(const QJsonObject& options)
+{
+    m_scope->setCurrentIndex(options.value(QStringLiteral("shownCategory")).toBool() ? ShownCategoryScope
+                                                                                     : WholeLibraryScope);
+    m_links->setChecked(options.value(QStringLiteral("links")).toBool(true));
 }
 
 bool LocationsPane::IsBusy() const

@@ -13,6 +13,7 @@
 class CKarvelloDoc;
 class MainFrameBase;
 class QCheckBox;
+class QJsonObject;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -33,6 +34,10 @@ public:
     explicit LocationsPane(MainFrameBase* mainFrame, QWidget* parent = nullptr);
     ~LocationsPane() override;
 
+    // What it checks: the scope and whether hyperlinks too, as the workspace keeps them.
+    QJsonObject Options() const;
+    void SetOptions(const QJsonObject& options);
+
     // How long a hyperlink may take to answer.
     void SetLinkTimeout(int ms) { m_limits.timeoutMs = ms; }
 
@@ -48,6 +53,9 @@ public:
     QPushButton* FindInFolderButton() const { return m_findInFolder; }
     QLabel* Status() const { return m_status; }
     bool IsBusy() const;
+
+signals:
+    void optionsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

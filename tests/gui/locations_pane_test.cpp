@@ -17,9 +17,12 @@
 #include "views/EntryTableModel.h"
 #include "views/LocationsPane.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -145,10 +148,17 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
     MainFrame()->GetRouter()->UpdateAll();
     EXPECT_FALSE(item->isChecked());
 
-    // The workspace keeps it shown or hidden from one run to the next.
+    // The workspace keeps it shown or hidden from one run to the next, and what it checks.
+    const QJsonObject options{{"shownCategory", true}, {"links", false}};
     for (bool shown : {true, false}) {
         if (dock->isVisible() != shown) {
             ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+        }
+        if (shown) {
+            pane = qobject_cast<LocationsPane*>(dock->widget());
+            pane->findChild<QCheckBox*>()->setChecked(false);
+            pane->findChild<QComboBox*>()->setCurrentIndex(1);
+            EXPECT_EQ(pane->Options(), options);
         }
         MainFrame()->close();
         app->ExitInstance();
@@ -156,7 +166,11 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
         ASSERT_TRUE(Start());
         dock = MainFrame()->GetBars()->DockPanes().value(0);
         EXPECT_EQ(dock->isVisible(), shown);
-        EXPECT_EQ(qobject_cast<LocationsPane*>(dock->widget()) != nullptr, shown);
+        pane = qobject_cast<LocationsPane*>(dock->widget());
+        EXPECT_EQ(pane != nullptr, shown);
+        if (pane) {
+            EXPECT_EQ(pane->Options(), options);
+        }
     }
 }
 
