@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <filesystem>
 #include <unordered_map>
 
 namespace {
@@ -120,7 +121,7 @@ void LocationCheckRun::CheckFiles(int run)
     for (const FileItem& item : m_files) {
         if (m_cancel.load(std::memory_order_relaxed))
             return;
-        kvl::FileFinding file = kvl::CheckFilePath(item.path);
+        kvl::FileFinding file = kvl::CheckFilePath(std::filesystem::u8path(item.path));
         if (!file.found) {
             LocationFinding finding;
             finding.category = m_categories[item.category];

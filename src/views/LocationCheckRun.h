@@ -55,8 +55,8 @@ signals:
     void finished(bool cancelled);
 
 private:
-    // A file entry, kept small for libraries of many entries: its path (UTF-8, as
-    // EntryFilePath gives it) holds its location and its name.
+    // A file entry, kept small for libraries of many entries: its path (UTF-8, from
+    // EntryFilePath) holds its location and its name.
     struct FileItem {
         std::string path;
         std::uint32_t locationSize;  // bytes of the location at the path's front

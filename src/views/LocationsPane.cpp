@@ -255,7 +255,8 @@ void LocationsPane::OnFindInFolder()
     const QStringList chosen = CurrentSeams().ChooseFiles(this, request);
     if (chosen.isEmpty())
         return;
-    const QString folder = chosen.first();
+    // Locations keep the system's separators, as the files added to a library have them.
+    const QString folder = QDir::toNativeSeparators(chosen.first());
 
     std::set<kvl::Text> names;
     for (int finding : missing)
