@@ -13,9 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Text T(const fs::path& path)
+// A folder as the system writes it (backslashes on Windows).
+Text T(fs::path path)
 {
-    return TextFromUtf8(path.u8string());
+    return TextFromUtf8(path.make_preferred().u8string());
 }
 
 class RelinkTest : public ::testing::Test {
