@@ -5,6 +5,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -196,11 +197,52 @@ void BarManager::ResetAllToolBars()
         bar->Reset();
 }
 
+void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id)
+{
+    m_frame->addDockWidget(area, pane);
+    pane->hide();
+    m_dockPanes.append({id, pane});
+}
+
+QList<QDockWidget*> BarManager::DockPanes() const
+{
+    QList<QDockWidget*> panes;
+    for (const auto& [id, pane] : m_dockPanes)
+        panes.append(pane);
+    return panes;
+}
+
+bool BarManager::OnDockPaneCommand(int id, CmdUI* ui)
+{
+    for (const auto& [paneId, pane] : std::as_const(m_dockPanes)) {
+        if (paneId != id)
+            continue;
+        const bool shown = pane->isVisibleTo(m_frame);
+        if (ui) {
+            ui->SetCheck(shown);
+        } else if (shown) {
+            pane->hide();
+        } else {
+            pane->show();
+            pane->raise();
+            pane->widget()->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    return false;
+}
+
 void BarManager::FillPaneMenu(QMenu* menu)
 {
     menu->clear();
     for (QToolBar* pane : Panes())
         menu->addAction(pane->toggleViewAction());
+    if (!m_dockPanes.isEmpty()) {
+        m_router->UpdateAll();
+        menu->addSeparator();
+        for (const auto& [id, pane] : std::as_const(m_dockPanes))
+            menu->addAction(m_router->action(id));
+    }
     menu->addSeparator();
     menu->addAction(m_router->action(ID_VIEW_CUSTOMIZE));
 }
@@ -375,4 +417,6 @@ void BarManager::DefaultLayout()
         m_frame->addToolBar(Qt::TopToolBarArea, bar);
     for (QToolBar* pane : Panes())
         pane->show();
+    for (const auto& [id, pane] : std::as_const(m_dockPanes))
+        pane->hide();
 }

@@ -10,6 +10,8 @@
 #include <QPixmap>
 
 class CommandRouter;
+struct CmdUI;
+class QDockWidget;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -49,7 +51,15 @@ public:
     // Every toolbar back to its first buttons.
     void ResetAllToolBars();
 
-    // Fills `menu` with the bars, checked where shown, and "Customize...".
+    // A pane that docks at the window's edges (Locations, ...), hidden until its
+    // command `id` shows it; the pane menu lists it after the bars.
+    void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id);
+    QList<QDockWidget*> DockPanes() const;
+    // A dock pane's command: shows (and raises) or hides it; with `ui`, its check
+    // mark. False for other commands.
+    bool OnDockPaneCommand(int id, CmdUI* ui);
+
+    // Fills `menu` with the bars, checked where shown, the dock panes and "Customize...".
     void FillPaneMenu(QMenu* menu);
     // Keeps `menu` filled with that list whenever it opens.
     void AttachPaneMenu(QMenu* menu);
@@ -99,6 +109,7 @@ private:
     QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
     QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
     QList<CommandToolBar*> m_toolBars;
+    QList<QPair<int, QDockWidget*>> m_dockPanes;  // by command
     bool m_customizing = false;
     BarOptions m_options;
     QList<QPixmap> m_userImages;

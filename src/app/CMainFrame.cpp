@@ -85,6 +85,8 @@ CMainFrame::~CMainFrame()
     // The dialog goes before the commands it shows.
     delete m_customize.data();
     qApp->removeEventFilter(this);
+    // Closing moves the focus out of the window: no command may ask this frame then.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 bool CMainFrame::OnCreate()
@@ -94,6 +96,7 @@ bool CMainFrame::OnCreate()
     m_bars = new BarManager(this, m_pRouter);
     SetupTabs();
     m_bars->CreateBars(StandardToolBarCommands());
+    CreateDockPanes();
     CreateMenus();
     RegisterMenus();
     CreateStatusBar();
@@ -419,6 +422,8 @@ void CMainFrame::OnWindowNew()
 
 bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
 {
+    if (m_bars->OnDockPaneCommand(id, ui))
+        return true;
     if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
         if (ui)
             OnUpdateApplicationLook(id, ui);

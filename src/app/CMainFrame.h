@@ -64,6 +64,8 @@ private:
     QMenu* AddMenu(const QString& title, const QList<int>& ids);
     void CreateMenus();
     void CreateStatusBar();
+    // The panes that dock at the window's edges (CMainFramePanes.cpp).
+    void CreateDockPanes();
     // Hands the popups of both menu bars and the context menu "Edit" to customisation.
     void RegisterMenus();
     void SetupTabs();

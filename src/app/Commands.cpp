@@ -44,6 +44,8 @@ void AddCommands(CommandRouter& router)
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, "paste"},
         {ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
         {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
+        {ID_VIEW_LOCATIONS_PANE, "&Locations",
+         "Show or hide the Locations pane: missing files and dead links\nLocations", {}},
         {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
         {ID_VIEW_APPLOOK_OFF_XP, "Office &XP", "", {}},
         {ID_VIEW_APPLOOK_WIN_XP, "&Windows XP", "", {}},
@@ -94,6 +96,7 @@ QList<int> BasicCommands()
             ID_APP_ABOUT,
             ID_VIEW_STATUS_BAR,
             ID_VIEW_TOOLBAR,
+            ID_VIEW_LOCATIONS_PANE,  // listed beside the bars, which are always shown
             ID_VIEW_APPLOOK_OFF_2003,
             ID_VIEW_APPLOOK_VS_2005,
             ID_VIEW_APPLOOK_OFF_2007_BLUE,

@@ -17,6 +17,7 @@ const QString kMenus = QStringLiteral("Workspace/Menus");
 const QString kKeyboard = QStringLiteral("Workspace/Keyboard");
 const QString kMenuUsage = QStringLiteral("Workspace/MenuUsage");
 const QString kOptions = QStringLiteral("Workspace/Options");
+const QString kPanes = QStringLiteral("Workspace/Panes");
 
 QJsonObject ReadObject(const QSettings& settings, const QString& key)
 {
@@ -115,4 +116,17 @@ void SaveWorkspace(QSettings& settings, const WorkspaceParts& parts)
         {QStringLiteral("menuShadows"), parts.customMenus->MenuShadows()},
     };
     WriteIfChanged(settings, kOptions, QJsonDocument(options));
+}
+
+QJsonObject LoadPaneOptions(const QString& pane)
+{
+    return ReadObject(QSettings(), kPanes).value(pane).toObject();
+}
+
+void SavePaneOptions(const QString& pane, const QJsonObject& options)
+{
+    QSettings settings;
+    QJsonObject panes = ReadObject(settings, kPanes);
+    panes.insert(pane, options);
+    WriteIfChanged(settings, kPanes, QJsonDocument(panes));
 }

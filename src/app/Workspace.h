@@ -3,6 +3,8 @@
 // window's placement and the bars' layout. A stored value that no longer fits (an
 // unknown command, a damaged entry) is dropped for the defaults.
 class BarManager;
+class QJsonObject;
+class QString;
 class CommandRouter;
 class CustomMenus;
 class PersonalMenus;
@@ -20,3 +22,8 @@ struct WorkspaceParts {
 void LoadWorkspace(const QSettings& settings, const WorkspaceParts& parts);
 // Writes them, leaving values that did not change untouched.
 void SaveWorkspace(QSettings& settings, const WorkspaceParts& parts);
+
+// The options of a dock pane (what it checks, ...), kept under its name; an empty
+// object when none are stored.
+QJsonObject LoadPaneOptions(const QString& pane);
+void SavePaneOptions(const QString& pane, const QJsonObject& options);

@@ -1,28 +1,12 @@
 #pragma once
 // Whether web addresses answer, checked with libcurl: HEAD, then GET where a
 // server refuses HEAD, following redirects; proxies come from the environment.
+#include "model/EntryLocation.h"
+
 #include <string>
 #include <vector>
 
 namespace kvl::cli {
-
-enum class LinkFailure {
-    None,               // the address answered with a status below 400
-    BadAddress,         // not a URL the client can request
-    NoSuchHost,
-    ConnectionRefused,
-    CannotConnect,      // no route, network unreachable and the like
-    Tls,                // the secure connection could not be made or verified
-    Timeout,
-    HttpStatus,         // a status of 400 or more after redirects
-    Other,              // anything else the transfer reported (an FTP server's refusal, ...)
-};
-
-struct LinkOutcome {
-    LinkFailure failure = LinkFailure::None;
-    long status = 0;      // the final HTTP status, 0 when none came
-    std::string message;  // the client's words for a failed transfer, for people
-};
 
 struct LinkCheckLimits {
     int requestsAtOnce = 4;   // never more than one at a time to the same host

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 #include <unordered_map>
 
 namespace kvl::cli {
@@ -18,44 +17,16 @@ using Json = nlohmann::ordered_json;  // members in the order written
 
 constexpr std::size_t kSettled = static_cast<std::size_t>(-1);
 
-// The problem's name in JSON and its words for people.
-struct FailureText {
-    const char* problem;
-    const char* words;
-};
-
-FailureText TextOf(LinkFailure failure)
-{
-    switch (failure) {
-    case LinkFailure::None: break;
-    case LinkFailure::BadAddress: return {"bad-address", "not a valid address"};
-    case LinkFailure::NoSuchHost: return {"no-such-host", "no such host"};
-    case LinkFailure::ConnectionRefused: return {"connection-refused", "connection refused"};
-    case LinkFailure::CannotConnect: return {"cannot-connect", "cannot connect"};
-    case LinkFailure::Tls: return {"tls", "TLS failure"};
-    case LinkFailure::Timeout: return {"timeout", "timed out"};
-    case LinkFailure::HttpStatus: return {"http-status", "HTTP status"};
-    case LinkFailure::Other: break;
-    }
-    return {"failed", "failed"};
-}
-
 // False, with the problem filled in, when the entry's file is not found.
 bool FileFound(const FileEntry& entry, LocationProblem& problem)
 {
     const fs::path path = EntryFilePath(entry);
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (fs::exists(status))
+    FileFinding finding = CheckFilePath(path);
+    if (finding.found)
         return true;
     problem.where = path.u8string();
-    if (status.type() == fs::file_type::not_found) {
-        problem.problem = "missing";
-        problem.message = "no such file";
-    } else {
-        problem.problem = "unreadable";
-        problem.message = "cannot be checked: " + error.message();
-    }
+    problem.problem = std::move(finding.problem);
+    problem.message = std::move(finding.message);
     return false;
 }
 
@@ -149,7 +120,7 @@ LocationReport CheckEntryLocations(const Library& library, const LocationCheckOp
             }
             ++report.linksChecked;
             if (address.url.empty()) {
-                problem.problem = TextOf(LinkFailure::BadAddress).problem;
+                problem.problem = LinkFailureName(LinkFailure::BadAddress);
                 problem.message = "no address";
                 pending.push_back({std::move(problem)});
                 continue;
@@ -168,14 +139,9 @@ LocationReport CheckEntryLocations(const Library& library, const LocationCheckOp
             const LinkOutcome& outcome = outcomes[item.url];
             if (outcome.failure == LinkFailure::None)
                 continue;
-            const FailureText text = TextOf(outcome.failure);
-            item.problem.problem = text.problem;
+            item.problem.problem = LinkFailureName(outcome.failure);
             item.problem.status = outcome.status;
-            item.problem.message = text.words;
-            if (outcome.failure == LinkFailure::HttpStatus)
-                item.problem.message += ' ' + std::to_string(outcome.status);
-            if (!outcome.message.empty())
-                item.problem.message += " (" + outcome.message + ')';
+            item.problem.message = LinkOutcomeText(outcome);
         }
         report.problems.push_back(std::move(item.problem));
     }

@@ -12,7 +12,8 @@ class CKarvelloDoc : public Document {
 public:
     // UpdateAllViews hint: the library was emptied and refilled by a read; views
     // must let go of every pointer into it at once.
-    enum Hint { HINT_LIBRARY_REPLACED = 1 };
+    // HINT_ENTRIES_CHANGED: entries' texts were changed in place; views show them again.
+    enum Hint { HINT_LIBRARY_REPLACED = 1, HINT_ENTRIES_CHANGED = 2 };
 
     CKarvelloDoc();
     ~CKarvelloDoc() override;

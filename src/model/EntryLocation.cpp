@@ -91,7 +91,55 @@ std::string Encoded(std::string_view text)
     return encoded;
 }
 
+// The failure's name in reports and its words for people.
+struct FailureText {
+    const char* name;
+    const char* words;
+};
+
+FailureText TextOf(LinkFailure failure)
+{
+    switch (failure) {
+    case LinkFailure::None: break;
+    case LinkFailure::BadAddress: return {"bad-address", "not a valid address"};
+    case LinkFailure::NoSuchHost: return {"no-such-host", "no such host"};
+    case LinkFailure::ConnectionRefused: return {"connection-refused", "connection refused"};
+    case LinkFailure::CannotConnect: return {"cannot-connect", "cannot connect"};
+    case LinkFailure::Tls: return {"tls", "TLS failure"};
+    case LinkFailure::Timeout: return {"timeout", "timed out"};
+    case LinkFailure::HttpStatus: return {"http-status", "HTTP status"};
+    case LinkFailure::Other: break;
+    }
+    return {"failed", "failed"};
+}
+
 } // namespace
+
+FileFinding CheckFilePath(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status))
+        return {true, {}, {}};
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {false, "missing", "no such file"};
+    return {false, "unreadable", "cannot be checked: " + error.message()};
+}
+
+const char* LinkFailureName(LinkFailure failure)
+{
+    return TextOf(failure).name;
+}
+
+std::string LinkOutcomeText(const LinkOutcome& outcome)
+{
+    std::string text = TextOf(outcome.failure).words;
+    if (outcome.failure == LinkFailure::HttpStatus)
+        text += ' ' + std::to_string(outcome.status);
+    if (!outcome.message.empty())
+        text += " (" + outcome.message + ')';
+    return text;
+}
 
 std::filesystem::path EntryFilePath(const FileEntry& entry)
 {

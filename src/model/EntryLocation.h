@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace kvl {
 
@@ -22,5 +23,38 @@ struct LinkAddress {
     std::string scheme;  // lower case: "http", "https", "ftp", "file", "mailto", ...
 };
 LinkAddress EntryLinkAddress(const Text& location);
+
+// What a check of a file entry found at its path.
+struct FileFinding {
+    bool found = false;
+    std::string problem;  // "missing" or "unreadable" when not found
+    std::string message;  // what was found, for people
+};
+FileFinding CheckFilePath(const std::filesystem::path& path);
+
+// Why a web address did not answer, as a location check reports it.
+enum class LinkFailure {
+    None,               // the address answered with a status below 400
+    BadAddress,         // not a URL the client can request
+    NoSuchHost,
+    ConnectionRefused,
+    CannotConnect,      // no route, network unreachable and the like
+    Tls,                // the secure connection could not be made or verified
+    Timeout,
+    HttpStatus,         // a status of 400 or more after redirects
+    Other,              // anything else the transfer reported (an FTP server's refusal, ...)
+};
+
+struct LinkOutcome {
+    LinkFailure failure = LinkFailure::None;
+    long status = 0;      // the final HTTP status, 0 when none came
+    std::string message;  // the client's words for a failed transfer, for people
+};
+
+// The failure's name in reports: "no-such-host", "http-status", ...
+const char* LinkFailureName(LinkFailure failure);
+// What was found, for people: "no such host", "HTTP status 404", with the client's
+// words in parentheses where it gave some.
+std::string LinkOutcomeText(const LinkOutcome& outcome);
 
 } // namespace kvl

@@ -29,6 +29,9 @@ enum CommandId : int {
     ID_EDIT_DISCREPTION = 32790,
     ID_DELETE_ENTRY = 32791,
 
+    // The main window's dock panes
+    ID_VIEW_LOCATIONS_PANE = 32810,
+
     // Standard commands
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -86,6 +86,10 @@ QStringList Seams::ChooseFiles(QWidget* parent, const FileDialogRequest& request
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         break;
+    case FileDialogRequest::Mode::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -27,7 +27,7 @@ enum class MsgKind {
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
-    enum class Mode { Open, OpenMany, Save };
+    enum class Mode { Open, OpenMany, Save, Folder };
     Mode mode = Mode::Open;
     QString title;          // empty: the platform's default title
     QString filter;         // Qt filter text, "Name (*.ext)"
@@ -41,8 +41,8 @@ public:
 
     virtual MsgAnswer ShowMessage(QWidget* parent, const QString& caption,
                                   const QString& text, MsgKind kind);
-    // The chosen files; empty when the user cancelled. A Save dialog asks before
-    // it replaces an existing file.
+    // The chosen files (or folder); empty when the user cancelled. A Save dialog
+    // asks before it replaces an existing file.
     virtual QStringList ChooseFiles(QWidget* parent, const FileDialogRequest& request);
     // Runs a modal dialog and returns its result.
     virtual int RunModal(QDialog* dialog);

@@ -73,6 +73,8 @@ void CKVLListView::OnUpdate(View*, int hint)
 {
     if (hint == CKarvelloDoc::HINT_LIBRARY_REPLACED)
         ShowCategory(nullptr);
+    else if (hint == CKarvelloDoc::HINT_ENTRIES_CHANGED)
+        m_pRows->RefreshRows();
 }
 
 void CKVLListView::ShowCategory(kvl::Category* category)

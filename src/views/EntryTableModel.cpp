@@ -70,6 +70,12 @@ void EntryTableModel::RefreshRow(int row)
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
+void EntryTableModel::RefreshRows()
+{
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 void EntryTableModel::RemoveRow(int row, const kvl::FileEntry* destroyed)
 {
     if (!entry(row))

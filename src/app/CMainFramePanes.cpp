@@ -1,0 +1,26 @@
+// The main window's dock panes, each shown by a command of its own.
+#include "app/BarManager.h"
+#include "app/CMainFrame.h"
+#include "app/Workspace.h"
+#include "platform/CommandIds.h"
+#include "views/LocationsPane.h"
+
+#include <QDockWidget>
+#include <QJsonObject>
+
+void CMainFrame::CreateDockPanes()
+{
+    auto* locations = new QDockWidget(QStringLiteral("Locations"), this);
+    locations->setObjectName(QStringLiteral("LocationsPane"));
+    // Its contents are made when it is first shown: starting does not wait for them.
+    connect(locations, &QDockWidget::visibilityChanged, locations, [this, locations](bool visible) {
+        if (!visible || locations->widget())
+            return;
+        auto* pane = new LocationsPane(this, locations);
+        pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
+        connect(pane, &LocationsPane::optionsChanged, pane,
+                [pane] { SavePaneOptions(QStringLiteral("Locations"), pane->Options()); });
+        locations->setWidget(pane);
+    });
+    m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
+}

@@ -1,0 +1,354 @@
+#include "views/LocationsPane.h"
+
+#include "doc/CKarvelloDoc.h"
+#include "dialogs/RelinkDialog.h"
+#include "model/Relink.h"
+#include "platform/ChildFrameBase.h"
+#include "platform/MainFrameBase.h"
+#include "platform/Seams.h"
+#include "views/CKVLListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace {
+
+enum Scope { WholeLibraryScope, ShownCategoryScope };
+
+QString Count(int count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+int FindingOf(const QTreeWidgetItem* item)
+{
+    return item->data(LocationsPane::EntryColumn, Qt::UserRole).toInt();
+}
+
+} // namespace
+
+LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
+    : QWidget(parent), m_mainFrame(mainFrame)
+    , m_check(new QPushButton(QStringLiteral("Check")))
+    , m_scope(new QComboBox)
+    , m_links(new QCheckBox(QStringLiteral("Web addresses")))
+    , m_findInFolder(new QPushButton(QStringLiteral("Find in folder...")))
+    , m_progress(new QProgressBar)
+    , m_cancel(new QPushButton(QStringLiteral("Cancel")))
+    , m_status(new QLabel)
+    , m_results(new QTreeWidget)
+{
+    m_scope->addItems({QStringLiteral("Whole library"), QStringLiteral("Shown category")});
+    m_links->setChecked(true);
+    m_links->setToolTip(QStringLiteral("Also request every hyperlink's address"));
+    m_findInFolder->setToolTip(
+        QStringLiteral("Look for the missing files (those selected, or all) in a folder and relink them"));
+    m_progress->setTextVisible(true);
+    m_results->setColumnCount(ColumnCount);
+    m_results->setHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Category"),
+                                QStringLiteral("Location"), QStringLiteral("Found")});
+    m_results->setRootIsDecorated(false);
+    m_results->setUniformRowHeights(true);
+    m_results->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_results->setSortingEnabled(true);
+    m_results->sortByColumn(CategoryColumn, Qt::AscendingOrder);
+    m_results->header()->resizeSection(EntryColumn, 180);
+    m_results->header()->resizeSection(CategoryColumn, 120);
+    m_results->header()->resizeSection(LocationColumn, 260);
+
+    auto* bar = new QHBoxLayout;
+    for (QWidget* control : {static_cast<QWidget*>(m_check), static_cast<QWidget*>(m_scope),
+                             static_cast<QWidget*>(m_links), static_cast<QWidget*>(m_findInFolder)})
+        bar->addWidget(control);
+    bar->addWidget(m_progress, 1);
+    bar->addWidget(m_cancel);
+    bar->addWidget(m_status, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(m_results, 1);
+
+    connect(m_check, &QPushButton::clicked, this, &LocationsPane::OnCheck);
+    connect(m_cancel, &QPushButton::clicked, this, &LocationsPane::OnCancel);
+    connect(m_findInFolder, &QPushButton::clicked, this, &LocationsPane::OnFindInFolder);
+    connect(&m_run, &LocationCheckRun::found, this, &LocationsPane::AddFindings);
+    connect(&m_run, &LocationCheckRun::progressed, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+    });
+    connect(&m_run, &LocationCheckRun::finished, this, &LocationsPane::OnCheckFinished);
+    connect(m_results, &QTreeWidget::itemSelectionChanged, this, &LocationsPane::UpdateButtons);
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &LocationsPane::optionsChanged);
+    connect(m_links, &QCheckBox::toggled, this, &LocationsPane::optionsChanged);
+    connect(mainFrame->GetMdiArea(), &QMdiArea::subWindowActivated, this, &LocationsPane::UpdateButtons);
+    SetBusy(false);
+}
+
+LocationsPane::~LocationsPane()
+{
+    if (m_search) {
+        m_cancelSearch = true;
+        m_search->wait();
+        delete m_search;
+    }
+}
+
+void LocationsPane::showEvent(QShowEvent* event)
+{
+    // The active window may have changed while the pane was hidden.
+    UpdateButtons();
+    QWidget::showEvent(event);
+}
+
+QJsonObject LocationsPane::Options() const
+{
+    return {{QStringLiteral("shownCategory"), m_scope->currentIndex() == ShownCategoryScope},
+            {QStringLiteral("links"), m_links->isChecked()}};
+}
+
+void LocationsPane::SetOptions(const QJsonObject& options)
+{
+    m_scope->setCurrentIndex(options.value(QStringLiteral("shownCategory")).toBool() ? ShownCategoryScope
+                                                                                     : WholeLibraryScope);
+    m_links->setChecked(options.value(QStringLiteral("links")).toBool(true));
+}
+
+bool LocationsPane::IsBusy() const
+{
+    return m_run.IsRunning() || m_search;
+}
+
+CKarvelloDoc* LocationsPane::ActiveDocument() const
+{
+    ChildFrameBase* frame = m_mainFrame->GetActiveFrame();
+    return frame ? qobject_cast<CKarvelloDoc*>(frame->GetActiveDocument()) : nullptr;
+}
+
+kvl::Category* LocationsPane::ShownCategory() const
+{
+    ChildFrameBase* frame = m_mainFrame->GetActiveFrame();
+    if (!frame)
+        return nullptr;
+    for (View* view : frame->GetViews()) {
+        if (auto* list = dynamic_cast<CKVLListView*>(view))
+            return list->m_pCategory;
+    }
+    return nullptr;
+}
+
+void LocationsPane::OnCheck()
+{
+    CKarvelloDoc* document = ActiveDocument();
+    if (!document || IsBusy())
+        return;
+    kvl::Category* category = nullptr;
+    if (m_scope->currentIndex() == ShownCategoryScope) {
+        category = ShownCategory();
+        if (!category) {
+            m_status->setText(QStringLiteral("No category is shown: click one in the tree."));
+            return;
+        }
+    }
+    m_doc = document;
+    m_findings.clear();
+    m_results->clear();
+    m_status->clear();
+    m_run.Start(document->m_library, category, m_links->isChecked(), m_limits);
+    if (m_run.IsRunning())
+        SetBusy(true);
+}
+
+void LocationsPane::OnCancel()
+{
+    if (m_search)
+        m_cancelSearch = true;
+    m_run.Cancel();
+}
+
+void LocationsPane::AddFindings(const QList<LocationFinding>& findings)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(findings.size());
+    for (const LocationFinding& finding : findings) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(EntryColumn, finding.name);
+        item->setText(CategoryColumn, finding.category);
+        item->setText(LocationColumn, finding.isUrl ? finding.location
+                                                    : QDir::toNativeSeparators(finding.where));
+        item->setText(FoundColumn, finding.found);
+        item->setToolTip(LocationColumn, finding.where);
+        item->setData(EntryColumn, Qt::UserRole, int(m_findings.size()));
+        m_findings.append(finding);
+        items.append(item);
+    }
+    m_results->addTopLevelItems(items);
+}
+
+void LocationsPane::OnCheckFinished(bool cancelled)
+{
+    SetBusy(false);
+    if (cancelled) {
+        m_status->setText(QStringLiteral("Cancelled after %1 of %2 entries.").arg(m_run.Done()).arg(m_run.Total()));
+        return;
+    }
+    int missing = 0;
+    int failed = 0;
+    int notChecked = 0;
+    for (const LocationFinding& finding : std::as_const(m_findings)) {
+        missing += !finding.isUrl;
+        failed += finding.isUrl && !finding.notChecked;
+        notChecked += finding.notChecked;
+    }
+    QString text = QStringLiteral("%1 checked: %2 missing, %3 failed")
+                       .arg(Count(m_run.Total(), "entry", "entries"), Count(missing, "file", "files"),
+                            Count(failed, "hyperlink", "hyperlinks"));
+    if (notChecked)
+        text += QStringLiteral(", %1 not checked").arg(notChecked);
+    m_status->setText(text + QLatin1Char('.'));
+}
+
+std::vector<int> LocationsPane::MissingFilesToFind() const
+{
+    std::vector<int> chosen;
+    std::vector<int> all;
+    for (int row = 0; row < m_results->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = m_results->topLevelItem(row);
+        const int finding = FindingOf(item);
+        if (!m_findings.at(finding).missingFile)
+            continue;
+        all.push_back(finding);
+        if (item->isSelected())
+            chosen.push_back(finding);
+    }
+    return chosen.empty() ? all : chosen;
+}
+
+void LocationsPane::OnFindInFolder()
+{
+    const std::vector<int> missing = MissingFilesToFind();
+    if (missing.empty() || IsBusy() || !m_doc)
+        return;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Folder;
+    request.title = QStringLiteral("Find in Folder");
+    // Moved files are often near where they were: the nearest folder still there.
+    QString near = m_findings.at(missing.front()).location;
+    while (!near.isEmpty() && !QFileInfo(near).isDir()) {
+        const QString up = QFileInfo(near).path();
+        near = up == near ? QString() : up;
+    }
+    request.initialPath = near.isEmpty() || near == QLatin1String(".") ? QDir::homePath() : near;
+    const QStringList chosen = CurrentSeams().ChooseFiles(this, request);
+    if (chosen.isEmpty())
+        return;
+    // Locations keep the system's separators, as the files added to a library have them.
+    const QString folder = QDir::toNativeSeparators(chosen.first());
+
+    std::set<kvl::Text> names;
+    for (int finding : missing)
+        names.insert(m_findings.at(finding).name.toStdU16String());
+    m_found = std::make_shared<kvl::FoundFiles>();
+    m_cancelSearch = false;
+    m_search = QThread::create([found = m_found, root = folder.toStdU16String(), names, this] {
+        *found = kvl::FindFilesByName(root, names, kvl::FileSearchLimits(), &m_cancelSearch);
+    });
+    connect(m_search, &QThread::finished, this,
+            [this, folder, missing] { OnSearchFinished(folder, missing); });
+    m_status->setText(QStringLiteral("Searching %1...").arg(QDir::toNativeSeparators(folder)));
+    SetBusy(true);
+    m_progress->setRange(0, 0);
+    m_search->start();
+}
+
+void LocationsPane::OnSearchFinished(const QString& folder, std::vector<int> missing)
+{
+    m_search->deleteLater();
+    m_search = nullptr;
+    SetBusy(false);
+    if (m_cancelSearch) {
+        m_status->setText(QStringLiteral("Search cancelled."));
+        return;
+    }
+    m_status->clear();
+    std::vector<kvl::RelinkChoice> choices;
+    for (int finding : missing) {
+        kvl::RelinkChoice choice;
+        choice.name = m_findings.at(finding).name.toStdU16String();
+        choice.oldLocation = m_findings.at(finding).location.toStdU16String();
+        choices.push_back(std::move(choice));
+    }
+    RelinkDialog dialog(kvl::ProposeRelinks(choices, *m_found), folder, m_found->complete, this);
+    if (CurrentSeams().RunModal(&dialog) != QDialog::Accepted)
+        return;
+    std::vector<int> relinked;
+    std::vector<kvl::Text> folders;
+    for (const auto& [row, newFolder] : dialog.Relinks()) {
+        relinked.push_back(missing[row]);
+        folders.push_back(newFolder);
+    }
+    Relink(relinked, folders);
+}
+
+void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<kvl::Text>& folders)
+{
+    if (!m_doc)
+        return;
+    kvl::Library& library = m_doc->m_library;
+    std::set<int> done;
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        LocationFinding& finding = m_findings[findings[i]];
+        kvl::Category* category = library.categories.FindByName(finding.category.toStdU16String());
+        kvl::FileEntry* entry = category ? category->entries.FindByLocationAndName(
+                                               finding.location.toStdU16String(),
+                                               finding.name.toStdU16String())
+                                         : nullptr;
+        if (!entry)
+            continue;  // changed or gone since the check
+        entry->location = folders[i];
+        finding.location = QString::fromStdU16String(folders[i]);
+        finding.missingFile = false;
+        done.insert(findings[i]);
+    }
+    if (done.empty())
+        return;
+    // As the entry commands change a library: modified, and every window shows it.
+    m_doc->SetModifiedFlag(true);
+    m_doc->UpdateAllViews(nullptr, CKarvelloDoc::HINT_ENTRIES_CHANGED);
+
+    for (int row = m_results->topLevelItemCount(); row-- > 0;) {
+        if (done.count(FindingOf(m_results->topLevelItem(row))))
+            delete m_results->takeTopLevelItem(row);
+    }
+    m_status->setText(Count(int(done.size()), "entry", "entries") + QStringLiteral(" relinked."));
+    UpdateButtons();
+}
+
+void LocationsPane::SetBusy(bool busy)
+{
+    m_progress->setVisible(busy);
+    m_cancel->setVisible(busy);
+    UpdateButtons();
+}
+
+void LocationsPane::UpdateButtons()
+{
+    const bool busy = IsBusy();
+    m_check->setEnabled(!busy && ActiveDocument());
+    m_scope->setEnabled(!busy);
+    m_links->setEnabled(!busy);
+    m_findInFolder->setEnabled(!busy && m_doc && !MissingFilesToFind().empty());
+}

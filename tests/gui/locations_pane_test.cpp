@@ -1,0 +1,262 @@
+// The Locations pane: hyperlinks checked through the network module against a
+// server the test runs on 127.0.0.1 (never the internet), files found missing,
+// Cancel, and relinking moved files.
+#include "ProgramFixture.h"
+#include "support/LocalHttpServer.h"
+
+#include "app/BarManager.h"
+#include "app/CMainFrame.h"
+#include "dialogs/RelinkDialog.h"
+#include "doc/CKarvelloDoc.h"
+#include "model/EntryLocation.h"
+#include "model/Library.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "platform/LinkChecker.h"
+#include "views/CKVLListView.h"
+#include "views/EntryTableModel.h"
+#include "views/LocationsPane.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+using kvl::LinkFailure;
+
+std::string Local(int port, const std::string& path)
+{
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+}
+
+TEST(LinkChecker, AnswersOfALocalServer)
+{
+    setenv("no_proxy", "127.0.0.1", 1);  // a system proxy cannot reach the test's server
+    LocalHttpServer server;
+    const int port = server.Port();
+    struct Case {
+        std::string location;
+        LinkFailure failure;
+        long status;
+    };
+    const Case cases[] = {
+        {Local(port, "/silent"), LinkFailure::Timeout, 0},  // first, so later requests could overlap it
+        {Local(port, "/ok"), LinkFailure::None, 200},
+        {"127.0.0.1:" + std::to_string(port) + "/ok", LinkFailure::None, 200},  // no scheme: http
+        {Local(port, "/moved"), LinkFailure::None, 200},
+        {Local(port, "/no-head"), LinkFailure::None, 200},  // HEAD refused: GET
+        {Local(port, "/gone"), LinkFailure::HttpStatus, 404},
+        {Local(port, "/broken"), LinkFailure::HttpStatus, 500},
+        {Local(RefusingPort(), "/"), LinkFailure::ConnectionRefused, 0},
+    };
+    std::vector<std::string> urls;
+    for (const Case& c : cases)
+        urls.push_back(kvl::EntryLinkAddress(kvl::TextFromUtf8(c.location)).url);
+
+    std::unique_ptr<LinkChecker> checker = LinkChecker::Load();
+    ASSERT_TRUE(checker);
+    std::map<std::size_t, kvl::LinkOutcome> answers;
+    LinkCheckLimits limits;
+    limits.timeoutMs = 700;
+    checker->Check(urls, limits, [&answers](std::size_t index, const kvl::LinkOutcome& outcome) {
+        EXPECT_FALSE(answers.count(index)) << "answered twice: " << index;
+        answers[index] = outcome;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), std::size(cases), 10000);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].location);
+        EXPECT_EQ(answers[i].failure, cases[i].failure) << kvl::LinkOutcomeText(answers[i]);
+        if (cases[i].status) {
+            EXPECT_EQ(answers[i].status, cases[i].status);
+        }
+    }
+    EXPECT_EQ(server.Overlaps(), 0);  // one request at a time to one host
+}
+
+class LocationsPaneTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        setenv("no_proxy", "127.0.0.1", 1);
+        QDir(TempPath(QString())).mkpath(QStringLiteral("old"));
+        QFile present(TempPath(QStringLiteral("old/present.pdf")));
+        ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    }
+
+    // Starts the program on a library of these entries and shows the pane.
+    void Open(const QList<CategoryData>& categories)
+    {
+        ASSERT_TRUE(Start({WriteLibrary(QStringLiteral("lib.kvl"), u"Lib", categories)}));
+        dock = MainFrame()->GetBars()->DockPanes().value(0);
+        ASSERT_TRUE(dock);
+        EXPECT_FALSE(dock->isVisible());  // hidden at first start
+        ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+        pane = qobject_cast<LocationsPane*>(dock->widget());
+        ASSERT_TRUE(pane);
+    }
+
+    // The result rows as "entry|category|found".
+    QStringList Rows() const
+    {
+        QStringList rows;
+        QTreeWidget* results = pane->Results();
+        for (int row = 0; row < results->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = results->topLevelItem(row);
+            rows.append(item->text(LocationsPane::EntryColumn) + QLatin1Char('|')
+                        + item->text(LocationsPane::CategoryColumn) + QLatin1Char('|')
+                        + item->text(LocationsPane::FoundColumn));
+        }
+        rows.sort();
+        return rows;
+    }
+
+    std::u16string Path(const QString& relative) const
+    {
+        return QDir::cleanPath(TempPath(relative)).toStdU16String();
+    }
+
+    QDockWidget* dock = nullptr;
+    LocationsPane* pane = nullptr;
+};
+
+TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
+{
+    const std::u16string old = Path(QStringLiteral("old"));
+    Open({{u"Files", {{u"present.pdf", old.c_str()}}}});
+    QMenu menu;
+    MainFrame()->GetBars()->FillPaneMenu(&menu);
+    QAction* item = MainFrame()->GetRouter()->action(ID_VIEW_LOCATIONS_PANE);
+    EXPECT_TRUE(menu.actions().contains(item));
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(item->isChecked());
+    ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+    EXPECT_FALSE(dock->isVisible());
+    MainFrame()->GetRouter()->UpdateAll();
+    EXPECT_FALSE(item->isChecked());
+
+    // The workspace keeps it shown or hidden from one run to the next, and what it checks.
+    const QJsonObject options{{"shownCategory", true}, {"links", false}};
+    for (bool shown : {true, false}) {
+        if (dock->isVisible() != shown) {
+            ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+        }
+        if (shown) {
+            pane = qobject_cast<LocationsPane*>(dock->widget());
+            pane->findChild<QCheckBox*>()->setChecked(false);
+            pane->findChild<QComboBox*>()->setCurrentIndex(1);
+            EXPECT_EQ(pane->Options(), options);
+        }
+        MainFrame()->close();
+        app->ExitInstance();
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        ASSERT_TRUE(Start());
+        dock = MainFrame()->GetBars()->DockPanes().value(0);
+        EXPECT_EQ(dock->isVisible(), shown);
+        pane = qobject_cast<LocationsPane*>(dock->widget());
+        EXPECT_EQ(pane != nullptr, shown);
+        if (pane) {
+            EXPECT_EQ(pane->Options(), options);
+        }
+    }
+}
+
+TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
+{
+    LocalHttpServer server;
+    const std::u16string old = Path(QStringLiteral("old"));
+    const std::u16string ok = kvl::TextFromUtf8(Local(server.Port(), "/ok"));
+    const std::u16string gone = kvl::TextFromUtf8(Local(server.Port(), "/gone"));
+    Open({{u"Files", {{u"present.pdf", old.c_str()}, {u"absent.pdf", old.c_str()}}},
+          {u"Links", {{u"ok", ok.c_str(), true}, {u"gone", gone.c_str(), true},
+                      {u"mail", u"mailto:ann@example.org", true}}}});
+    QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+    EXPECT_EQ(Rows(), QStringList({"absent.pdf|Files|no such file", "gone|Links|HTTP status 404",
+                                   "mail|Links|not checked: only http and https addresses are"}));
+    EXPECT_EQ(pane->Status()->text(), "5 entries checked: 1 file missing, 1 hyperlink failed, 1 not checked.");
+    EXPECT_FALSE(pane->Progress()->isVisible());
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+}
+
+TEST_F(LocationsPaneTest, CancelStopsAtOnce)
+{
+    LocalHttpServer server;  // /silent never answers; the check waits 20 s for it
+    const std::u16string silent = kvl::TextFromUtf8(Local(server.Port(), "/silent"));
+    Open({{u"Links", {{u"a", silent.c_str(), true}, {u"b", silent.c_str(), true},
+                      {u"c", silent.c_str(), true}}}});
+    QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
+    ASSERT_TRUE(pane->IsBusy());
+    EXPECT_TRUE(pane->CancelButton()->isVisible());
+    EXPECT_FALSE(pane->CheckButton()->isEnabled());
+    QTest::qWait(100);
+    QTest::mouseClick(pane->CancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(pane->IsBusy());
+    EXPECT_FALSE(pane->CancelButton()->isVisible());
+    EXPECT_TRUE(pane->CheckButton()->isEnabled());
+    EXPECT_EQ(pane->Status()->text(), "Cancelled after 0 of 3 entries.");
+    QTest::qWait(100);  // nothing arrives after Cancel
+    EXPECT_TRUE(Rows().isEmpty());
+}
+
+// Two entries shared a folder that moved; a second file of one name elsewhere makes
+// that entry follow the other's choice.
+TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
+{
+    for (const char* file : {"moved/papers/a.pdf", "moved/papers/b.pdf", "moved/other/a.pdf"}) {
+        QDir(TempPath(QString())).mkpath(QFileInfo(TempPath(QLatin1String(file))).path());
+        QFile made(TempPath(QLatin1String(file)));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    const std::u16string papers = Path(QStringLiteral("old/papers"));
+    Open({{u"Files", {{u"a.pdf", papers.c_str()}, {u"b.pdf", papers.c_str()}, {u"c.pdf", papers.c_str()}}}});
+    ClickItem(CategoryItem("Files"));
+    QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
+    QTRY_VERIFY(!pane->IsBusy());
+    ASSERT_EQ(Rows().size(), 3);
+    ASSERT_TRUE(pane->FindInFolderButton()->isEnabled());
+
+    const QString moved = QDir::cleanPath(TempPath(QStringLiteral("moved")));
+    const QString newPapers = QDir::cleanPath(TempPath(QStringLiteral("moved/papers")));
+    seams.chosenFiles.append({moved});
+    QStringList offered;
+    seams.modalAnswers.append([&offered](QDialog* dialog) {
+        auto* relink = qobject_cast<RelinkDialog*>(dialog);
+        for (const auto& [row, folder] : relink->Relinks())
+            offered.append(QString::fromStdU16String(relink->Choices()[row].name) + QLatin1Char('>')
+                           + QString::fromStdU16String(folder));
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(pane->FindInFolderButton(), Qt::LeftButton);
+    ASSERT_EQ(seams.fileRequests.size(), 1);
+    EXPECT_EQ(seams.fileRequests[0].mode, FileDialogRequest::Mode::Folder);
+    EXPECT_EQ(seams.fileRequests[0].initialPath, QDir::cleanPath(TempPath(QStringLiteral("old"))));
+    QTRY_COMPARE(seams.modalDialogs, QStringList{"RelinkDialog"});
+    offered.sort();
+    EXPECT_EQ(offered, QStringList({"a.pdf>" + newPapers, "b.pdf>" + newPapers}));
+
+    kvl::Category* files = ActiveDocument()->m_library.categories.FindByName(u"Files");
+    for (const char16_t* name : {u"a.pdf", u"b.pdf"})
+        EXPECT_TRUE(files->entries.FindByLocationAndName(newPapers.toStdU16String(), name)) << name;
+    EXPECT_TRUE(files->entries.FindByLocationAndName(papers, u"c.pdf"));
+    EXPECT_TRUE(ActiveDocument()->IsModified());
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::LocationColumn),
+              QStringList({QString::fromStdU16String(papers), newPapers, newPapers}));
+    EXPECT_EQ(Rows(), QStringList{"c.pdf|Files|no such file"});  // relinked rows leave the list
+    EXPECT_EQ(pane->Status()->text(), "2 entries relinked.");
+}
+
+} // namespace
