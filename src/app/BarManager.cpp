@@ -5,6 +5,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -201,6 +202,8 @@ void BarManager::FillPaneMenu(QMenu* menu)
     menu->clear();
     for (QToolBar* pane : Panes())
         menu->addAction(pane->toggleViewAction());
+    for (QDockWidget* pane : std::as_const(m_dockPanes))
+        menu->addAction(pane->toggleViewAction());
     menu->addSeparator();
     menu->addAction(m_router->action(ID_VIEW_CUSTOMIZE));
 }
@@ -353,16 +356,31 @@ void BarManager::RestoreLayout(const QByteArray& state)
         DefaultLayout();
         return;
     }
-    // A bar left floating off every screen comes back to the top.
+    // A bar or pane left floating off every screen comes back to its first place.
+    auto offScreen = [](const QWidget* pane) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(pane->frameGeometry()))
+                return false;
+        }
+        return true;
+    };
     for (QToolBar* pane : Panes()) {
-        if (!pane->isFloating())
-            continue;
-        bool seen = false;
-        for (const QScreen* screen : QGuiApplication::screens())
-            seen = seen || screen->availableGeometry().intersects(pane->frameGeometry());
-        if (!seen)
+        if (pane->isFloating() && offScreen(pane))
             m_frame->addToolBar(Qt::TopToolBarArea, pane);
     }
+    for (QDockWidget* pane : std::as_const(m_dockPanes)) {
+        if (pane->isFloating() && offScreen(pane)) {
+            pane->setFloating(false);
+            m_frame->addDockWidget(Qt::BottomDockWidgetArea, pane);
+        }
+    }
+}
+
+void BarManager::AddDockPane(QDockWidget* pane)
+{
+    m_frame->addDockWidget(Qt::BottomDockWidgetArea, pane);
+    pane->hide();
+    m_dockPanes.append(pane);
 }
 
 void BarManager::DefaultLayout()
@@ -375,4 +393,9 @@ void BarManager::DefaultLayout()
         m_frame->addToolBar(Qt::TopToolBarArea, bar);
     for (QToolBar* pane : Panes())
         pane->show();
+    for (QDockWidget* pane : std::as_const(m_dockPanes)) {
+        pane->setFloating(false);
+        m_frame->addDockWidget(Qt::BottomDockWidgetArea, pane);
+        pane->hide();
+    }
 }

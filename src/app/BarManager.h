@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 class CommandRouter;
+class QDockWidget;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -49,7 +50,12 @@ public:
     // Every toolbar back to its first buttons.
     void ResetAllToolBars();
 
-    // Fills `menu` with the bars, checked where shown, and "Customize...".
+    // A pane of the main window (docked at the bottom, hidden at first), listed
+    // with the bars.
+    void AddDockPane(QDockWidget* pane);
+    QList<QDockWidget*> DockPanes() const { return m_dockPanes; }
+
+    // Fills `menu` with the bars and the panes, checked where shown, and "Customize...".
     void FillPaneMenu(QMenu* menu);
     // Keeps `menu` filled with that list whenever it opens.
     void AttachPaneMenu(QMenu* menu);
@@ -99,6 +105,7 @@ private:
     QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
     QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
     QList<CommandToolBar*> m_toolBars;
+    QList<QDockWidget*> m_dockPanes;
     bool m_customizing = false;
     BarOptions m_options;
     QList<QPixmap> m_userImages;

@@ -2,6 +2,7 @@
 
 #include "app/AppIcons.h"
 #include "app/BarManager.h"
+#include "app/CChildFrame.h"
 #include "app/CKarvelloApp.h"
 #include "app/Commands.h"
 #include "app/CustomMenus.h"
@@ -20,10 +21,12 @@
 #include "platform/Seams.h"
 #include "platform/UserImages.h"
 #include "platform/View.h"
+#include "views/FindPane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +100,7 @@ bool CMainFrame::OnCreate()
     CreateMenus();
     RegisterMenus();
     CreateStatusBar();
+    CreateFindPane();
     GroupLookItems();
     if (CKarvelloApp* app = TheApp())
         OnApplicationLook(app->m_nApplicationLook);
@@ -213,6 +217,30 @@ void CMainFrame::CreateStatusBar()
     }
 }
 
+void CMainFrame::CreateFindPane()
+{
+    auto* dock = new QDockWidget(QStringLiteral("Find"), this);
+    dock->setObjectName(QStringLiteral("FindPane"));  // its place in the saved layout
+    m_findPane = new FindPane(dock);
+    dock->setWidget(m_findPane);
+    m_bars->AddDockPane(dock);
+    connect(m_findPane, &FindPane::showEntryRequested, this,
+            [this](kvl::Category* category, kvl::FileEntry* entry) {
+                if (auto* frame = qobject_cast<CChildFrame*>(GetActiveFrame()))
+                    frame->ShowEntry(category, entry);
+            });
+}
+
+void CMainFrame::OnEditFind()
+{
+    auto* dock = qobject_cast<QDockWidget*>(m_findPane->parentWidget());
+    dock->show();
+    dock->raise();
+    if (dock->isFloating())
+        dock->activateWindow();
+    m_findPane->FocusField();
+}
+
 void CMainFrame::SetupTabs()
 {
     QMdiArea* area = GetMdiArea();
@@ -275,6 +303,8 @@ void CMainFrame::UpdateFrame()
             m_bars->MenuBar()->addMenu(menu);
     }
     Document* document = frame ? frame->GetActiveDocument() : nullptr;
+    if (m_findPane)
+        m_findPane->SetDocument(qobject_cast<CKarvelloDoc*>(document));
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
@@ -440,6 +470,10 @@ bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
     case ID_VIEW_CUSTOMIZE:
         if (!ui)
             OnCustomize();
+        return true;
+    case ID_EDIT_FIND:
+        if (!ui)
+            OnEditFind();
         return true;
     case ID_VIEW_STATUS_BAR:
         if (ui)

@@ -42,6 +42,8 @@ void AddCommands(CommandRouter& router)
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, "copy"},
         {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste",
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, "paste"},
+        {ID_EDIT_FIND, "&Find...\tCtrl+F", "Find entries of the active library\nFind",
+         {QKeySequence(Qt::CTRL | Qt::Key_F)}},
         {ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
         {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
         {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
