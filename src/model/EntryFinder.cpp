@@ -16,20 +16,30 @@ FindQuery::FindQuery(std::u16string_view typed)
         while (i < typed.size() && !IsWhiteSpace(typed[i]))
             ++i;
         Text word = Folded(typed.substr(begin, i - begin));
-        if (!word.empty())
-            m_words.push_back(std::move(word));
+        if (!word.empty()) {
+            const std::size_t anchor = AnchorOf(word);
+            m_words.push_back({std::move(word), anchor});
+        }
     }
     std::stable_sort(m_words.begin(), m_words.end(),
-                     [](const Text& a, const Text& b) { return a.size() > b.size(); });
+                     [](const Word& a, const Word& b) { return a.units.size() > b.units.size(); });
+}
+
+bool FindQuery::operator==(const FindQuery& other) const
+{
+    return std::equal(m_words.begin(), m_words.end(), other.m_words.begin(), other.m_words.end(),
+                      [](const Word& a, const Word& b) { return a.units == b.units; });
 }
 
 bool FindQuery::Matches(const FileEntry& entry) const noexcept
 {
     if (m_words.empty())
         return false;
-    for (const Text& word : m_words) {
-        if (!ContainsFolded(entry.name, word) && !ContainsFolded(entry.artist, word)
-            && !ContainsFolded(entry.description, word) && !ContainsFolded(entry.location, word))
+    for (const Word& word : m_words) {
+        const auto in = [&word](const StoredText& text) {
+            return ContainsFolded(text, word.units, word.anchor);
+        };
+        if (!in(entry.name) && !in(entry.artist) && !in(entry.description) && !in(entry.location))
             return false;
     }
     return true;
@@ -39,9 +49,9 @@ bool FindQuery::Narrows(const FindQuery& wider) const
 {
     if (empty() || wider.empty())
         return false;
-    for (const Text& word : wider.m_words) {
-        const bool within = std::any_of(m_words.begin(), m_words.end(), [&word](const Text& mine) {
-            return mine.find(word) != Text::npos;
+    for (const Word& word : wider.m_words) {
+        const bool within = std::any_of(m_words.begin(), m_words.end(), [&word](const Word& mine) {
+            return mine.units.find(word.units) != Text::npos;
         });
         if (!within)
             return false;

@@ -17,8 +17,7 @@ public:
     explicit FindQuery(std::u16string_view typed);
 
     bool empty() const noexcept { return m_words.empty(); }
-    const std::vector<Text>& words() const noexcept { return m_words; }
-    bool operator==(const FindQuery& other) const { return m_words == other.m_words; }
+    bool operator==(const FindQuery& other) const;
 
     bool Matches(const FileEntry& entry) const noexcept;
     // Whether every entry this query matches is matched by `wider` too (each of
@@ -27,7 +26,11 @@ public:
     bool Narrows(const FindQuery& wider) const;
 
 private:
-    std::vector<Text> m_words;  // longest first: the likeliest to rule an entry out
+    struct Word {
+        Text units;
+        std::size_t anchor;  // the unit looked for first (see ContainsFolded)
+    };
+    std::vector<Word> m_words;  // longest first: the likeliest to rule an entry out
 };
 
 struct FoundEntry {

@@ -1,5 +1,6 @@
 #include "TextFolding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -91,13 +92,23 @@ const FoldTable& Table()
     return table;
 }
 
-// Whether the folded text from `at` (which holds a unit folding to word[0]) goes on
-// with the rest of `word`, marks skipped.
-bool MatchesAt(const char16_t* text, std::size_t at, std::size_t size,
-               std::u16string_view word) noexcept
+// Whether the folded text around `at`, which holds a unit folding to word[anchor],
+// holds the rest of `word` before and after it, marks skipped.
+bool MatchesAround(const char16_t* text, std::size_t at, std::size_t size, std::u16string_view word,
+                   std::size_t anchor) noexcept
 {
-    std::size_t k = at + 1;
-    for (std::size_t j = 1; j < word.size(); ++k) {
+    std::size_t k = at;
+    for (std::size_t j = anchor; j > 0;) {
+        if (k == 0)
+            return false;
+        const char16_t folded = FoldUnit(text[--k]);
+        if (folded == 0)
+            continue;
+        if (folded != word[--j])
+            return false;
+    }
+    k = at + 1;
+    for (std::size_t j = anchor + 1; j < word.size(); ++k) {
         if (k >= size)
             return false;
         const char16_t folded = FoldUnit(text[k]);
@@ -108,6 +119,18 @@ bool MatchesAt(const char16_t* text, std::size_t at, std::size_t size,
         ++j;
     }
     return true;
+}
+
+// How seldom a folded unit comes in texts: letters by their frequency in English
+// (and in most Latin-script text), other units as rarer than any letter.
+int Rarity(char16_t unit) noexcept
+{
+    constexpr char kCommonFirst[] = "etaoinsrhldcumfpgwybvkxjqz";
+    for (int i = 0; kCommonFirst[i]; ++i) {
+        if (unit == char16_t(kCommonFirst[i]))
+            return i;
+    }
+    return unit == u' ' || unit == u'/' || unit == u'.' ? 0 : 26;
 }
 
 #ifdef KVL_FOLD_SSE2
@@ -149,40 +172,61 @@ Text Folded(std::u16string_view text)
     return folded;
 }
 
+std::size_t AnchorOf(std::u16string_view word) noexcept
+{
+    std::size_t anchor = 0;
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (Rarity(word[i]) > Rarity(word[anchor]))
+            anchor = i;
+    }
+    return anchor;
+}
+
 bool ContainsFolded(std::u16string_view text, std::u16string_view word) noexcept
 {
-    const char16_t first = word[0];
+    return ContainsFolded(text, word, AnchorOf(word));
+}
+
+bool ContainsFolded(std::u16string_view text, std::u16string_view word, std::size_t anchor) noexcept
+{
+    // The search runs for the word's rarest unit, which gives the fewest candidates.
+    const char16_t unit = word[anchor];
     const char16_t* units = text.data();
     const std::size_t size = text.size();
     std::size_t i = 0;
 #ifdef KVL_FOLD_SSE2
-    // Eight units at a time: candidates are the first letter in either case and
-    // every unit outside ASCII (which may fold to it); each is then checked.
+    // Eight units at a time: candidates are that unit in either case and every unit
+    // outside ASCII (which may fold to it); each is then checked. The last block
+    // overlaps the one before, so no unit is left to a slower loop.
     if (size >= 8) {
-        const char16_t upper = first >= u'a' && first <= u'z' ? char16_t(first - 0x20) : first;
-        const __m128i lower16 = _mm_set1_epi16(short(first));
-        const __m128i upper16 = _mm_set1_epi16(short(upper));
+        const __m128i unit16 = _mm_set1_epi16(short(unit));
+        const __m128i caseless = _mm_set1_epi16(short(unit >= u'a' && unit <= u'z' ? 0x20 : 0));
         const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
         const __m128i zero = _mm_setzero_si128();
-        for (; i + 8 <= size; i += 8) {
+        const __m128i ones = _mm_cmpeq_epi16(zero, zero);
+        const std::size_t last = size - 8;
+        for (std::size_t done = 0;;) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero);
-            const __m128i hits = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(block, lower16), _mm_cmpeq_epi16(block, upper16)),
-                _mm_andnot_si128(ascii, _mm_cmpeq_epi16(zero, zero)));
-            unsigned mask = unsigned(_mm_movemask_epi8(hits));
+            const __m128i wide = _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero), ones);
+            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(block, caseless), unit16), wide);
+            // Units before `done` were looked at in the block before.
+            unsigned mask = unsigned(_mm_movemask_epi8(hits)) & (0xFFFFu << (2 * (done - i)));
             while (mask) {
                 const std::size_t k = i + std::size_t(LowestBit(mask)) / 2;
                 mask &= mask - 1;
                 mask &= mask - 1;  // the unit's second byte
-                if (FoldUnit(units[k]) == first && MatchesAt(units, k, size, word))
+                if (FoldUnit(units[k]) == unit && MatchesAround(units, k, size, word, anchor))
                     return true;
             }
+            if (i == last)
+                return false;
+            done = i + 8;
+            i = std::min(done, last);
         }
     }
 #endif
     for (; i < size; ++i) {
-        if (FoldUnit(units[i]) == first && MatchesAt(units, i, size, word))
+        if (FoldUnit(units[i]) == unit && MatchesAround(units, i, size, word, anchor))
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 // folded copy of it.
 #include "Text.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace kvl {
@@ -19,5 +20,9 @@ Text Folded(std::u16string_view text);
 
 // Whether `text`, folded, contains `word`, which is folded already and not empty.
 bool ContainsFolded(std::u16string_view text, std::u16string_view word) noexcept;
+// The same, looking first for word[anchor]: the rarer that unit, the fewer places
+// there are to check. AnchorOf gives the rarest, by the letters' frequency.
+bool ContainsFolded(std::u16string_view text, std::u16string_view word, std::size_t anchor) noexcept;
+std::size_t AnchorOf(std::u16string_view word) noexcept;
 
 } // namespace kvl

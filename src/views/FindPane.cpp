@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,7 +22,7 @@ constexpr int kColumnWidths[FindResultsModel::ColumnCount] = {120, 200, 120, 200
 FindPane::FindPane(QWidget* parent)
     : QWidget(parent)
     , m_field(new QLineEdit(this))
-    , m_results(new QTreeView(this))
+    , m_results(new QTableView(this))
     , m_count(new QLabel(this))
     , m_rows(new FindResultsModel(this))
 {
@@ -34,15 +34,21 @@ FindPane::FindPane(QWidget* parent)
 
     m_results->setObjectName(QStringLiteral("FindResults"));
     m_results->setModel(m_rows);
-    m_results->setRootIsDecorated(false);
-    m_results->setItemsExpandable(false);
-    m_results->setUniformRowHeights(true);
+    // A table lays out no row by row: a keystroke that finds 200,000 entries costs
+    // no more to show than one that finds ten.
+    m_results->verticalHeader()->hide();
+    m_results->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 4);
+    m_results->setShowGrid(false);
+    m_results->setWordWrap(false);
+    m_results->horizontalHeader()->setHighlightSections(false);
+    m_results->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_results->setSelectionMode(QAbstractItemView::SingleSelection);
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_results->header()->setStretchLastSection(true);
+    m_results->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < FindResultsModel::ColumnCount; ++column)
-        m_results->header()->resizeSection(column, kColumnWidths[column]);
+        m_results->horizontalHeader()->resizeSection(column, kColumnWidths[column]);
     m_results->installEventFilter(this);
     SetPaneColors(m_results);
     connect(m_results, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {

@@ -12,7 +12,7 @@
 class FindResultsModel;
 class QLabel;
 class QLineEdit;
-class QTreeView;
+class QTableView;
 
 class FindPane : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     void FocusField();
 
     QLineEdit* Field() const { return m_field; }
-    QTreeView* ResultList() const { return m_results; }
+    QTableView* ResultList() const { return m_results; }
     FindResultsModel* Results() const { return m_rows; }
 
 signals:
@@ -48,7 +48,7 @@ private:
 
     QPointer<CKarvelloDoc> m_document;
     QLineEdit* m_field;
-    QTreeView* m_results;
+    QTableView* m_results;
     QLabel* m_count;
     FindResultsModel* m_rows;
     kvl::FindQuery m_query;  // what the rows were found for
