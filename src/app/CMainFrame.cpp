@@ -88,6 +88,8 @@ CMainFrame::~CMainFrame()
     // The dialog goes before the commands it shows.
     delete m_customize.data();
     qApp->removeEventFilter(this);
+    // The focus leaves the window while it is taken down; its commands are gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 bool CMainFrame::OnCreate()
