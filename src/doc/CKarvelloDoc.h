@@ -47,8 +47,8 @@ public:
     void RemoveCategory(std::u16string_view name);
     // The category takes the entry (in its sorted place).
     kvl::FileEntry* AddEntry(kvl::Category* category, std::unique_ptr<kvl::FileEntry> entry);
-    // `field` is artist, description or location: an entry keeps its name while
-    // it is in a list.
+    // `field` is artist, description or location (a relink gives a new location);
+    // an entry keeps its name while it is in a list.
     void SetEntryText(kvl::Category* category, kvl::FileEntry* entry,
                       kvl::StoredText kvl::FileEntry::*field, std::u16string_view text);
     // The first entry of the category with that location and name.
