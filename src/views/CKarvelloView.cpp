@@ -148,7 +148,8 @@ void CKarvelloView::SelectCategory(kvl::Category* category)
         m_hRootItem->setExpanded(true);
     setCurrentItem(item);
     scrollToItem(item);
-    if (m_pListView)
+    // A large category shown already is not filled again.
+    if (m_pListView && m_pListView->m_pCategory != category)
         m_pListView->ShowCategory(category);
 }
 

@@ -51,7 +51,7 @@ public:
     // Builds every item again from the library.
     void RebuildTree();
     // Selects the category's item (the first with its name) and shows the category
-    // in the list, as a click on the item does.
+    // in the list, as a click on the item does (a list showing it already stays).
     void SelectCategory(kvl::Category* category);
 
     void OnRenameLibrary();

@@ -67,7 +67,7 @@ protected:
     FindPane* pane = nullptr;
 };
 
-TEST_F(FindPaneTest, CtrlFShowsThePaneWhichIsListedWithTheBars)
+TEST_F(FindPaneTest, CtrlFShowsThePaneListedWithTheBarsAndKeptForTheNextRun)
 {
     auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
     ASSERT_NE(dock, nullptr);
@@ -81,6 +81,13 @@ TEST_F(FindPaneTest, CtrlFShowsThePaneWhichIsListedWithTheBars)
     Settle();
     EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(pane->Field()->hasFocus());
+
+    // The next run shows it where the last one left it.
+    MainFrame()->close();
+    app->ExitInstance();
+    app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(MainFrame()->GetFindPane()->parentWidget()->isVisible());
 }
 
 TEST_F(FindPaneTest, ResultsShowOpenAndFollowEveryChange)
