@@ -207,8 +207,9 @@ bool ContainsFolded(std::u16string_view text, std::u16string_view word, std::siz
         const std::size_t last = size - 8;
         for (std::size_t done = 0;;) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            const __m128i wide = _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero), ones);
-            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(block, caseless), unit16), wide);
+            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero);
+            const __m128i same = _mm_cmpeq_epi16(_mm_or_si128(block, caseless), unit16);
+            const __m128i hits = _mm_or_si128(same, _mm_andnot_si128(ascii, ones));
             // Units before `done` were looked at in the block before.
             unsigned mask = unsigned(_mm_movemask_epi8(hits)) & (0xFFFFu << (2 * (done - i)));
             while (mask) {
