@@ -144,7 +144,7 @@ TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
                                                      ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
                                                      ID_FILE_PRINT, ID_APP_ABOUT}));
 
-    const QStringList list({"Menu Bar", "Standard", "-", "Customize..."});
+    const QStringList list({"Menu Bar", "Standard", "Find", "-", "Customize..."});
     std::unique_ptr<QMenu> paneMenu(MainFrame()->createPopupMenu());
     EXPECT_EQ(Shown(paneMenu.get()), list);
     EXPECT_TRUE(paneMenu->actions()[0]->isChecked());
