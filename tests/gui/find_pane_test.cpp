@@ -175,8 +175,11 @@ TEST_F(FindPaneTest, TwoWindowsOnOneLibraryFollowEachOthersChanges)
     list->OnDeleteEntry();
     EXPECT_EQ(ListColumn(List(second), EntryTableModel::NameColumn), QStringList({"Dune"}));
 
+    // A change confirmed after a save marks the library modified again.
+    document->SetModifiedFlag(false);
     document->SetEntryText(books, books->entries.head, &kvl::FileEntry::artist, u"Frank Herbert");
     EXPECT_EQ(ListColumn(List(second), EntryTableModel::AuthorColumn), QStringList({"Frank Herbert"}));
+    EXPECT_TRUE(document->IsModified());
 
     document->RenameLibrary(u"Shelves");
     EXPECT_EQ(Tree(second)->m_hRootItem->text(0), "Shelves");
