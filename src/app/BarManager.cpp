@@ -201,22 +201,15 @@ void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id)
 {
     m_frame->addDockWidget(area, pane);
     pane->hide();
-    m_dockPanes.append({id, pane});
-}
-
-QList<QDockWidget*> BarManager::DockPanes() const
-{
-    QList<QDockWidget*> panes;
-    for (const auto& [id, pane] : m_dockPanes)
-        panes.append(pane);
-    return panes;
+    m_dockPanes.append({id, pane, area});
 }
 
 bool BarManager::OnDockPaneCommand(int id, CmdUI* ui)
 {
-    for (const auto& [paneId, pane] : std::as_const(m_dockPanes)) {
-        if (paneId != id)
+    for (const DockPane& dock : std::as_const(m_dockPanes)) {
+        if (dock.command != id)
             continue;
+        QDockWidget* pane = dock.pane;
         const bool shown = pane->isVisibleTo(m_frame);
         if (ui) {
             ui->SetCheck(shown);
@@ -240,8 +233,8 @@ void BarManager::FillPaneMenu(QMenu* menu)
     if (!m_dockPanes.isEmpty()) {
         m_router->UpdateAll();
         menu->addSeparator();
-        for (const auto& [id, pane] : std::as_const(m_dockPanes))
-            menu->addAction(m_router->action(id));
+        for (const DockPane& dock : std::as_const(m_dockPanes))
+            menu->addAction(m_router->action(dock.command));
     }
     menu->addSeparator();
     menu->addAction(m_router->action(ID_VIEW_CUSTOMIZE));
@@ -395,15 +388,23 @@ void BarManager::RestoreLayout(const QByteArray& state)
         DefaultLayout();
         return;
     }
-    // A bar left floating off every screen comes back to the top.
+    // A bar or pane left floating off every screen comes back to its first place.
+    auto offScreen = [](const QWidget* pane) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(pane->frameGeometry()))
+                return false;
+        }
+        return true;
+    };
     for (QToolBar* pane : Panes()) {
-        if (!pane->isFloating())
-            continue;
-        bool seen = false;
-        for (const QScreen* screen : QGuiApplication::screens())
-            seen = seen || screen->availableGeometry().intersects(pane->frameGeometry());
-        if (!seen)
+        if (pane->isFloating() && offScreen(pane))
             m_frame->addToolBar(Qt::TopToolBarArea, pane);
+    }
+    for (const DockPane& dock : std::as_const(m_dockPanes)) {
+        if (dock.pane->isFloating() && offScreen(dock.pane)) {
+            dock.pane->setFloating(false);
+            m_frame->addDockWidget(dock.area, dock.pane);
+        }
     }
 }
 
@@ -417,6 +418,9 @@ void BarManager::DefaultLayout()
         m_frame->addToolBar(Qt::TopToolBarArea, bar);
     for (QToolBar* pane : Panes())
         pane->show();
-    for (const auto& [id, pane] : std::as_const(m_dockPanes))
-        pane->hide();
+    for (const DockPane& dock : std::as_const(m_dockPanes)) {
+        dock.pane->setFloating(false);
+        m_frame->addDockWidget(dock.area, dock.pane);
+        dock.pane->hide();
+    }
 }

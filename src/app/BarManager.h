@@ -51,10 +51,9 @@ public:
     // Every toolbar back to its first buttons.
     void ResetAllToolBars();
 
-    // A pane that docks at the window's edges (Locations, ...), hidden until its
+    // A pane that docks at the window's edges (Find, Locations), hidden until its
     // command `id` shows it; the pane menu lists it after the bars.
     void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id);
-    QList<QDockWidget*> DockPanes() const;
     // A dock pane's command: shows (and raises) or hides it; with `ui`, its check
     // mark. False for other commands.
     bool OnDockPaneCommand(int id, CmdUI* ui);
@@ -109,7 +108,12 @@ private:
     QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
     QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
     QList<CommandToolBar*> m_toolBars;
-    QList<QPair<int, QDockWidget*>> m_dockPanes;  // by command
+    struct DockPane {
+        int command;  // shows and hides it
+        QDockWidget* pane;
+        Qt::DockWidgetArea area;  // where it docks at first and after a reset
+    };
+    QList<DockPane> m_dockPanes;
     bool m_customizing = false;
     BarOptions m_options;
     QList<QPixmap> m_userImages;

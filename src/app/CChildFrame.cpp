@@ -1,7 +1,7 @@
 #include "app/CChildFrame.h"
 
+#include "doc/CKarvelloDoc.h"
 #include "platform/CommandIds.h"
-#include "platform/Document.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 
@@ -22,8 +22,9 @@ bool CChildFrame::OnCreateClient()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    auto* tree = new CKarvelloView(GetActiveDocument(), m_splitter);
-    auto* list = new CKVLListView(GetActiveDocument(), m_splitter);
+    auto* document = qobject_cast<CKarvelloDoc*>(GetActiveDocument());
+    auto* tree = new CKarvelloView(document, m_splitter);
+    auto* list = new CKVLListView(document, m_splitter);
     m_splitter->addWidget(tree);
     m_splitter->addWidget(list);
     // The tree keeps its width; the list takes what the window gains.
@@ -34,6 +35,16 @@ bool CChildFrame::OnCreateClient()
     AddPane(list);
     setWidget(m_splitter);
     return true;
+}
+
+void CChildFrame::ShowEntry(kvl::Category* category, const kvl::FileEntry* entry)
+{
+    auto* tree = qobject_cast<CKarvelloView*>(GetPane(0, 0));
+    auto* list = qobject_cast<CKVLListView*>(GetPane(0, 1));
+    if (!tree || !list)
+        return;
+    tree->SelectCategory(category);
+    list->SelectEntry(entry);
 }
 
 QWidget* CChildFrame::GetPane(int row, int column) const

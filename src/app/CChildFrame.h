@@ -5,6 +5,11 @@
 
 class QSplitter;
 
+namespace kvl {
+struct Category;
+struct FileEntry;
+}
+
 class CChildFrame : public ChildFrameBase {
     Q_OBJECT
 public:
@@ -13,6 +18,8 @@ public:
     QSplitter* m_splitter = nullptr;
     // The pane at (row, column) of the splitter (one row, two columns).
     QWidget* GetPane(int row, int column) const;
+    // The entry's category in the tree and the list, the entry's row selected.
+    void ShowEntry(kvl::Category* category, const kvl::FileEntry* entry);
 
     // Lets the arrow keys move the splitter bar; Enter keeps, Escape undoes.
     void DoKeyboardSplit();

@@ -2,6 +2,7 @@
 
 #include "app/AppIcons.h"
 #include "app/BarManager.h"
+#include "app/CChildFrame.h"
 #include "app/CKarvelloApp.h"
 #include "app/Commands.h"
 #include "app/CustomMenus.h"
@@ -20,10 +21,12 @@
 #include "platform/Seams.h"
 #include "platform/UserImages.h"
 #include "platform/View.h"
+#include "views/FindPane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -278,6 +281,8 @@ void CMainFrame::UpdateFrame()
             m_bars->MenuBar()->addMenu(menu);
     }
     Document* document = frame ? frame->GetActiveDocument() : nullptr;
+    if (m_findPane)
+        m_findPane->SetDocument(qobject_cast<CKarvelloDoc*>(document));
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
@@ -445,6 +450,10 @@ bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
     case ID_VIEW_CUSTOMIZE:
         if (!ui)
             OnCustomize();
+        return true;
+    case ID_EDIT_FIND:
+        if (!ui)
+            OnEditFind();
         return true;
     case ID_VIEW_STATUS_BAR:
         if (ui)

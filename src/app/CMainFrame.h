@@ -12,6 +12,7 @@ class BarManager;
 class CommandRouter;
 class CustomMenus;
 class CustomizeDialog;
+class FindPane;
 class PersonalMenus;
 class QLabel;
 class QMenu;
@@ -32,6 +33,7 @@ public:
     BarManager* GetBars() const { return m_bars; }
     PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
     CustomMenus* GetCustomMenus() const { return m_customMenus; }
+    FindPane* GetFindPane() const { return m_findPane; }
     // Puts the bars where the stored layout says (the defaults when it does not fit).
     void RestoreBars(const QByteArray& state);
     // The customisation dialog while it is open.
@@ -50,6 +52,8 @@ public:
     void OnUpdateApplicationLook(int id, CmdUI* ui);
     void OnWindowNew();
     void OnCustomize();
+    // Shows the Find pane and puts the focus in its field.
+    void OnEditFind();
     // The pane menu: the bars and "Customize...".
     QMenu* createPopupMenu() override;
     bool OnCmdMsg(int id, CmdUI* ui) override;
@@ -89,6 +93,7 @@ private:
     PersonalMenus* m_personalMenus = nullptr;
     CustomMenus* m_customMenus = nullptr;
     QPointer<CustomizeDialog> m_customize;
+    FindPane* m_findPane = nullptr;
     QLabel* m_indicators[3] = {};
     QTabBar* m_tabBar = nullptr;
     QToolButton* m_documentsButton = nullptr;

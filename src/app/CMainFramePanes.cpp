@@ -1,8 +1,10 @@
 // The main window's dock panes, each shown by a command of its own.
 #include "app/BarManager.h"
 #include "app/CMainFrame.h"
+#include "app/CChildFrame.h"
 #include "app/Workspace.h"
 #include "platform/CommandIds.h"
+#include "views/FindPane.h"
 #include "views/LocationsPane.h"
 
 #include <QDockWidget>
@@ -10,6 +12,17 @@
 
 void CMainFrame::CreateDockPanes()
 {
+    auto* find = new QDockWidget(QStringLiteral("Find"), this);
+    find->setObjectName(QStringLiteral("FindPane"));  // its place in the saved layout
+    m_findPane = new FindPane(find);
+    find->setWidget(m_findPane);
+    connect(m_findPane, &FindPane::showEntryRequested, this,
+            [this](kvl::Category* category, kvl::FileEntry* entry) {
+                if (auto* frame = qobject_cast<CChildFrame*>(GetActiveFrame()))
+                    frame->ShowEntry(category, entry);
+            });
+    m_bars->AddDockPane(find, Qt::BottomDockWidgetArea, ID_VIEW_FIND_PANE);
+
     auto* locations = new QDockWidget(QStringLiteral("Locations"), this);
     locations->setObjectName(QStringLiteral("LocationsPane"));
     // Its contents are made when it is first shown: starting does not wait for them.
@@ -23,4 +36,14 @@ void CMainFrame::CreateDockPanes()
         locations->setWidget(pane);
     });
     m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
+}
+
+void CMainFrame::OnEditFind()
+{
+    auto* dock = qobject_cast<QDockWidget*>(m_findPane->parentWidget());
+    dock->show();
+    dock->raise();
+    if (dock->isFloating())
+        dock->activateWindow();
+    m_findPane->FocusField();
 }

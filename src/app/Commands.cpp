@@ -42,8 +42,11 @@ void AddCommands(CommandRouter& router)
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, "copy"},
         {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste",
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, "paste"},
+        {ID_EDIT_FIND, "&Find...\tCtrl+F", "Find entries of the active library\nFind",
+         {QKeySequence(Qt::CTRL | Qt::Key_F)}},
         {ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
         {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
+        {ID_VIEW_FIND_PANE, "&Find", "Show or hide the Find pane\nFind", {}},
         {ID_VIEW_LOCATIONS_PANE, "&Locations",
          "Show or hide the Locations pane: missing files and dead links\nLocations", {}},
         {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
@@ -96,7 +99,8 @@ QList<int> BasicCommands()
             ID_APP_ABOUT,
             ID_VIEW_STATUS_BAR,
             ID_VIEW_TOOLBAR,
-            ID_VIEW_LOCATIONS_PANE,  // listed beside the bars, which are always shown
+            ID_VIEW_FIND_PANE,  // the panes are listed beside the bars, which are always shown
+            ID_VIEW_LOCATIONS_PANE,
             ID_VIEW_APPLOOK_OFF_2003,
             ID_VIEW_APPLOOK_VS_2005,
             ID_VIEW_APPLOOK_OFF_2007_BLUE,

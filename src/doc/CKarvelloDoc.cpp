@@ -1,7 +1,6 @@
 #include "doc/CKarvelloDoc.h"
 
 #include "model/LibraryFile.h"
-#include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/FileWatcher.h"
 #include "platform/FsPath.h"
@@ -9,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -58,7 +58,7 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
     if (result.taken) {
         // The library's records were replaced: no view may show the old ones, not
         // even while the message below is up.
-        UpdateAllViews(nullptr, HINT_LIBRARY_REPLACED);
+        Announce(LibraryChange::LibraryReplaced);
         m_strFilePath = path;
         SetModifiedFlag(false);
         RememberDisk(path);
@@ -81,9 +81,78 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.reason));
     if (!message.isEmpty())
         AppMessageBox(message, MsgKind::Warning);
-    if (result.taken)
-        PostAppMessage(m_pTreeView, WM_LIBRARY_LOADED);
     return result.taken;
+}
+
+void CKarvelloDoc::Announce(LibraryChange::Kind kind, kvl::Category* category, kvl::FileEntry* entry,
+                            kvl::Text oldName)
+{
+    emit libraryChanged(LibraryChange{kind, category, entry, std::move(oldName)});
+}
+
+kvl::Category* CKarvelloDoc::AddCategory(std::u16string_view name)
+{
+    auto made = std::make_unique<kvl::Category>();
+    made->name = name;
+    kvl::Category* category = made.get();
+    m_library.categories.InsertSorted(made.release());
+    SetModifiedFlag(true);
+    Announce(LibraryChange::CategoryAdded, category);
+    return category;
+}
+
+void CKarvelloDoc::RenameCategory(kvl::Category* category, std::u16string_view name)
+{
+    kvl::Text oldName = category->name;
+    m_library.categories.Rename(category, name);
+    SetModifiedFlag(true);
+    Announce(LibraryChange::CategoryRenamed, category, nullptr, std::move(oldName));
+}
+
+void CKarvelloDoc::RemoveCategory(std::u16string_view name)
+{
+    kvl::Category* category = m_library.categories.FindByName(name);
+    if (!category)
+        return;
+    Announce(LibraryChange::CategoryRemoved, category);
+    m_library.categories.RemoveByName(name);
+    SetModifiedFlag(true);
+}
+
+kvl::FileEntry* CKarvelloDoc::AddEntry(kvl::Category* category, std::unique_ptr<kvl::FileEntry> made)
+{
+    kvl::FileEntry* entry = made.get();
+    category->entries.InsertSorted(made.release());
+    SetModifiedFlag(true);
+    Announce(LibraryChange::EntryAdded, category, entry);
+    return entry;
+}
+
+void CKarvelloDoc::SetEntryText(kvl::Category* category, kvl::FileEntry* entry,
+                                kvl::StoredText kvl::FileEntry::*field, std::u16string_view text)
+{
+    Q_ASSERT(field != &kvl::FileEntry::name);
+    entry->*field = text;
+    SetModifiedFlag(true);
+    Announce(LibraryChange::EntryChanged, category, entry);
+}
+
+void CKarvelloDoc::RemoveEntry(kvl::Category* category, std::u16string_view location,
+                               std::u16string_view name)
+{
+    kvl::FileEntry* entry = category->entries.FindByLocationAndName(location, name);
+    if (!entry)
+        return;
+    Announce(LibraryChange::EntryRemoved, category, entry);
+    category->entries.RemoveByLocationAndName(location, name);
+    SetModifiedFlag(true);
+}
+
+void CKarvelloDoc::RenameLibrary(std::u16string_view name)
+{
+    m_library.name = name;
+    SetModifiedFlag(true);
+    Announce(LibraryChange::LibraryRenamed);
 }
 
 bool CKarvelloDoc::OnSaveDocument(const QString& path)

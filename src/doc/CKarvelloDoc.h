@@ -4,27 +4,56 @@
 #include "platform/DiskState.h"
 #include "platform/Document.h"
 
-#include <QPointer>
 #include <QTimer>
+
+#include <memory>
+#include <string_view>
+
+// One change of a library, as the document announces it (CKarvelloDoc::libraryChanged).
+struct LibraryChange {
+    enum Kind {
+        EntryAdded,        // `entry` is in `category` now
+        EntryChanged,      // a text of `entry` other than its name (authors, description, location)
+        EntryRemoved,      // `entry` is leaving `category`
+        CategoryAdded,     // `category` is in the library now
+        CategoryRenamed,   // `category` was called `oldName`
+        CategoryRemoved,   // `category` is leaving the library, with all its entries
+        LibraryRenamed,
+        LibraryReplaced,   // read again: every category and entry is a new one
+    };
+    Kind kind;
+    kvl::Category* category = nullptr;
+    kvl::FileEntry* entry = nullptr;
+    kvl::Text oldName;
+};
 
 class CKarvelloDoc : public Document {
     Q_OBJECT
 public:
-    // UpdateAllViews hint: the library was emptied and refilled by a read; views
-    // must let go of every pointer into it at once.
-    // HINT_ENTRIES_CHANGED: entries' texts were changed in place; views show them again.
-    enum Hint { HINT_LIBRARY_REPLACED = 1, HINT_ENTRIES_CHANGED = 2 };
-
     CKarvelloDoc();
     ~CKarvelloDoc() override;
 
+    // Read freely; changed only through the edits below (and by reading a file).
     kvl::Library m_library;
     // The file last read (once its header was accepted) or written. Kept equal to the
     // path name, so every save goes to the file the window shows.
     QString m_strFilePath;
-    // The tree view of this document's window (the one created last); it is told
-    // WM_LIBRARY_LOADED after every read.
-    QPointer<QObject> m_pTreeView;
+
+    // The edits of the library. Each changes the model, marks the document modified
+    // and announces the change; a lookup that finds nothing changes nothing.
+    kvl::Category* AddCategory(std::u16string_view name);
+    void RenameCategory(kvl::Category* category, std::u16string_view name);
+    // The first category of that name, with its entries.
+    void RemoveCategory(std::u16string_view name);
+    // The category takes the entry (in its sorted place).
+    kvl::FileEntry* AddEntry(kvl::Category* category, std::unique_ptr<kvl::FileEntry> entry);
+    // `field` is artist, description or location (a relink gives a new location);
+    // an entry keeps its name while it is in a list.
+    void SetEntryText(kvl::Category* category, kvl::FileEntry* entry,
+                      kvl::StoredText kvl::FileEntry::*field, std::u16string_view text);
+    // The first entry of the category with that location and name.
+    void RemoveEntry(kvl::Category* category, std::u16string_view location, std::u16string_view name);
+    void RenameLibrary(std::u16string_view name);
 
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
@@ -39,7 +68,17 @@ public:
     void OnFileSave();
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
+signals:
+    // Every change of the library, once it is made; a removal is announced just
+    // before the record is destroyed, while its pointer may still be read, and
+    // whoever holds it lets go then. The tree, the lists, the edit dialogs and the
+    // panes of the main window follow this instead of telling one another.
+    void libraryChanged(const LibraryChange& change);
+
 private:
+    void Announce(LibraryChange::Kind kind, kvl::Category* category = nullptr,
+                  kvl::FileEntry* entry = nullptr, kvl::Text oldName = {});
+
     // Asks before a save would lose what is on disk: the rest of a file read only
     // in part, or what another program wrote since. False: do not save.
     bool MaySaveOver(const QString& file);

@@ -31,6 +31,7 @@ enum CommandId : int {
 
     // The main window's dock panes
     ID_VIEW_LOCATIONS_PANE = 32810,
+    ID_VIEW_FIND_PANE = 32811,
 
     // Standard commands
     ID_FILE_NEW = 57600,
@@ -46,6 +47,7 @@ enum CommandId : int {
     ID_FILE_MRU_LAST = 57631,
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
+    ID_EDIT_FIND = 57636,
     ID_EDIT_PASTE = 57637,
     ID_EDIT_UNDO = 57643,
     ID_WINDOW_NEW = 57648,

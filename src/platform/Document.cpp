@@ -68,14 +68,6 @@ QList<ChildFrameBase*> Document::GetFrames() const
     return frames;
 }
 
-void Document::UpdateAllViews(View* sender, int hint)
-{
-    for (View* view : m_views) {
-        if (view != sender)
-            view->OnUpdate(sender, hint);
-    }
-}
-
 bool Document::OnNewDocument()
 {
     ClearPathName();

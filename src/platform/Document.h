@@ -37,7 +37,6 @@ public:
     void AddView(View* view);
     void RemoveView(View* view);
     QList<ChildFrameBase*> GetFrames() const;
-    void UpdateAllViews(View* sender, int hint);
 
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const QString& path);

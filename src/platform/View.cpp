@@ -26,10 +26,6 @@ ChildFrameBase* View::GetParentFrame()
     return nullptr;
 }
 
-void View::OnUpdate(View*, int)
-{
-}
-
 bool View::OnCmdMsg(int, CmdUI*)
 {
     return false;

@@ -21,8 +21,6 @@ public:
 
     // Once the document window is complete and its document created or read.
     virtual void OnInitialUpdate() {}
-    // Another part changed the document; `hint` says how.
-    virtual void OnUpdate(View* sender, int hint);
 
     bool OnCmdMsg(int id, CmdUI* ui) override;
 

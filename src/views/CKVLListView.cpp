@@ -5,11 +5,10 @@
 #include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/Seams.h"
-#include "platform/ShellOpen.h"
+#include "views/EntryOpening.h"
 #include "views/EntryTableModel.h"
 #include "views/PaneColors.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -26,7 +25,7 @@ const QList<QPair<int, QString>> kEntryMenu = {
 
 } // namespace
 
-CKVLListView::CKVLListView(Document* document, QWidget* parent)
+CKVLListView::CKVLListView(CKarvelloDoc* document, QWidget* parent)
     : QTreeView(parent), View(document)
     , m_dlgAuthors(this)
     , m_dlgDescription(this)
@@ -46,6 +45,8 @@ CKVLListView::CKVLListView(Document* document, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    if (document)
+        connect(document, &CKarvelloDoc::libraryChanged, this, &CKVLListView::OnLibraryChanged);
 }
 
 CKarvelloDoc* CKVLListView::GetDocument() const
@@ -69,12 +70,41 @@ void CKVLListView::OnInitialUpdate()
     SetPaneColors(this);
 }
 
-void CKVLListView::OnUpdate(View*, int hint)
+void CKVLListView::OnLibraryChanged(const LibraryChange& change)
 {
-    if (hint == CKarvelloDoc::HINT_LIBRARY_REPLACED)
+    switch (change.kind) {
+    case LibraryChange::EntryAdded:
+        if (change.category == m_pCategory)
+            m_pRows->InsertEntry(change.entry);
+        break;
+    case LibraryChange::EntryChanged:
+        if (change.category == m_pCategory)
+            m_pRows->RefreshRow(m_pRows->RowOf(change.entry));
+        break;
+    case LibraryChange::EntryRemoved:
+        if (change.category == m_pCategory)
+            m_pRows->RemoveRow(m_pRows->RowOf(change.entry), change.entry);
+        break;
+    case LibraryChange::CategoryRemoved:
+        if (change.category == m_pCategory)
+            ShowCategory(nullptr);
+        return;
+    case LibraryChange::LibraryReplaced:
         ShowCategory(nullptr);
-    else if (hint == CKarvelloDoc::HINT_ENTRIES_CHANGED)
-        m_pRows->RefreshRows();
+        return;
+    case LibraryChange::LibraryRenamed:
+        Retitle(m_authorsEdit);
+        Retitle(m_descriptionEdit);
+        return;
+    case LibraryChange::CategoryAdded:
+    case LibraryChange::CategoryRenamed:
+        return;
+    }
+    // The edit dialogs stay with their entries, wherever their rows went.
+    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
+        if (edit->entry)
+            MoveEdit(*edit, m_pRows->RowOf(edit->entry));
+    }
 }
 
 void CKVLListView::ShowCategory(kvl::Category* category)
@@ -85,6 +115,17 @@ void CKVLListView::ShowCategory(kvl::Category* category)
     for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit})
         MoveEdit(*edit, sameCategory ? m_pRows->RowOf(edit->entry) : -1);
     viewport()->update();
+}
+
+void CKVLListView::SelectEntry(const kvl::FileEntry* entry)
+{
+    const int row = m_pRows->RowOf(entry);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_pRows->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                 | QItemSelectionModel::Rows);
+    scrollTo(index);
 }
 
 kvl::FileEntry* CKVLListView::FindEntryByRow(int row) const
@@ -180,10 +221,8 @@ void CKVLListView::OpenEdit(EntryEdit& edit)
 
 void CKVLListView::ApplyEdit(EntryEdit& edit)
 {
-    if (!edit.entry)
-        return;
-    edit.entry->*edit.field = edit.text.toStdU16String();
-    m_pRows->RefreshRow(edit.dialog.m_nItem);
+    if (edit.entry && m_pCategory)
+        GetDocument()->SetEntryText(m_pCategory, edit.entry, edit.field, edit.text.toStdU16String());
 }
 
 void CKVLListView::Retitle(EntryEdit& edit)
@@ -201,15 +240,11 @@ void CKVLListView::OnDeleteEntry()
         return;
     const kvl::Text name = m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String();
     const kvl::Text location = m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String();
+    // The row clicked goes, also when the library lets go of a twin of its entry
+    // (same name and location) that another row shows: that row takes this one's.
     m_pRows->RemoveRow(row, FindEntryByRow(row));
     if (m_pCategory)
-        m_pCategory->entries.RemoveByLocationAndName(location, name);
-    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
-        if (!edit->entry)
-            continue;
-        const int editRow = edit->dialog.m_nItem;
-        MoveEdit(*edit, editRow == row ? -1 : editRow > row ? editRow - 1 : editRow);
-    }
+        GetDocument()->RemoveEntry(m_pCategory, location, name);
 }
 
 void CKVLListView::MoveEdit(EntryEdit& edit, int row)
@@ -239,12 +274,6 @@ void CKVLListView::mouseDoubleClickEvent(QMouseEvent* event)
     const kvl::FileEntry* entry = FindEntryByRow(m_nHitItem);
     if (!entry)
         return;
-    if (entry->isUrl) {
-        ShellOpenAddress(QString::fromStdU16String(entry->location));
-    } else {
-        ShellOpenFile(m_pRows->text(m_nHitItem, EntryTableModel::LocationColumn)
-                      + QDir::separator()
-                      + m_pRows->text(m_nHitItem, EntryTableModel::NameColumn));
-    }
+    OpenEntry(*entry);
     QTreeView::mouseDoubleClickEvent(event);
 }

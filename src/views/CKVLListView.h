@@ -11,6 +11,7 @@
 
 class CKarvelloDoc;
 class EntryTableModel;
+struct LibraryChange;
 
 namespace kvl {
 struct Category;
@@ -21,7 +22,7 @@ struct Library;
 class CKVLListView : public QTreeView, public View {
     Q_OBJECT
 public:
-    explicit CKVLListView(Document* document, QWidget* parent = nullptr);
+    explicit CKVLListView(CKarvelloDoc* document, QWidget* parent = nullptr);
 
     bool m_bColumnsInserted = false;
     kvl::Category* m_pCategory = nullptr;
@@ -35,9 +36,10 @@ public:
     EntryTableModel* GetRows() const { return m_pRows; }
 
     void OnInitialUpdate() override;
-    void OnUpdate(View* sender, int hint) override;
     // Shows the entries of `category`; null empties the list.
     void ShowCategory(kvl::Category* category);
+    // Makes the entry's row the one selected and current, and scrolls to it.
+    void SelectEntry(const kvl::FileEntry* entry);
     // The entry behind a row, found again by the row's Location and Name texts.
     kvl::FileEntry* FindEntryByRow(int row) const;
 
@@ -66,6 +68,7 @@ private:
         kvl::FileEntry* entry = nullptr;
     };
 
+    void OnLibraryChanged(const LibraryChange& change);
     void OnRButtonDown(QPoint point);
     void OpenEdit(EntryEdit& edit);
     void ApplyEdit(EntryEdit& edit);

@@ -53,7 +53,7 @@ Printing::Pages PagesToPrint(const QPagedPaintDevice* printer)
 
 } // namespace
 
-CKarvelloView::CKarvelloView(Document* document, QWidget* parent)
+CKarvelloView::CKarvelloView(CKarvelloDoc* document, QWidget* parent)
     : QTreeWidget(parent), View(document), m_dlgNewLink(this)
 {
     setHeaderHidden(true);
@@ -61,28 +61,8 @@ CKarvelloView::CKarvelloView(Document* document, QWidget* parent)
     setItemDelegate(new LabelEditDelegate(
         [this](const QModelIndex& index) { OnBeginLabelEdit(index); }, this));
     setEditTriggers(QAbstractItemView::SelectedClicked);
-    OnCreate();
-}
-
-CKarvelloView::~CKarvelloView()
-{
-    // The document's reads go to another tree of the same document, if any.
-    CKarvelloDoc* document = GetDocument();
-    if (document && document->m_pTreeView == this) {
-        document->m_pTreeView = nullptr;
-        for (View* view : document->GetViews()) {
-            auto* tree = dynamic_cast<CKarvelloView*>(view);
-            if (tree && tree != this)
-                document->m_pTreeView = tree;
-        }
-    }
-}
-
-int CKarvelloView::OnCreate()
-{
-    if (CKarvelloDoc* document = GetDocument())
-        document->m_pTreeView = this;
-    return 0;
+    if (document)
+        connect(document, &CKarvelloDoc::libraryChanged, this, &CKarvelloView::OnLibraryChanged);
 }
 
 CKarvelloDoc* CKarvelloView::GetDocument() const
@@ -111,12 +91,66 @@ void CKarvelloView::OnInitialUpdate()
         RebuildTree();  // a further window on a library already read shows it at once
 }
 
-void CKarvelloView::OnUpdate(View*, int hint)
+void CKarvelloView::OnLibraryChanged(const LibraryChange& change)
 {
-    // The document tells only its latest tree view that a read has finished;
-    // every other window on the same library follows it too.
-    if (hint == CKarvelloDoc::HINT_LIBRARY_REPLACED && GetDocument()->m_pTreeView != this)
+    switch (change.kind) {
+    case LibraryChange::CategoryAdded:
+        // Last, as the user made it; the library keeps it in name order.
+        if (m_hRootItem)
+            InsertItem(m_hRootItem, QString::fromStdU16String(change.category->name));
+        break;
+    case LibraryChange::CategoryRenamed:
+        if (QTreeWidgetItem* item = ItemFor(QString::fromStdU16String(change.oldName)))
+            item->setText(0, QString::fromStdU16String(change.category->name));
+        break;
+    case LibraryChange::CategoryRemoved:
+        if (QTreeWidgetItem* item = ItemFor(QString::fromStdU16String(change.category->name))) {
+            if (item == m_hContextItem)
+                m_hContextItem = m_hRootItem;
+            if (item == m_pActingItem)
+                m_pActingItem = nullptr;
+            delete item;
+        }
+        break;
+    case LibraryChange::LibraryRenamed:
+        if (m_hRootItem)
+            m_hRootItem->setText(0, QString::fromStdU16String(GetDocument()->m_library.name));
+        SetCaption();
+        break;
+    case LibraryChange::LibraryReplaced:
+        // Rebuilt once the read is over, after whatever it has to tell the user.
         PostAppMessage(this, WM_LIBRARY_LOADED);
+        break;
+    case LibraryChange::EntryAdded:
+    case LibraryChange::EntryChanged:
+    case LibraryChange::EntryRemoved:
+        break;
+    }
+}
+
+QTreeWidgetItem* CKarvelloView::ItemFor(const QString& name) const
+{
+    if (m_pActingItem)
+        return m_pActingItem;
+    for (int i = 0; m_hRootItem && i < m_hRootItem->childCount(); ++i) {
+        if (m_hRootItem->child(i)->text(0) == name)
+            return m_hRootItem->child(i);
+    }
+    return nullptr;
+}
+
+void CKarvelloView::SelectCategory(kvl::Category* category)
+{
+    QTreeWidgetItem* item = ItemFor(QString::fromStdU16String(category->name));
+    if (!item)
+        return;
+    if (m_hRootItem)
+        m_hRootItem->setExpanded(true);
+    setCurrentItem(item);
+    scrollToItem(item);
+    // A large category shown already is not filled again.
+    if (m_pListView && m_pListView->m_pCategory != category)
+        m_pListView->ShowCategory(category);
 }
 
 bool CKarvelloView::InitNewLibrary()

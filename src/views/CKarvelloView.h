@@ -14,6 +14,7 @@
 
 class CKarvelloDoc;
 class CKVLListView;
+struct LibraryChange;
 class ChildFrameBase;
 class MainFrameBase;
 class QPagedPaintDevice;
@@ -29,8 +30,7 @@ extern bool g_bDuplicateWarningArmed;
 class CKarvelloView : public QTreeWidget, public View {
     Q_OBJECT
 public:
-    explicit CKarvelloView(Document* document, QWidget* parent = nullptr);
-    ~CKarvelloView() override;
+    explicit CKarvelloView(CKarvelloDoc* document, QWidget* parent = nullptr);
 
     // The item under the last right-button press (null when it hit none); the
     // category commands act on it.
@@ -46,11 +46,13 @@ public:
     QWidget* GetWidget() override { return this; }
 
     void OnInitialUpdate() override;
-    void OnUpdate(View* sender, int hint) override;
     // Names a new library "Untitled Library%d" and shows its root item.
     bool InitNewLibrary();
     // Builds every item again from the library.
     void RebuildTree();
+    // Selects the category's item (the first with its name) and shows the category
+    // in the list, as a click on the item does (a list showing it already stays).
+    void SelectCategory(kvl::Category* category);
 
     void OnRenameLibrary();
     void OnRenameCategory();
@@ -73,7 +75,10 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    int OnCreate();
+    void OnLibraryChanged(const LibraryChange& change);
+    // The item a category change applies to: the one the command in progress acts
+    // on, or else the first category item labelled `name`.
+    QTreeWidgetItem* ItemFor(const QString& name) const;
     void SetCaption();
     QPagedPaintDevice* Printer();
     // A new editable item, last under `parent` (null: a top-level item).
@@ -103,4 +108,6 @@ private:
     std::optional<QString> m_editedText;
     // The category item the hyperlink dialog was last opened for.
     QPersistentModelIndex m_linkCategoryIndex;
+    // The item that this view's command in progress renames or deletes; null once gone.
+    QTreeWidgetItem* m_pActingItem = nullptr;
 };

@@ -30,17 +30,17 @@ bool HasEntry(const kvl::Category* category, const QString& location, const kvl:
 }
 
 // Adds the entry unless the category holds it already.
-void AddEntry(kvl::Category* category, const QString& location, const QString& name, bool isUrl)
+void AddEntry(CKarvelloDoc* document, kvl::Category* category, const QString& location,
+              const QString& name, bool isUrl)
 {
-    const kvl::Text locationText = location.toStdU16String();
     const kvl::Text nameText = name.toStdU16String();
     if (HasEntry(category, location, nameText, isUrl))
         return;
     auto entry = std::make_unique<kvl::FileEntry>();
     entry->name = nameText;
-    entry->location = locationText;
+    entry->location = location.toStdU16String();
     entry->isUrl = isUrl;
-    category->entries.InsertSorted(entry.release());
+    document->AddEntry(category, std::move(entry));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void CKarvelloView::AddSelectedFiles(const QStringList& paths)
         QString folder = QDir::toNativeSeparators(file.path());
         if (alone && !folder.endsWith(QDir::separator()))
             folder += QDir::separator();
-        AddEntry(category, folder, file.fileName(), false);
+        AddEntry(GetDocument(), category, folder, file.fileName(), false);
     }
     if (m_pListView)
         m_pListView->ShowCategory(category);
@@ -99,7 +99,7 @@ void CKarvelloView::OnHyperlinkEntered()
     if (!category)
         return;
     GetDocument()->SetModifiedFlag(true);
-    AddEntry(category, m_dlgNewLink.m_strLink, m_dlgNewLink.m_strName, true);
+    AddEntry(GetDocument(), category, m_dlgNewLink.m_strLink, m_dlgNewLink.m_strName, true);
     if (m_pListView)
         m_pListView->ShowCategory(category);
 }

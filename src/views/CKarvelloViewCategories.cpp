@@ -7,8 +7,6 @@
 
 #include <QSet>
 
-#include <memory>
-
 void CKarvelloView::OnAddCategory()
 {
     if (!m_hRootItem)
@@ -21,30 +19,20 @@ void CKarvelloView::OnAddCategory()
     for (int k = 1; name.isEmpty() || labels.contains(name); ++k)
         name = QStringLiteral("Category%1").arg(k);
 
-    InsertItem(m_hRootItem, name);
-    auto category = std::make_unique<kvl::Category>();
-    category->name = name.toStdU16String();
-    // The library keeps it in name order; the tree keeps it last until it is rebuilt.
-    GetDocument()->m_library.categories.InsertSorted(category.release());
-    GetDocument()->SetModifiedFlag(true);
+    // The tree shows it when the document announces it.
+    GetDocument()->AddCategory(name.toStdU16String());
 }
 
 void CKarvelloView::OnDeleteCategory()
 {
     if (!m_hContextItem || m_hContextItem == m_hRootItem)
         return;
-    kvl::CategoryList& categories = GetDocument()->m_library.categories;
-    const kvl::Text label = m_hContextItem->text(0).toStdU16String();
-    // Lists of other windows on this document let go of the entries before they go.
-    if (kvl::Category* doomed = categories.FindByName(label)) {
-        for (View* view : GetDocument()->GetViews()) {
-            auto* list = dynamic_cast<CKVLListView*>(view);
-            if (list && list->m_pCategory == doomed)
-                list->ShowCategory(nullptr);
-        }
-    }
-    categories.RemoveByName(label);
-    delete m_hContextItem;
+    // Every view lets go of the category and its entries when the document announces
+    // it; an item whose label names no category only goes from this tree.
+    m_pActingItem = m_hContextItem;
+    GetDocument()->RemoveCategory(m_hContextItem->text(0).toStdU16String());
+    delete m_pActingItem;
+    m_pActingItem = nullptr;
     GetDocument()->SetModifiedFlag(true);
     m_hContextItem = m_hRootItem;
     setCurrentItem(m_hRootItem);

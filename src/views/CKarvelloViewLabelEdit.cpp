@@ -67,12 +67,8 @@ void CKarvelloView::OnEndLabelEdit(QTreeWidgetItem* item, const QString* text)
 
 void CKarvelloView::EndLibraryLabelEdit(const QString* text)
 {
-    if (text && !kvl::Trimmed(text->toStdU16String()).empty()) {
-        GetDocument()->SetModifiedFlag(true);
-        m_hRootItem->setText(0, *text);
-        GetDocument()->m_library.name = text->toStdU16String();
-        SetCaption();
-    }
+    if (text && !kvl::Trimmed(text->toStdU16String()).empty())
+        GetDocument()->RenameLibrary(text->toStdU16String());
     // Also after a cancelled or blank edit: the list retitles its dialogs.
     PostAppMessage(m_pListView, WM_LIBRARY_NAME_CHANGED);
 }
@@ -96,8 +92,10 @@ void CKarvelloView::EndCategoryLabelEdit(QTreeWidgetItem* item, const QString& t
         return;
     }
     // Renamed in place: the category keeps its place in the tree and in the list.
+    m_pActingItem = item;
     if (kvl::Category* category = CategoryOf(item))
-        GetDocument()->m_library.categories.Rename(category, text.toStdU16String());
+        GetDocument()->RenameCategory(category, text.toStdU16String());
+    m_pActingItem = nullptr;
     GetDocument()->SetModifiedFlag(true);
     item->setText(0, text);
 }

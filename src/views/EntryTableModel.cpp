@@ -70,10 +70,18 @@ void EntryTableModel::RefreshRow(int row)
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-void EntryTableModel::RefreshRows()
+void EntryTableModel::InsertEntry(kvl::FileEntry* entry)
 {
-    if (!m_rows.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    // Rows run from the tail: the entry goes just below the one after it in the list.
+    const int next = entry->next ? RowOf(entry->next) : -1;
+    if (entry->next && next < 0) {
+        ShowCategory(m_category);  // rows not in step with the list: take them anew
+        return;
+    }
+    const int row = next + 1;
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.insert(m_rows.begin() + row, entry);
+    endInsertRows();
 }
 
 void EntryTableModel::RemoveRow(int row, const kvl::FileEntry* destroyed)

@@ -33,7 +33,8 @@ public:
 
     // After an entry's fields were changed in place.
     void RefreshRow(int row);
-    void RefreshRows();
+    // A row for an entry just added to the shown category, in its place.
+    void InsertEntry(kvl::FileEntry* entry);
 
     // Takes the row away. `destroyed` is the entry the caller is about to destroy (found
     // by the row's location and name, so it may sit in another row when a category holds

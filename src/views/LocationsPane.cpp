@@ -318,17 +318,13 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
                                          : nullptr;
         if (!entry)
             continue;  // changed or gone since the check
-        entry->location = folders[i];
+        m_doc->SetEntryText(category, entry, &kvl::FileEntry::location, folders[i]);
         finding.location = QString::fromStdU16String(folders[i]);
         finding.missingFile = false;
         done.insert(findings[i]);
     }
     if (done.empty())
         return;
-    // As the entry commands change a library: modified, and every window shows it.
-    m_doc->SetModifiedFlag(true);
-    m_doc->UpdateAllViews(nullptr, CKarvelloDoc::HINT_ENTRIES_CHANGED);
-
     for (int row = m_results->topLevelItemCount(); row-- > 0;) {
         if (done.count(FindingOf(m_results->topLevelItem(row))))
             delete m_results->takeTopLevelItem(row);

@@ -145,7 +145,7 @@ TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
                                                      ID_FILE_PRINT, ID_APP_ABOUT}));
 
     // The bars, then the dock panes (hidden at first), then "Customize...".
-    const QStringList list({"Menu Bar", "Standard", "-", "&Locations", "-", "Customize..."});
+    const QStringList list({"Menu Bar", "Standard", "-", "&Find", "&Locations", "-", "Customize..."});
     std::unique_ptr<QMenu> paneMenu(MainFrame()->createPopupMenu());
     EXPECT_EQ(Shown(paneMenu.get()), list);
     EXPECT_TRUE(paneMenu->actions()[0]->isChecked());

@@ -101,7 +101,7 @@ protected:
     void Open(const QList<CategoryData>& categories)
     {
         ASSERT_TRUE(Start({WriteLibrary(QStringLiteral("lib.kvl"), u"Lib", categories)}));
-        dock = MainFrame()->GetBars()->DockPanes().value(0);
+        dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
         ASSERT_TRUE(dock);
         EXPECT_FALSE(dock->isVisible());  // hidden at first start
         ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
@@ -164,7 +164,7 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
         app->ExitInstance();
         app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
         ASSERT_TRUE(Start());
-        dock = MainFrame()->GetBars()->DockPanes().value(0);
+        dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
         EXPECT_EQ(dock->isVisible(), shown);
         pane = qobject_cast<LocationsPane*>(dock->widget());
         EXPECT_EQ(pane != nullptr, shown);
