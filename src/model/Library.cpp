@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,27 @@ using Name = std::u16string_view;
 // cost few page faults.
 template <class T>
 using Scratch = std::vector<T, PageAllocator<T>>;
+
+// Two records trade what they hold; each stays where it is in memory, made
+// as it was made. Cheaper than std::swap's three moves.
+void TradeContents(FileEntry& a, FileEntry& b) noexcept
+{
+    a.name.swap(b.name);
+    a.location.swap(b.location);
+    a.artist.swap(b.artist);
+    a.description.swap(b.description);
+    std::swap(a.prev, b.prev);
+    std::swap(a.next, b.next);
+    std::swap(a.isUrl, b.isUrl);
+}
+
+void TradeContents(Category& a, Category& b) noexcept
+{
+    a.name.swap(b.name);
+    a.entries.swap(b.entries);
+    std::swap(a.prev, b.prev);
+    std::swap(a.next, b.next);
+}
 
 // Records made in a library's memory are only destroyed here; their memory
 // goes with the library's.
@@ -146,7 +168,7 @@ public:
         Scratch<Keyed> keyed;
         bool room = false;
         try {
-            if (m_indexed) {
+            if (m_indexed && records.size() <= kMostOrders) {
                 keyed.reserve(records.size());
                 room = true;
             }
@@ -288,12 +310,16 @@ public:
     }
 
 private:
+    // Places in a batch, narrow: sorting moves the keys about several times.
+    using Order = std::uint32_t;
+    static constexpr std::size_t kMostOrders = std::numeric_limits<Order>::max();
+
     // A name's first code units behind the prefix every name of the batch
     // shares, packed so that comparing the packs compares those units; sorting
     // on them touches the records only on a tie.
     struct Keyed {
-        std::array<std::uint64_t, 2> prefix;
-        std::size_t order;  // the record's place in the batch
+        std::array<std::uint32_t, 4> prefix;  // two code units each
+        Order order;  // the record's place in the batch
     };
 
     // Compares two names of a batch, looking at the records only when the packs tie.
@@ -307,11 +333,11 @@ private:
 
     static Keyed KeyOf(Name name, std::size_t skip, std::size_t order)
     {
-        Keyed k{{}, order};
+        Keyed k{{}, static_cast<Order>(order)};
         name.remove_prefix(skip);
-        const std::size_t n = std::min<std::size_t>(name.size(), 4 * k.prefix.size());
+        const std::size_t n = std::min<std::size_t>(name.size(), 2 * k.prefix.size());
         for (std::size_t i = 0; i < n; ++i)
-            k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
+            k.prefix[i / 2] |= std::uint32_t{name[i]} << (16 - 16 * (i % 2));
         return k;
     }
 
@@ -340,12 +366,12 @@ private:
     // first; false when there are too few keys for it to pay, or no memory.
     static bool SortPacks(Scratch<Keyed>& keyed)
     {
-        constexpr std::size_t kUnits = 4 * std::tuple_size<decltype(Keyed::prefix)>::value;
+        constexpr std::size_t kUnits = 2 * std::tuple_size<decltype(Keyed::prefix)>::value;
         constexpr std::size_t kValues = std::size_t{1} << 16;
         if (keyed.size() < kValues / 8)
             return false;
         Scratch<Keyed> other;
-        Scratch<std::size_t> counts;
+        Scratch<Order> counts;
         try {
             other.resize(keyed.size());
             counts.resize(kValues);
@@ -354,15 +380,15 @@ private:
         }
         for (std::size_t unit = kUnits; unit-- > 0;) {
             const auto valueOf = [unit](const Keyed& k) {
-                return static_cast<std::size_t>(k.prefix[unit / 4] >> (48 - 16 * (unit % 4))) & (kValues - 1);
+                return static_cast<std::size_t>(k.prefix[unit / 2] >> (16 - 16 * (unit % 2))) & (kValues - 1);
             };
             std::fill(counts.begin(), counts.end(), 0);
             for (const Keyed& k : keyed)
                 ++counts[valueOf(k)];
             if (counts[valueOf(keyed.front())] == keyed.size())
                 continue;  // the same in every name: nothing to order
-            std::size_t start = 0;
-            for (std::size_t& count : counts)
+            Order start = 0;
+            for (Order& count : counts)
                 start += std::exchange(count, start);
             for (const Keyed& k : keyed)
                 other[counts[valueOf(k)]++] = k;
@@ -396,8 +422,8 @@ private:
     static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed)
     {
         const std::size_t n = keyed.size();
-        Scratch<std::size_t> placeOf;  // where each record of the batch is now
-        Scratch<std::size_t> heldIn;   // whose record each place holds now
+        Scratch<Order> placeOf;  // where each record of the batch is now
+        Scratch<Order> heldIn;   // whose record each place holds now
         try {
             placeOf.resize(n);
             heldIn.resize(n);
@@ -405,7 +431,7 @@ private:
             return;
         }
         for (std::size_t i = 0; i < n; ++i)
-            placeOf[i] = heldIn[i] = i;
+            placeOf[i] = heldIn[i] = static_cast<Order>(i);
         constexpr std::size_t kAhead = 8;
         for (std::size_t k = 0; k < n; ++k) {
             if (k + 3 * kAhead < n)
@@ -416,12 +442,12 @@ private:
                 Prefetch(records[placeOf[keyed[k + kAhead].order]]);
             const std::size_t from = placeOf[keyed[k].order];
             if (from != k) {
-                std::swap(*records[k], *records[from]);
-                const std::size_t displaced = heldIn[k];
+                TradeContents(*records[k], *records[from]);
+                const Order displaced = heldIn[k];
                 heldIn[from] = displaced;
-                placeOf[displaced] = from;
+                placeOf[displaced] = static_cast<Order>(from);
             }
-            keyed[k].order = k;
+            keyed[k].order = static_cast<Order>(k);
         }
     }
 
@@ -492,12 +518,17 @@ FileEntryList::FileEntryList(FileEntryList&& other) noexcept { *this = std::move
 
 FileEntryList& FileEntryList::operator=(FileEntryList&& other) noexcept
 {
+    swap(other);
+    other.DeleteAll();
+    return *this;
+}
+
+void FileEntryList::swap(FileEntryList& other) noexcept
+{
     std::swap(head, other.head);
     std::swap(tail, other.tail);
     std::swap(m_index, other.m_index);
     std::swap(m_count, other.m_count);
-    other.DeleteAll();
-    return *this;
 }
 
 FileEntryList::Index& FileEntryList::TheIndex()

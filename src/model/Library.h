@@ -36,6 +36,7 @@ public:
     // The entries go along; the list moved from is empty.
     FileEntryList(FileEntryList&& other) noexcept;
     FileEntryList& operator=(FileEntryList&& other) noexcept;
+    void swap(FileEntryList& other) noexcept;
 
     // Walking from head along next gives the list order. Read-only for callers.
     FileEntry* head = nullptr;
