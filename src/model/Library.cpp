@@ -626,6 +626,14 @@ void CategoryList::DeleteAll()
     m_count = 0;
 }
 
+void CategoryList::swap(CategoryList& other) noexcept
+{
+    std::swap(head, other.head);
+    std::swap(tail, other.tail);
+    std::swap(m_index, other.m_index);
+    std::swap(m_count, other.m_count);
+}
+
 void CategoryList::Rename(Category* category, Name newName)
 {
     m_index->Rename(head, category, newName);
@@ -637,6 +645,14 @@ void Library::Clear()
     memory.Release();
     name.clear();
     isNew = true;
+}
+
+void Library::swap(Library& other) noexcept
+{
+    memory.swap(other.memory);
+    categories.swap(other.categories);
+    name.swap(other.name);
+    std::swap(isNew, other.isNew);
 }
 
 } // namespace kvl

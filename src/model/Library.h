@@ -91,6 +91,7 @@ public:
     Category* FindByName(std::u16string_view name) const;
     void RemoveByName(std::u16string_view name);
     void DeleteAll();
+    void swap(CategoryList& other) noexcept;
     // The number of categories, without a walk.
     std::size_t Count() const noexcept { return m_count; }
 
@@ -115,6 +116,9 @@ struct Library {
     // Destroys every category and entry, gives back the library's memory,
     // empties the name, sets isNew.
     void Clear();
+    // Two libraries trade everything, records and memory alike (one read
+    // elsewhere takes the place of this one); no record moves.
+    void swap(Library& other) noexcept;
 };
 
 } // namespace kvl

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace kvl {
 namespace {
@@ -58,6 +59,32 @@ TEST(LibraryMemory, EachLibraryKeepsItsOwn)
     EXPECT_EQ(test::Dump(second), ":");
     ASSERT_TRUE(ReadLibraryBytes(kFile, second).taken);
     EXPECT_EQ(test::Dump(second), kRead);
+}
+
+// A library read on another thread, while this one reads and frees its own,
+// takes the place of a library in use; records and memory go along unmoved.
+TEST(LibraryMemory, ALibraryReadElsewhereTakesThePlaceOfAnother)
+{
+    Library ahead;
+    std::thread reading([&ahead] { ReadLibraryBytes(kFile, ahead); });
+    Library shown;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(ReadLibraryBytes(kFile, shown).taken);
+        shown.Clear();
+    }
+    shown.name = u"Old";
+    reading.join();
+    const Category* books = ahead.categories.FindByName(u"Books");
+    shown.swap(ahead);
+    EXPECT_EQ(shown.categories.FindByName(u"Books"), books);
+    EXPECT_EQ(test::Dump(ahead), "Old:");
+    ahead.Clear();
+    EXPECT_EQ(test::Dump(shown), kRead);
+    EXPECT_EQ(test::LinkErrors(shown), "");
+
+    // Read again, the library gives back the memory it took over.
+    ASSERT_TRUE(ReadLibraryBytes(kFile, shown).taken);
+    EXPECT_EQ(test::Dump(shown), kRead);
 }
 
 } // namespace
