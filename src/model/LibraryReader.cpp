@@ -289,7 +289,7 @@ private:
             return;
         }
         try {
-            m_pending.push_back(entry);
+            m_pending.Add(entry);
         } catch (const std::bad_alloc&) {
             entry->~FileEntry();  // its memory goes with the library's
             throw;
@@ -309,7 +309,7 @@ private:
             if (m_pendingCategories.empty() && (!last || last->name < category->name))
                 m_library.categories.InsertSorted(category);
             else
-                m_pendingCategories.push_back(category);
+                m_pendingCategories.Add(category);
         } catch (const std::bad_alloc&) {
             if (category)
                 category->~Category();  // its memory goes with the library's
@@ -354,14 +354,12 @@ private:
                 // They are gone, and the category keeps what it held.
             }
         }
-        m_pending.clear();
     }
 
     void LinkPendingCategories()
     {
         if (!m_pendingCategories.empty())
             m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories);
-        m_pendingCategories.clear();
     }
 
     // Builds the result; allocates nothing that could fail it.
@@ -407,9 +405,9 @@ private:
     ByteSource& m_source;
     Library& m_library;
     std::optional<TextLines> m_lines;
-    std::vector<FileEntry*> m_pending;  // read, owned, not yet in m_pendingCategory
+    RecordBatch<FileEntry> m_pending;  // read, owned, not yet in m_pendingCategory
     Category* m_pendingCategory = nullptr;
-    std::vector<Category*> m_pendingCategories;  // read, owned, not yet in the library
+    RecordBatch<Category> m_pendingCategories;  // read, owned, not yet in the library
     bool m_taken = false;
 };
 
