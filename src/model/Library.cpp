@@ -16,11 +16,6 @@ namespace {
 
 using Name = std::u16string_view;
 
-// Sorting many records needs large arrays for a moment: in huge pages, they
-// cost few page faults.
-template <class T>
-using Scratch = std::vector<T, PageAllocator<T>>;
-
 // Places in a batch are narrow: sorting moves the keys about several times.
 constexpr std::size_t kMostOrders = std::numeric_limits<std::uint32_t>::max();
 // The code units a key holds.
@@ -191,8 +186,8 @@ public:
     // places among themselves, so that list order is their order in memory.
     void InsertAll(Record*& head, Record*& tail, RecordBatch<Record>& batch, bool arrange)
     {
-        const std::vector<Record*>& records = batch.Records();
-        Scratch<NameKey>& keyed = batch.Keys();
+        const PageVector<Record*>& records = batch.Records();
+        PageVector<NameKey>& keyed = batch.Keys();
         if (records.empty())
             return;
         if (!m_indexed || keyed.size() != records.size()) {
@@ -339,7 +334,7 @@ private:
     }
 
     // Ascending names; among equal names the later record first.
-    static void Sort(Scratch<NameKey>& keyed, const std::vector<Record*>& records)
+    static void Sort(PageVector<NameKey>& keyed, const PageVector<Record*>& records)
     {
         const auto before = [&records](const NameKey& a, const NameKey& b) {
             const int c = Compare(a, *records[a.order], b, *records[b.order]);
@@ -361,13 +356,13 @@ private:
 
     // A stable radix sort on the packs, a code unit at a time, the last one
     // first; false when there are too few keys for it to pay, or no memory.
-    static bool SortPacks(Scratch<NameKey>& keyed)
+    static bool SortPacks(PageVector<NameKey>& keyed)
     {
         constexpr std::size_t kValues = std::size_t{1} << 16;
         if (keyed.size() < kValues / 8)
             return false;
-        Scratch<NameKey> other;
-        Scratch<Order> counts;
+        PageVector<NameKey> other;
+        PageVector<Order> counts;
         try {
             other.resize(keyed.size());
             counts.resize(kValues);
@@ -395,11 +390,11 @@ private:
     // memory order ends holding the k-th in list order, and points `keyed` at
     // them. No step waits on the one before: what a step will read is asked
     // for well ahead. Without memory to keep track, the records stay put.
-    static void Arrange(const std::vector<Record*>& records, Scratch<NameKey>& keyed)
+    static void Arrange(const PageVector<Record*>& records, PageVector<NameKey>& keyed)
     {
         const std::size_t n = keyed.size();
-        Scratch<Order> placeOf;  // where each record of the batch is now
-        Scratch<Order> heldIn;   // whose record each place holds now
+        PageVector<Order> placeOf;  // where each record of the batch is now
+        PageVector<Order> heldIn;   // whose record each place holds now
         try {
             placeOf.resize(n);
             heldIn.resize(n);
@@ -530,7 +525,7 @@ void RecordBatch<Record>::Reskip(std::size_t shared)
 template <class Record>
 void RecordBatch<Record>::DropKeys() noexcept
 {
-    Scratch<NameKey>().swap(m_keys);
+    PageVector<NameKey>().swap(m_keys);
     m_keyed = false;
 }
 
@@ -538,7 +533,7 @@ template <class Record>
 void RecordBatch<Record>::clear() noexcept
 {
     m_records.clear();
-    Scratch<NameKey>().swap(m_keys);
+    PageVector<NameKey>().swap(m_keys);
     m_first = Name();
     m_shared = 0;
     m_keyed = true;

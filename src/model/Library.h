@@ -39,9 +39,9 @@ public:
     bool empty() const noexcept { return m_records.empty(); }
     void clear() noexcept;
 
-    const std::vector<Record*>& Records() const noexcept { return m_records; }
+    const PageVector<Record*>& Records() const noexcept { return m_records; }
     // The keys in the order the records came, or none where there was no room.
-    std::vector<NameKey, PageAllocator<NameKey>>& Keys() noexcept { return m_keys; }
+    PageVector<NameKey>& Keys() noexcept { return m_keys; }
     // The number of code units every name begins with.
     std::size_t Shared() const noexcept { return m_shared; }
 
@@ -49,8 +49,8 @@ private:
     void Reskip(std::size_t shared);
     void DropKeys() noexcept;
 
-    std::vector<Record*> m_records;
-    std::vector<NameKey, PageAllocator<NameKey>> m_keys;
+    PageVector<Record*> m_records;
+    PageVector<NameKey> m_keys;
     std::u16string_view m_first;  // the first record's name
     std::size_t m_shared = 0;
     bool m_keyed = true;

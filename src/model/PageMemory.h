@@ -4,6 +4,7 @@
 // fraction of what it costs in small pages.
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace kvl {
 
@@ -46,5 +47,9 @@ struct PageAllocator {
     template <class U>
     bool operator!=(const PageAllocator<U>&) const noexcept { return false; }
 };
+
+// A large array that grows in blocks of whole pages: filling it costs few page faults.
+template <class T>
+using PageVector = std::vector<T, PageAllocator<T>>;
 
 } // namespace kvl
