@@ -46,11 +46,27 @@ void FreePages(void* block, std::size_t bytes) noexcept
         munmap(block, WholeHugePages(bytes));
 }
 
+void AdviseHugePages(void* block, std::size_t bytes) noexcept
+{
+#ifdef MADV_HUGEPAGE
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kHugePageSize - 1) & ~(std::uintptr_t{kHugePageSize} - 1);
+    const std::uintptr_t end = (start + bytes) & ~(std::uintptr_t{kHugePageSize} - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 #else
 
 void* AllocatePages(std::size_t bytes) noexcept { return std::malloc(bytes); }
 
 void FreePages(void* block, std::size_t) noexcept { std::free(block); }
+
+void AdviseHugePages(void*, std::size_t) noexcept {}
 
 #endif
 

@@ -17,6 +17,10 @@ void* AllocatePages(std::size_t bytes) noexcept;
 // Hands back a block from AllocatePages with the same size.
 void FreePages(void* block, std::size_t bytes) noexcept;
 
+// Asks for huge pages for the whole huge pages inside a block of memory not yet
+// touched (a large buffer from the heap, say); a hint that may go unheeded.
+void AdviseHugePages(void* block, std::size_t bytes) noexcept;
+
 // A block of `bytes` bytes: from AllocatePages from kHugePageSize on, from the
 // heap below it (throws std::bad_alloc).
 void* AllocateBlock(std::size_t bytes);
