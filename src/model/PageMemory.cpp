@@ -70,9 +70,9 @@ void AdviseHugePages(void*, std::size_t) noexcept {}
 
 #endif
 
-void* AllocateBlock(std::size_t bytes)
+void* AllocateBlock(std::size_t bytes, std::size_t pagesFrom)
 {
-    if (bytes < kHugePageSize)
+    if (bytes < pagesFrom)
         return ::operator new(bytes);
     void* block = AllocatePages(bytes);
     if (!block)
@@ -80,9 +80,9 @@ void* AllocateBlock(std::size_t bytes)
     return block;
 }
 
-void FreeBlock(void* block, std::size_t bytes) noexcept
+void FreeBlock(void* block, std::size_t bytes, std::size_t pagesFrom) noexcept
 {
-    if (bytes >= kHugePageSize)
+    if (bytes >= pagesFrom)
         FreePages(block, bytes);
     else
         ::operator delete(block);
