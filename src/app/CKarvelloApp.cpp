@@ -92,6 +92,9 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
         m_bHandedOff = true;
         return false;
     }
+    // The file is read on a thread of its own while the window is being built.
+    if (!file.isEmpty())
+        m_readAhead = std::make_unique<LibraryReadAhead>(file);
 
     // Common controls, OLE, the control container and taskbar thumbnails are
     // Windows services that Qt needs no setting up for.
@@ -111,6 +114,8 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
         strings,
         [this]() -> Document* {
             auto* document = new CKarvelloDoc;
+            if (m_readAhead)
+                document->SetReadAhead(std::move(m_readAhead));
             const auto key = quintptr(document);
             connect(document, &Document::modifiedChanged, this, [this, key](bool modified) {
                 if (!modified && m_recovery)

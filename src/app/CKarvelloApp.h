@@ -11,6 +11,7 @@
 #include <memory>
 
 class CMainFrame;
+class LibraryReadAhead;
 class RecoveryStore;
 class SingleInstance;
 struct RecoveredFile;
@@ -60,6 +61,7 @@ private:
     void ReportAutoSaveFailure();
 
     KarvelloAppPlaces m_places;
+    std::unique_ptr<LibraryReadAhead> m_readAhead;  // the command line's file, until its document takes it
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<RecoveryStore> m_recovery;

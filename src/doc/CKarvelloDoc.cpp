@@ -53,7 +53,10 @@ CKarvelloDoc::~CKarvelloDoc()
 
 bool CKarvelloDoc::OnOpenDocument(const QString& path)
 {
-    const kvl::ReadResult result = kvl::ReadLibraryFile(ToFsPath(path), m_library);
+    const std::unique_ptr<LibraryReadAhead> ahead = std::move(m_readAhead);
+    const LibraryReading reading =
+        ahead && ahead->Path() == path ? ahead->TakeInto(m_library) : ReadLibrary(path, m_library);
+    const kvl::ReadResult& result = reading.result;
     QString stop;
     if (result.taken) {
         // The library's records were replaced: no view may show the old ones, not
@@ -61,7 +64,7 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
         Announce(LibraryChange::LibraryReplaced);
         m_strFilePath = path;
         SetModifiedFlag(false);
-        RememberDisk(path);
+        RememberDisk(path, reading.disk);
         // What was not read would be lost by a save over the file: that save asks first.
         const bool partly = !kvl::ReadCompletely(result);
         m_partlyReadFile = partly ? QFileInfo(path).absoluteFilePath() : QString();
@@ -169,7 +172,7 @@ bool CKarvelloDoc::OnSaveDocument(const QString& path)
     }
     m_strFilePath = path;
     SetModifiedFlag(false);
-    RememberDisk(file);
+    RememberDisk(file, DiskState::Of(file));
     if (file == m_partlyReadFile)
         m_partlyReadFile.clear();
     return true;
@@ -196,7 +199,7 @@ bool CKarvelloDoc::MaySaveOver(const QString& file)
                == MsgAnswer::Yes;
 }
 
-void CKarvelloDoc::RememberDisk(const QString& path)
+void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     if (file != m_diskFile) {
@@ -205,7 +208,7 @@ void CKarvelloDoc::RememberDisk(const QString& path)
         FileWatcher::Instance().Watch(file);
         m_diskFile = file;
     }
-    m_diskState = DiskState::Of(file);
+    m_diskState = state;
     m_declinedState = DiskState();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The library document: owns one library and carries it to and from its file.
+#include "doc/LibraryReading.h"
 #include "model/Library.h"
 #include "platform/DiskState.h"
 #include "platform/Document.h"
@@ -55,6 +56,8 @@ public:
     void RemoveEntry(kvl::Category* category, std::u16string_view location, std::u16string_view name);
     void RenameLibrary(std::u16string_view name);
 
+    // A file read ahead: opening the same file takes the library read there.
+    void SetReadAhead(std::unique_ptr<LibraryReadAhead> readAhead) { m_readAhead = std::move(readAhead); }
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
     void SetPathName(const QString& path, bool addToMru = true) override;
@@ -82,7 +85,7 @@ private:
     // Asks before a save would lose what is on disk: the rest of a file read only
     // in part, or what another program wrote since. False: do not save.
     bool MaySaveOver(const QString& file);
-    void RememberDisk(const QString& file);
+    void RememberDisk(const QString& file, const DiskState& state);
     void OnFileChanged(const QString& file);
     // Offers to read the file again when another program changed it and this
     // window has no unsaved changes.
@@ -94,6 +97,7 @@ private:
     DiskState m_declinedState;  // a change on disk the user chose not to read
     QTimer m_diskCheck;         // lets a writer finish before the file is looked at
     bool m_bAskingAboutDisk = false;
+    std::unique_ptr<LibraryReadAhead> m_readAhead;
     // A file of which reading kept only a part, and where and why it stopped.
     QString m_partlyReadFile;
     QString m_partlyReadStop;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <tuple>
 #include <utility>
@@ -15,10 +16,52 @@ namespace {
 
 using Name = std::u16string_view;
 
-// Sorting many records needs large arrays for a moment: in huge pages, they
-// cost few page faults.
-template <class T>
-using Scratch = std::vector<T, PageAllocator<T>>;
+// Places in a batch are narrow: sorting moves the keys about several times.
+constexpr std::size_t kMostOrders = std::numeric_limits<std::uint32_t>::max();
+// The code units a key holds.
+constexpr std::size_t kKeyUnits = 2 * std::tuple_size<decltype(NameKey::prefix)>::value;
+
+char16_t UnitOf(const NameKey& key, std::size_t i)
+{
+    return static_cast<char16_t>(key.prefix[i / 2] >> (16 - 16 * (i % 2)));
+}
+
+void SetUnit(NameKey& key, std::size_t i, char16_t unit)
+{
+    key.prefix[i / 2] |= std::uint32_t{unit} << (16 - 16 * (i % 2));
+}
+
+// The key of `name` in a batch whose names all begin with the same `skip` units.
+NameKey KeyOf(Name name, std::size_t skip, std::size_t order)
+{
+    NameKey key{{}, static_cast<std::uint32_t>(order)};
+    name.remove_prefix(skip);
+    const std::size_t n = std::min(name.size(), kKeyUnits);
+    for (std::size_t i = 0; i < n; ++i)
+        SetUnit(key, i, name[i]);
+    return key;
+}
+
+// Two records trade what they hold; each stays where it is in memory, made
+// as it was made. Cheaper than std::swap's three moves.
+void TradeContents(FileEntry& a, FileEntry& b) noexcept
+{
+    a.name.swap(b.name);
+    a.location.swap(b.location);
+    a.artist.swap(b.artist);
+    a.description.swap(b.description);
+    std::swap(a.prev, b.prev);
+    std::swap(a.next, b.next);
+    std::swap(a.isUrl, b.isUrl);
+}
+
+void TradeContents(Category& a, Category& b) noexcept
+{
+    a.name.swap(b.name);
+    a.entries.swap(b.entries);
+    std::swap(a.prev, b.prev);
+    std::swap(a.next, b.next);
+}
 
 // Records made in a library's memory are only destroyed here; their memory
 // goes with the library's.
@@ -141,27 +184,18 @@ public:
 
     // With `arrange`, the new records (pointed to by nothing else) trade
     // places among themselves, so that list order is their order in memory.
-    void InsertAll(Record*& head, Record*& tail, const std::vector<Record*>& records, bool arrange)
+    void InsertAll(Record*& head, Record*& tail, RecordBatch<Record>& batch, bool arrange)
     {
-        Scratch<Keyed> keyed;
-        bool room = false;
-        try {
-            if (m_indexed) {
-                keyed.reserve(records.size());
-                room = true;
-            }
-        } catch (const std::bad_alloc&) {
-        }
-        if (!room) {
+        const PageVector<Record*>& records = batch.Records();
+        PageVector<NameKey>& keyed = batch.Keys();
+        if (records.empty())
+            return;
+        if (!m_indexed || keyed.size() != records.size()) {
             for (Record* r : records)  // one by one
                 InsertSorted(head, tail, r);
             return;
         }
-        // The later record first, so that a stable sort leaves equal names
-        // where InsertSorted would have put them.
-        const std::size_t shared = SharedPrefix(records);
-        for (std::size_t i = records.size(); i-- > 0;)
-            keyed.push_back(KeyOf(records[i]->name, shared, i));
+        const std::size_t shared = batch.Shared();
         Sort(keyed, records);
         if (arrange)
             Arrange(records, keyed);
@@ -178,8 +212,8 @@ public:
         // A record already there that lacks the batch's shared beginning stands
         // on the same side of every new one; one that has it compares by key,
         // so that the new records' texts are read on ties only.
-        const Name beginning = records.empty() ? Name() : Name(records.front()->name).substr(0, shared);
-        Keyed beforeKey{};
+        const Name beginning = Name(records.front()->name).substr(0, shared);
+        NameKey beforeKey{};
         int side = 0;  // below or above every new record, or 0: by key
         const auto look = [&] {
             const Name name = before->name;
@@ -189,7 +223,7 @@ public:
         };
         if (before)
             look();
-        for (const Keyed& k : keyed) {
+        for (const NameKey& k : keyed) {
             Record* r = records[k.order];
             while (before && (side < 0 || (side == 0 && Compare(beforeKey, *before, k, *r) < 0))) {
                 Record* next = before->next;
@@ -288,16 +322,10 @@ public:
     }
 
 private:
-    // A name's first code units behind the prefix every name of the batch
-    // shares, packed so that comparing the packs compares those units; sorting
-    // on them touches the records only on a tie.
-    struct Keyed {
-        std::array<std::uint64_t, 2> prefix;
-        std::size_t order;  // the record's place in the batch
-    };
+    using Order = std::uint32_t;
 
     // Compares two names of a batch, looking at the records only when the packs tie.
-    static int Compare(const Keyed& a, const Record& ra, const Keyed& b, const Record& rb)
+    static int Compare(const NameKey& a, const Record& ra, const NameKey& b, const Record& rb)
     {
         for (std::size_t i = 0; i < a.prefix.size(); ++i)
             if (a.prefix[i] != b.prefix[i])
@@ -305,20 +333,10 @@ private:
         return ra.name.compare(rb.name);
     }
 
-    static Keyed KeyOf(Name name, std::size_t skip, std::size_t order)
-    {
-        Keyed k{{}, order};
-        name.remove_prefix(skip);
-        const std::size_t n = std::min<std::size_t>(name.size(), 4 * k.prefix.size());
-        for (std::size_t i = 0; i < n; ++i)
-            k.prefix[i / 4] |= std::uint64_t{name[i]} << (48 - 16 * (i % 4));
-        return k;
-    }
-
     // Ascending names; among equal names the later record first.
-    static void Sort(Scratch<Keyed>& keyed, const std::vector<Record*>& records)
+    static void Sort(PageVector<NameKey>& keyed, const PageVector<Record*>& records)
     {
-        const auto before = [&records](const Keyed& a, const Keyed& b) {
+        const auto before = [&records](const NameKey& a, const NameKey& b) {
             const int c = Compare(a, *records[a.order], b, *records[b.order]);
             return c != 0 ? c < 0 : a.order > b.order;
         };
@@ -327,9 +345,9 @@ private:
             return;
         }
         // Equal packs, in the order they came, still need their names compared.
-        const auto samePack = [](const Keyed& a, const Keyed& b) { return a.prefix == b.prefix; };
+        const auto samePack = [](const NameKey& a, const NameKey& b) { return a.prefix == b.prefix; };
         for (auto run = keyed.begin(); run != keyed.end();) {
-            const auto end = std::find_if_not(run + 1, keyed.end(), [&](const Keyed& k) { return samePack(k, *run); });
+            const auto end = std::find_if_not(run + 1, keyed.end(), [&](const NameKey& k) { return samePack(k, *run); });
             if (end - run > 1)
                 std::sort(run, end, before);
             run = end;
@@ -338,66 +356,45 @@ private:
 
     // A stable radix sort on the packs, a code unit at a time, the last one
     // first; false when there are too few keys for it to pay, or no memory.
-    static bool SortPacks(Scratch<Keyed>& keyed)
+    static bool SortPacks(PageVector<NameKey>& keyed)
     {
-        constexpr std::size_t kUnits = 4 * std::tuple_size<decltype(Keyed::prefix)>::value;
         constexpr std::size_t kValues = std::size_t{1} << 16;
         if (keyed.size() < kValues / 8)
             return false;
-        Scratch<Keyed> other;
-        Scratch<std::size_t> counts;
+        PageVector<NameKey> other;
+        PageVector<Order> counts;
         try {
             other.resize(keyed.size());
             counts.resize(kValues);
         } catch (const std::bad_alloc&) {
             return false;
         }
-        for (std::size_t unit = kUnits; unit-- > 0;) {
-            const auto valueOf = [unit](const Keyed& k) {
-                return static_cast<std::size_t>(k.prefix[unit / 4] >> (48 - 16 * (unit % 4))) & (kValues - 1);
-            };
+        for (std::size_t unit = kKeyUnits; unit-- > 0;) {
+            const auto valueOf = [unit](const NameKey& k) { return std::size_t{UnitOf(k, unit)}; };
             std::fill(counts.begin(), counts.end(), 0);
-            for (const Keyed& k : keyed)
+            for (const NameKey& k : keyed)
                 ++counts[valueOf(k)];
             if (counts[valueOf(keyed.front())] == keyed.size())
                 continue;  // the same in every name: nothing to order
-            std::size_t start = 0;
-            for (std::size_t& count : counts)
+            Order start = 0;
+            for (Order& count : counts)
                 start += std::exchange(count, start);
-            for (const Keyed& k : keyed)
+            for (const NameKey& k : keyed)
                 other[counts[valueOf(k)]++] = k;
             keyed.swap(other);
         }
         return true;
     }
 
-    // The number of code units all the names begin with.
-    static std::size_t SharedPrefix(const std::vector<Record*>& records)
-    {
-        if (records.empty())
-            return 0;
-        const Name first = records.front()->name;
-        std::size_t shared = first.size();
-        for (const Record* r : records) {
-            const Name name = r->name;
-            const std::size_t n = std::min(shared, name.size());
-            shared = static_cast<std::size_t>(std::mismatch(first.begin(), first.begin() + n, name.begin()).first
-                                              - first.begin());
-            if (shared == 0)
-                break;
-        }
-        return shared;
-    }
-
     // Swaps the records into place front to back, so that the k-th record in
     // memory order ends holding the k-th in list order, and points `keyed` at
     // them. No step waits on the one before: what a step will read is asked
     // for well ahead. Without memory to keep track, the records stay put.
-    static void Arrange(const std::vector<Record*>& records, Scratch<Keyed>& keyed)
+    static void Arrange(const PageVector<Record*>& records, PageVector<NameKey>& keyed)
     {
         const std::size_t n = keyed.size();
-        Scratch<std::size_t> placeOf;  // where each record of the batch is now
-        Scratch<std::size_t> heldIn;   // whose record each place holds now
+        PageVector<Order> placeOf;  // where each record of the batch is now
+        PageVector<Order> heldIn;   // whose record each place holds now
         try {
             placeOf.resize(n);
             heldIn.resize(n);
@@ -405,7 +402,7 @@ private:
             return;
         }
         for (std::size_t i = 0; i < n; ++i)
-            placeOf[i] = heldIn[i] = i;
+            placeOf[i] = heldIn[i] = static_cast<Order>(i);
         constexpr std::size_t kAhead = 8;
         for (std::size_t k = 0; k < n; ++k) {
             if (k + 3 * kAhead < n)
@@ -416,12 +413,12 @@ private:
                 Prefetch(records[placeOf[keyed[k + kAhead].order]]);
             const std::size_t from = placeOf[keyed[k].order];
             if (from != k) {
-                std::swap(*records[k], *records[from]);
-                const std::size_t displaced = heldIn[k];
+                TradeContents(*records[k], *records[from]);
+                const Order displaced = heldIn[k];
                 heldIn[from] = displaced;
-                placeOf[displaced] = from;
+                placeOf[displaced] = static_cast<Order>(from);
             }
-            keyed[k].order = k;
+            keyed[k].order = static_cast<Order>(k);
         }
     }
 
@@ -481,6 +478,70 @@ private:
 
 } // namespace
 
+template <class Record>
+void RecordBatch<Record>::Add(Record* record)
+{
+    m_records.push_back(record);
+    if (!m_keyed)
+        return;
+    if (m_records.size() > kMostOrders) {
+        DropKeys();
+        return;
+    }
+    const Name name = record->name;
+    if (m_records.size() == 1) {
+        m_first = name;
+        m_shared = name.size();
+    } else {
+        const std::size_t n = std::min(m_shared, name.size());
+        const auto shared = static_cast<std::size_t>(
+            std::mismatch(m_first.begin(), m_first.begin() + static_cast<std::ptrdiff_t>(n), name.begin()).first
+            - m_first.begin());
+        if (shared < m_shared)
+            Reskip(shared);
+    }
+    try {
+        m_keys.push_back(KeyOf(name, m_shared, m_records.size() - 1));
+    } catch (const std::bad_alloc&) {
+        DropKeys();  // the batch is linked in one by one
+    }
+}
+
+// The names so far all hold the first name's units from `shared` up to
+// m_shared: their keys take those units in front, without reading a name.
+template <class Record>
+void RecordBatch<Record>::Reskip(std::size_t shared)
+{
+    const std::size_t moved = std::min(m_shared - shared, kKeyUnits);
+    for (NameKey& key : m_keys) {
+        NameKey k{{}, key.order};
+        for (std::size_t i = 0; i < kKeyUnits; ++i)
+            SetUnit(k, i, i < moved ? m_first[shared + i] : UnitOf(key, i - moved));
+        key = k;
+    }
+    m_shared = shared;
+}
+
+template <class Record>
+void RecordBatch<Record>::DropKeys() noexcept
+{
+    PageVector<NameKey>().swap(m_keys);
+    m_keyed = false;
+}
+
+template <class Record>
+void RecordBatch<Record>::clear() noexcept
+{
+    m_records.clear();
+    PageVector<NameKey>().swap(m_keys);
+    m_first = Name();
+    m_shared = 0;
+    m_keyed = true;
+}
+
+template class RecordBatch<FileEntry>;
+template class RecordBatch<Category>;
+
 struct FileEntryList::Index : NameIndex<FileEntry> {};
 struct CategoryList::Index : NameIndex<Category> {};
 
@@ -492,12 +553,17 @@ FileEntryList::FileEntryList(FileEntryList&& other) noexcept { *this = std::move
 
 FileEntryList& FileEntryList::operator=(FileEntryList&& other) noexcept
 {
+    swap(other);
+    other.DeleteAll();
+    return *this;
+}
+
+void FileEntryList::swap(FileEntryList& other) noexcept
+{
     std::swap(head, other.head);
     std::swap(tail, other.tail);
     std::swap(m_index, other.m_index);
     std::swap(m_count, other.m_count);
-    other.DeleteAll();
-    return *this;
 }
 
 FileEntryList::Index& FileEntryList::TheIndex()
@@ -518,23 +584,35 @@ void FileEntryList::InsertSorted(FileEntry* entry)
     ++m_count;
 }
 
-void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries) { InsertAll(entries, false); }
-
-void FileEntryList::InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries)
+void FileEntryList::InsertAllSorted(const std::vector<FileEntry*>& entries)
 {
-    InsertAll(entries, true);
-}
-
-void FileEntryList::InsertAll(const std::vector<FileEntry*>& entries, bool arrange)
-{
+    RecordBatch<FileEntry> batch;
     try {
-        TheIndex().InsertAll(head, tail, entries, arrange);
+        for (FileEntry* entry : entries)
+            batch.Add(entry);
     } catch (const std::bad_alloc&) {
         for (FileEntry* entry : entries)
             Dispose(entry);
         throw;
     }
-    m_count += entries.size();
+    InsertAll(batch, false);
+}
+
+void FileEntryList::InsertAllSortedInMemoryOrder(RecordBatch<FileEntry>& entries) { InsertAll(entries, true); }
+
+void FileEntryList::InsertAll(RecordBatch<FileEntry>& entries, bool arrange)
+{
+    const std::size_t added = entries.Records().size();
+    try {
+        TheIndex().InsertAll(head, tail, entries, arrange);
+    } catch (const std::bad_alloc&) {
+        for (FileEntry* entry : entries.Records())
+            Dispose(entry);
+        entries.clear();
+        throw;
+    }
+    entries.clear();
+    m_count += added;
 }
 
 // Without an index the list has never held an entry.
@@ -568,15 +646,12 @@ void CategoryList::InsertSorted(Category* category)
     ++m_count;
 }
 
-void CategoryList::InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories)
+void CategoryList::InsertAllSortedInMemoryOrder(RecordBatch<Category>& categories)
 {
-    InsertAll(categories, true);
-}
-
-void CategoryList::InsertAll(const std::vector<Category*>& categories, bool arrange)
-{
-    m_index->InsertAll(head, tail, categories, arrange);
-    m_count += categories.size();
+    const std::size_t added = categories.Records().size();
+    m_index->InsertAll(head, tail, categories, true);
+    categories.clear();
+    m_count += added;
 }
 
 Category* CategoryList::FindByName(Name name) const { return m_index->FindByName(head, name); }
@@ -595,6 +670,14 @@ void CategoryList::DeleteAll()
     m_count = 0;
 }
 
+void CategoryList::swap(CategoryList& other) noexcept
+{
+    std::swap(head, other.head);
+    std::swap(tail, other.tail);
+    std::swap(m_index, other.m_index);
+    std::swap(m_count, other.m_count);
+}
+
 void CategoryList::Rename(Category* category, Name newName)
 {
     m_index->Rename(head, category, newName);
@@ -606,6 +689,14 @@ void Library::Clear()
     memory.Release();
     name.clear();
     isNew = true;
+}
+
+void Library::swap(Library& other) noexcept
+{
+    memory.swap(other.memory);
+    categories.swap(other.categories);
+    name.swap(other.name);
+    std::swap(isNew, other.isNew);
 }
 
 } // namespace kvl

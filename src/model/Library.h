@@ -9,12 +9,52 @@
 // (LibraryMemory): they belong to their lists all the same, and that memory is
 // given back when the library is emptied.
 #include "LibraryMemory.h"
+#include "PageMemory.h"
 #include "Text.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace kvl {
+
+// A name's first code units behind the beginning every name of a batch
+// shares, packed so that comparing packs compares those units: sorting a
+// batch on them reads the names themselves only on a tie.
+struct NameKey {
+    std::array<std::uint32_t, 4> prefix;  // two code units each
+    std::uint32_t order;                  // the record's place in its batch
+};
+
+// Records to be linked into a list at once, made one after the other (as the
+// reader makes them) and pointed to by nothing else yet. Each record's key is
+// taken as it comes in, while its name is fresh in memory.
+template <class Record>
+class RecordBatch {
+public:
+    // Takes the record along (throws std::bad_alloc, leaving it out).
+    void Add(Record* record);
+    bool empty() const noexcept { return m_records.empty(); }
+    void clear() noexcept;
+
+    const PageVector<Record*>& Records() const noexcept { return m_records; }
+    // The keys in the order the records came, or none where there was no room.
+    PageVector<NameKey>& Keys() noexcept { return m_keys; }
+    // The number of code units every name begins with.
+    std::size_t Shared() const noexcept { return m_shared; }
+
+private:
+    void Reskip(std::size_t shared);
+    void DropKeys() noexcept;
+
+    PageVector<Record*> m_records;
+    PageVector<NameKey> m_keys;
+    std::u16string_view m_first;  // the first record's name
+    std::size_t m_shared = 0;
+    bool m_keyed = true;
+};
 
 struct FileEntry {
     StoredText name;
@@ -36,6 +76,7 @@ public:
     // The entries go along; the list moved from is empty.
     FileEntryList(FileEntryList&& other) noexcept;
     FileEntryList& operator=(FileEntryList&& other) noexcept;
+    void swap(FileEntryList& other) noexcept;
 
     // Walking from head along next gives the list order. Read-only for callers.
     FileEntry* head = nullptr;
@@ -46,10 +87,9 @@ public:
     // Takes ownership of all; the list ends exactly as if each had been given to
     // InsertSorted in turn, at the cost of one sort instead of a search each.
     void InsertAllSorted(const std::vector<FileEntry*>& entries);
-    // The same for entries made one after the other (as the reader makes them) that nothing
-    // else points to yet: they trade places among their records, so that walks
-    // of the list run through memory front to back.
-    void InsertAllSortedInMemoryOrder(const std::vector<FileEntry*>& entries);
+    // The same for the entries of a batch, which is left empty: they trade places
+    // among their records, so that walks of the list run through memory front to back.
+    void InsertAllSortedInMemoryOrder(RecordBatch<FileEntry>& entries);
     // First entry from the head with equal location and name, or null.
     FileEntry* FindByLocationAndName(std::u16string_view location, std::u16string_view name) const;
     void RemoveByLocationAndName(std::u16string_view location, std::u16string_view name);
@@ -60,7 +100,7 @@ public:
 private:
     struct Index;
     Index& TheIndex();
-    void InsertAll(const std::vector<FileEntry*>& entries, bool arrange);
+    void InsertAll(RecordBatch<FileEntry>& entries, bool arrange);
     std::unique_ptr<Index> m_index;  // made with the first entry
     std::size_t m_count = 0;
 };
@@ -85,11 +125,12 @@ public:
 
     void InsertSorted(Category* category);
     // As in FileEntryList.
-    void InsertAllSortedInMemoryOrder(const std::vector<Category*>& categories);
+    void InsertAllSortedInMemoryOrder(RecordBatch<Category>& categories);
     // First category from the head with an equal name, or null.
     Category* FindByName(std::u16string_view name) const;
     void RemoveByName(std::u16string_view name);
     void DeleteAll();
+    void swap(CategoryList& other) noexcept;
     // The number of categories, without a walk.
     std::size_t Count() const noexcept { return m_count; }
 
@@ -99,7 +140,6 @@ public:
 
 private:
     struct Index;
-    void InsertAll(const std::vector<Category*>& categories, bool arrange);
     std::unique_ptr<Index> m_index;
     std::size_t m_count = 0;
 };
@@ -114,6 +154,9 @@ struct Library {
     // Destroys every category and entry, gives back the library's memory,
     // empties the name, sets isNew.
     void Clear();
+    // Two libraries trade everything, records and memory alike (one read
+    // elsewhere takes the place of this one); no record moves.
+    void swap(Library& other) noexcept;
 };
 
 } // namespace kvl

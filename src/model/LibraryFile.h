@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ std::string KeptText(const Library& library, const std::string& shownName);
 // is read as Windows-1252. The few reserved sequences of Escaping.h are turned
 // back into the characters they stand for.
 ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library);
+// The same, handing every byte of the file to `seen` in order as it is read, to
+// the file's end even where reading stopped before it: to fingerprint what was
+// read. Where the file cannot be read to its end, not every byte has been seen.
+ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library,
+                           const std::function<void(std::string_view)>& seen);
 // The same on bytes already in memory (tests, fuzzing).
 ReadResult ReadLibraryBytes(std::string_view bytes, Library& library);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace kvl {
 
@@ -42,6 +43,13 @@ void LibraryMemory::Release() noexcept
     m_blocks.clear();
     m_records = Lane();
     m_texts = Lane();
+}
+
+void LibraryMemory::swap(LibraryMemory& other) noexcept
+{
+    m_blocks.swap(other.m_blocks);
+    std::swap(m_records, other.m_records);
+    std::swap(m_texts, other.m_texts);
 }
 
 void* LibraryMemory::Take(Lane& lane, std::size_t bytes, std::size_t alignment)

@@ -52,6 +52,8 @@ public:
 
     // Gives every block back. Nothing made here may be used afterwards.
     void Release() noexcept;
+    // The blocks change hands; what was made in them stays where it is.
+    void swap(LibraryMemory& other) noexcept;
 
 private:
     struct Block {

@@ -94,7 +94,12 @@ std::optional<RawValue> EntryValue(View line, bool required)
 
 class FileSource : public ByteSource {
 public:
-    FileSource(std::FILE* file, const std::filesystem::path& path) : m_file(file), m_path(path) {}
+    using Seen = std::function<void(std::string_view)>;
+
+    FileSource(std::FILE* file, const std::filesystem::path& path, const Seen* seen)
+        : m_file(file), m_path(path), m_seen(seen)
+    {
+    }
     ~FileSource() override { std::fclose(m_file); }
 
     std::size_t Read(char* buffer, std::size_t size) override
@@ -102,7 +107,19 @@ public:
         const std::size_t got = std::fread(buffer, 1, size, m_file);
         if (got == 0 && std::ferror(m_file) && m_error == 0)
             m_error = errno ? errno : EIO;
+        if (m_seen && got > 0)
+            (*m_seen)(std::string_view(buffer, got));
         return got;
+    }
+
+    // Reads what is left of the file, for the bytes to be seen.
+    void ReadToEnd()
+    {
+        if (!m_seen)
+            return;
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[kRestPiece]);
+        while (buffer && Read(buffer.get(), kRestPiece) > 0) {
+        }
     }
 
     std::string Error() const override
@@ -111,8 +128,10 @@ public:
     }
 
 private:
+    static constexpr std::size_t kRestPiece = 1 << 16;
     std::FILE* m_file;
     const std::filesystem::path& m_path;
+    const Seen* m_seen;
     int m_error = 0;
 };
 
@@ -270,7 +289,7 @@ private:
             return;
         }
         try {
-            m_pending.push_back(entry);
+            m_pending.Add(entry);
         } catch (const std::bad_alloc&) {
             entry->~FileEntry();  // its memory goes with the library's
             throw;
@@ -290,7 +309,7 @@ private:
             if (m_pendingCategories.empty() && (!last || last->name < category->name))
                 m_library.categories.InsertSorted(category);
             else
-                m_pendingCategories.push_back(category);
+                m_pendingCategories.Add(category);
         } catch (const std::bad_alloc&) {
             if (category)
                 category->~Category();  // its memory goes with the library's
@@ -335,14 +354,12 @@ private:
                 // They are gone, and the category keeps what it held.
             }
         }
-        m_pending.clear();
     }
 
     void LinkPendingCategories()
     {
         if (!m_pendingCategories.empty())
             m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories);
-        m_pendingCategories.clear();
     }
 
     // Builds the result; allocates nothing that could fail it.
@@ -388,9 +405,9 @@ private:
     ByteSource& m_source;
     Library& m_library;
     std::optional<TextLines> m_lines;
-    std::vector<FileEntry*> m_pending;  // read, owned, not yet in m_pendingCategory
+    RecordBatch<FileEntry> m_pending;  // read, owned, not yet in m_pendingCategory
     Category* m_pendingCategory = nullptr;
-    std::vector<Category*> m_pendingCategories;  // read, owned, not yet in the library
+    RecordBatch<Category> m_pendingCategories;  // read, owned, not yet in the library
     bool m_taken = false;
 };
 
@@ -443,7 +460,9 @@ std::string KeptText(const Library& library, const std::string& shownName)
         + (entries == 1 ? " entry" : " entries");
 }
 
-ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library)
+namespace {
+
+ReadResult ReadFile(const std::filesystem::path& path, Library& library, const FileSource::Seen* seen)
 {
     std::FILE* file = OpenFile(path, "rb");
     if (!file) {
@@ -452,8 +471,23 @@ ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library)
         result.reason = "cannot open \"" + path.u8string() + "\": " + std::generic_category().message(error);
         return result;
     }
-    FileSource source(file, path);
-    return Reader(source, library).Run();
+    FileSource source(file, path, seen);
+    ReadResult result = Reader(source, library).Run();
+    source.ReadToEnd();
+    return result;
+}
+
+} // namespace
+
+ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library)
+{
+    return ReadFile(path, library, nullptr);
+}
+
+ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library,
+                           const std::function<void(std::string_view)>& seen)
+{
+    return ReadFile(path, library, &seen);
 }
 
 ReadResult ReadLibraryBytes(std::string_view bytes, Library& library)

@@ -3,6 +3,9 @@
 #include "model/AtomicFile.h"
 #include "model/Encoding.h"
 #include "model/Escaping.h"
+#include "model/PageMemory.h"
+
+#include <algorithm>
 
 #include <new>
 
@@ -56,7 +59,19 @@ void WriteLibrary(const Library& library, Sink&& sink)
 std::string LibraryToBytes(const Library& library)
 {
     std::string out;
-    WriteLibrary(library, [&out](std::string_view bytes) { out += bytes; });
+    WriteLibrary(library, [&out](std::string_view bytes) {
+        // Grown by hand, so that each larger buffer asks for huge pages before
+        // anything is copied into it: filling 90 MB of small pages faults some
+        // 20,000 times, and every larger buffer as many again.
+        if (out.size() + bytes.size() > out.capacity()) {
+            std::string larger;
+            larger.reserve(std::max(2 * out.capacity(), out.size() + bytes.size()));
+            AdviseHugePages(larger.data(), larger.capacity());
+            larger += out;
+            out.swap(larger);
+        }
+        out += bytes;
+    });
     return out;
 }
 

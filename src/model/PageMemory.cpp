@@ -46,17 +46,33 @@ void FreePages(void* block, std::size_t bytes) noexcept
         munmap(block, WholeHugePages(bytes));
 }
 
+void AdviseHugePages(void* block, std::size_t bytes) noexcept
+{
+#ifdef MADV_HUGEPAGE
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kHugePageSize - 1) & ~(std::uintptr_t{kHugePageSize} - 1);
+    const std::uintptr_t end = (start + bytes) & ~(std::uintptr_t{kHugePageSize} - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 #else
 
 void* AllocatePages(std::size_t bytes) noexcept { return std::malloc(bytes); }
 
 void FreePages(void* block, std::size_t) noexcept { std::free(block); }
 
+void AdviseHugePages(void*, std::size_t) noexcept {}
+
 #endif
 
-void* AllocateBlock(std::size_t bytes)
+void* AllocateBlock(std::size_t bytes, std::size_t pagesFrom)
 {
-    if (bytes < kHugePageSize)
+    if (bytes < pagesFrom)
         return ::operator new(bytes);
     void* block = AllocatePages(bytes);
     if (!block)
@@ -64,9 +80,9 @@ void* AllocateBlock(std::size_t bytes)
     return block;
 }
 
-void FreeBlock(void* block, std::size_t bytes) noexcept
+void FreeBlock(void* block, std::size_t bytes, std::size_t pagesFrom) noexcept
 {
-    if (bytes >= kHugePageSize)
+    if (bytes >= pagesFrom)
         FreePages(block, bytes);
     else
         ::operator delete(block);

@@ -4,6 +4,7 @@
 // fraction of what it costs in small pages.
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace kvl {
 
@@ -16,11 +17,19 @@ void* AllocatePages(std::size_t bytes) noexcept;
 // Hands back a block from AllocatePages with the same size.
 void FreePages(void* block, std::size_t bytes) noexcept;
 
-// A block of `bytes` bytes: from AllocatePages from kHugePageSize on, from the
-// heap below it (throws std::bad_alloc).
-void* AllocateBlock(std::size_t bytes);
-// Hands back a block from AllocateBlock with the same size.
-void FreeBlock(void* block, std::size_t bytes) noexcept;
+// Asks for huge pages for the whole huge pages inside a block of memory not yet
+// touched (a large buffer from the heap, say); a hint that may go unheeded.
+void AdviseHugePages(void* block, std::size_t bytes) noexcept;
+
+// A block of `bytes` bytes: from AllocatePages from `pagesFrom` bytes on, from
+// the heap below it (throws std::bad_alloc).
+void* AllocateBlock(std::size_t bytes, std::size_t pagesFrom = kHugePageSize);
+// Hands back a block from AllocateBlock with the same size and `pagesFrom`.
+void FreeBlock(void* block, std::size_t bytes, std::size_t pagesFrom = kHugePageSize) noexcept;
+
+// Arrays that live for a moment take a whole huge page from this size on: its
+// one fault costs less than the small pages' many.
+constexpr std::size_t kPagedArray = std::size_t{1} << 18;
 
 // An allocator for large scratch arrays (sorting a library's records), in
 // blocks from AllocateBlock.
@@ -36,15 +45,19 @@ struct PageAllocator {
     {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))
             throw std::bad_alloc();
-        return static_cast<T*>(AllocateBlock(n * sizeof(T)));
+        return static_cast<T*>(AllocateBlock(n * sizeof(T), kPagedArray));
     }
 
-    void deallocate(T* block, std::size_t n) noexcept { FreeBlock(block, n * sizeof(T)); }
+    void deallocate(T* block, std::size_t n) noexcept { FreeBlock(block, n * sizeof(T), kPagedArray); }
 
     template <class U>
     bool operator==(const PageAllocator<U>&) const noexcept { return true; }
     template <class U>
     bool operator!=(const PageAllocator<U>&) const noexcept { return false; }
 };
+
+// A large array that grows in blocks of whole pages: filling it costs few page faults.
+template <class T>
+using PageVector = std::vector<T, PageAllocator<T>>;
 
 } // namespace kvl

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <vector>
+#include <thread>
 
 namespace kvl {
 namespace {
@@ -89,6 +90,32 @@ TEST(LibraryMemory, RecordsMadeElsewhereLiveOnOnceTakenOver)
     library.Clear();
     ASSERT_TRUE(ReadLibraryBytes(kFile, library).taken);
     EXPECT_EQ(test::Dump(library), kRead);
+}
+
+// A library read on another thread, while this one reads and frees its own,
+// takes the place of a library in use; records and memory go along unmoved.
+TEST(LibraryMemory, ALibraryReadElsewhereTakesThePlaceOfAnother)
+{
+    Library ahead;
+    std::thread reading([&ahead] { ReadLibraryBytes(kFile, ahead); });
+    Library shown;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(ReadLibraryBytes(kFile, shown).taken);
+        shown.Clear();
+    }
+    shown.name = u"Old";
+    reading.join();
+    const Category* books = ahead.categories.FindByName(u"Books");
+    shown.swap(ahead);
+    EXPECT_EQ(shown.categories.FindByName(u"Books"), books);
+    EXPECT_EQ(test::Dump(ahead), "Old:");
+    ahead.Clear();
+    EXPECT_EQ(test::Dump(shown), kRead);
+    EXPECT_EQ(test::LinkErrors(shown), "");
+
+    // Read again, the library gives back the memory it took over.
+    ASSERT_TRUE(ReadLibraryBytes(kFile, shown).taken);
+    EXPECT_EQ(test::Dump(shown), kRead);
 }
 
 } // namespace

@@ -242,10 +242,14 @@ TEST(FileEntryList, InsertsABatchAsOneByOne)
                 batch.push_back(a);
             single.InsertSorted(b);
         }
-        if (round % 4 < 2)
+        if (round % 4 < 2) {
             batched.InsertAllSorted(batch);
-        else
-            batched.InsertAllSortedInMemoryOrder(batch);
+        } else {
+            RecordBatch<FileEntry> inMemoryOrder;
+            for (FileEntry* entry : batch)
+                inMemoryOrder.Add(entry);
+            batched.InsertAllSortedInMemoryOrder(inMemoryOrder);
+        }
         std::vector<Text> fromBatch, oneByOne;
         for (const FileEntry* e = batched.head; e; e = e->next)
             fromBatch.push_back(Text(e->location.view()));

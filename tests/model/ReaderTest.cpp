@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace kvl {
 namespace {
 
@@ -218,6 +220,28 @@ TEST(Reader, ReportsFilesItCannotOpen)
     result = ReadLibraryFile(testing::TempDir(), library);  // a folder
     EXPECT_EQ(result.ending, ReadEnding::CannotOpen);
     EXPECT_EQ(Dump(library), kBefore);
+}
+
+// Reading a file can show every byte of it as it goes (to fingerprint what was
+// read): all of them, in order, also where reading stops before the end.
+TEST(Reader, ShowsEveryByteOfTheFile)
+{
+    const std::string whole = Utf16File(kHeader + "<category name=\"A\">\n" + Entry("a", "/a") + "</category>\n");
+    std::string rest;
+    for (int i = 0; i < 5000; ++i)
+        rest += Entry("b", "/b");
+    const std::string stopsEarly = Utf16File(kHeader + "<category name=\"A\">\n" + Entry("a", "/a") + "broken\n" + rest);
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "seen.kvl";
+    for (const std::string& bytes : {whole, stopsEarly}) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        std::string seen;
+        Library library;
+        const ReadResult result = ReadLibraryFile(path, library, [&seen](std::string_view b) { seen += b; });
+        EXPECT_TRUE(result.taken);
+        EXPECT_EQ(seen.size(), bytes.size());
+        EXPECT_TRUE(seen == bytes);
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(Reader, MessageTexts)
