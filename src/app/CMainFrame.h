@@ -13,6 +13,10 @@ class CommandRouter;
 class CustomMenus;
 class CustomizeDialog;
 class FindPane;
+namespace kvl {
+struct Category;
+struct FileEntry;
+}
 class PersonalMenus;
 class QLabel;
 class QMenu;
@@ -70,6 +74,9 @@ private:
     void CreateStatusBar();
     // The panes that dock at the window's edges (CMainFramePanes.cpp).
     void CreateDockPanes();
+    // Shows a result of a pane in the active window: its category in the tree and
+    // the list, the entry's row selected there.
+    void ShowEntry(kvl::Category* category, kvl::FileEntry* entry);
     // Hands the popups of both menu bars and the context menu "Edit" to customisation.
     void RegisterMenus();
     void SetupTabs();

@@ -16,11 +16,7 @@ void CMainFrame::CreateDockPanes()
     find->setObjectName(QStringLiteral("FindPane"));  // its place in the saved layout
     m_findPane = new FindPane(find);
     find->setWidget(m_findPane);
-    connect(m_findPane, &FindPane::showEntryRequested, this,
-            [this](kvl::Category* category, kvl::FileEntry* entry) {
-                if (auto* frame = qobject_cast<CChildFrame*>(GetActiveFrame()))
-                    frame->ShowEntry(category, entry);
-            });
+    connect(m_findPane, &FindPane::showEntryRequested, this, &CMainFrame::ShowEntry);
     m_bars->AddDockPane(find, Qt::BottomDockWidgetArea, ID_VIEW_FIND_PANE);
 
     auto* locations = new QDockWidget(QStringLiteral("Locations"), this);
@@ -33,9 +29,17 @@ void CMainFrame::CreateDockPanes()
         pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
         connect(pane, &LocationsPane::optionsChanged, pane,
                 [pane] { SavePaneOptions(QStringLiteral("Locations"), pane->Options()); });
+        connect(pane, &LocationsPane::showEntryRequested, this, &CMainFrame::ShowEntry);
         locations->setWidget(pane);
     });
     m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
+}
+
+void CMainFrame::ShowEntry(kvl::Category* category, kvl::FileEntry* entry)
+{
+    // The panes' results are of the active library.
+    if (auto* frame = qobject_cast<CChildFrame*>(GetActiveFrame()))
+        frame->ShowEntry(category, entry);
 }
 
 void CMainFrame::OnEditFind()
