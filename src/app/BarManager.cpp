@@ -199,9 +199,22 @@ void BarManager::ResetAllToolBars()
 
 void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id)
 {
-    m_frame->addDockWidget(area, pane);
-    pane->hide();
     m_dockPanes.append({id, pane, area});
+    Dock(m_dockPanes.last());
+    pane->hide();
+}
+
+void BarManager::Dock(const DockPane& dock)
+{
+    m_frame->addDockWidget(dock.area, dock.pane);
+    // The panes of one edge share it as tabs, until the user places them otherwise.
+    for (const DockPane& first : std::as_const(m_dockPanes)) {
+        if (first.area == dock.area && first.pane != dock.pane && !first.pane->isFloating()
+            && m_frame->dockWidgetArea(first.pane) == dock.area) {
+            m_frame->tabifyDockWidget(first.pane, dock.pane);
+            break;
+        }
+    }
 }
 
 bool BarManager::OnDockPaneCommand(int id, CmdUI* ui)
@@ -403,7 +416,7 @@ void BarManager::RestoreLayout(const QByteArray& state)
     for (const DockPane& dock : std::as_const(m_dockPanes)) {
         if (dock.pane->isFloating() && offScreen(dock.pane)) {
             dock.pane->setFloating(false);
-            m_frame->addDockWidget(dock.area, dock.pane);
+            Dock(dock);
         }
     }
 }
@@ -420,7 +433,7 @@ void BarManager::DefaultLayout()
         pane->show();
     for (const DockPane& dock : std::as_const(m_dockPanes)) {
         dock.pane->setFloating(false);
-        m_frame->addDockWidget(dock.area, dock.pane);
+        Dock(dock);
         dock.pane->hide();
     }
 }

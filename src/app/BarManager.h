@@ -114,6 +114,8 @@ private:
         Qt::DockWidgetArea area;  // where it docks at first and after a reset
     };
     QList<DockPane> m_dockPanes;
+    // Docks the pane at its edge, beside the panes there.
+    void Dock(const DockPane& dock);
     bool m_customizing = false;
     BarOptions m_options;
     QList<QPixmap> m_userImages;

@@ -13,6 +13,11 @@ class CommandRouter;
 class CustomMenus;
 class CustomizeDialog;
 class FindPane;
+class QDockWidget;
+namespace kvl {
+struct Category;
+struct FileEntry;
+}
 class PersonalMenus;
 class QLabel;
 class QMenu;
@@ -33,6 +38,7 @@ public:
     BarManager* GetBars() const { return m_bars; }
     PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
     CustomMenus* GetCustomMenus() const { return m_customMenus; }
+    // Null until the Find pane is first shown.
     FindPane* GetFindPane() const { return m_findPane; }
     // Puts the bars where the stored layout says (the defaults when it does not fit).
     void RestoreBars(const QByteArray& state);
@@ -70,6 +76,11 @@ private:
     void CreateStatusBar();
     // The panes that dock at the window's edges (CMainFramePanes.cpp).
     void CreateDockPanes();
+    // The Find pane's contents, made on first use.
+    FindPane* MakeFindPane();
+    // Shows a result of a pane in the active window: its category in the tree and
+    // the list, the entry's row selected there.
+    void ShowEntry(kvl::Category* category, kvl::FileEntry* entry);
     // Hands the popups of both menu bars and the context menu "Edit" to customisation.
     void RegisterMenus();
     void SetupTabs();
@@ -93,6 +104,7 @@ private:
     PersonalMenus* m_personalMenus = nullptr;
     CustomMenus* m_customMenus = nullptr;
     QPointer<CustomizeDialog> m_customize;
+    QDockWidget* m_findDock = nullptr;
     FindPane* m_findPane = nullptr;
     QLabel* m_indicators[3] = {};
     QTabBar* m_tabBar = nullptr;

@@ -1,8 +1,11 @@
-// The main window's dock panes, each shown by a command of its own.
+// The main window's dock panes, each shown by a command of its own. Their contents
+// are made when they are first shown: starting does not wait for them.
 #include "app/BarManager.h"
 #include "app/CMainFrame.h"
 #include "app/CChildFrame.h"
 #include "app/Workspace.h"
+#include "doc/CKarvelloDoc.h"
+#include "platform/ChildFrameBase.h"
 #include "platform/CommandIds.h"
 #include "views/FindPane.h"
 #include "views/LocationsPane.h"
@@ -10,40 +13,67 @@
 #include <QDockWidget>
 #include <QJsonObject>
 
+#include <functional>
+
+namespace {
+
+// A pane given its contents by `fill` when it is first shown.
+QDockWidget* NewDockPane(QMainWindow* frame, const QString& title, const QString& name,
+                         const std::function<void(QDockWidget*)>& fill)
+{
+    auto* dock = new QDockWidget(title, frame);
+    dock->setObjectName(name);  // its place in the saved layout
+    QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [dock, fill](bool visible) {
+        if (visible && !dock->widget())
+            fill(dock);
+    });
+    return dock;
+}
+
+} // namespace
+
 void CMainFrame::CreateDockPanes()
 {
-    auto* find = new QDockWidget(QStringLiteral("Find"), this);
-    find->setObjectName(QStringLiteral("FindPane"));  // its place in the saved layout
-    m_findPane = new FindPane(find);
-    find->setWidget(m_findPane);
-    connect(m_findPane, &FindPane::showEntryRequested, this,
-            [this](kvl::Category* category, kvl::FileEntry* entry) {
-                if (auto* frame = qobject_cast<CChildFrame*>(GetActiveFrame()))
-                    frame->ShowEntry(category, entry);
-            });
-    m_bars->AddDockPane(find, Qt::BottomDockWidgetArea, ID_VIEW_FIND_PANE);
+    m_findDock = NewDockPane(this, QStringLiteral("Find"), QStringLiteral("FindPane"),
+                             [this](QDockWidget*) { MakeFindPane(); });
+    m_bars->AddDockPane(m_findDock, Qt::BottomDockWidgetArea, ID_VIEW_FIND_PANE);
 
-    auto* locations = new QDockWidget(QStringLiteral("Locations"), this);
-    locations->setObjectName(QStringLiteral("LocationsPane"));
-    // Its contents are made when it is first shown: starting does not wait for them.
-    connect(locations, &QDockWidget::visibilityChanged, locations, [this, locations](bool visible) {
-        if (!visible || locations->widget())
-            return;
-        auto* pane = new LocationsPane(this, locations);
-        pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
-        connect(pane, &LocationsPane::optionsChanged, pane,
-                [pane] { SavePaneOptions(QStringLiteral("Locations"), pane->Options()); });
-        locations->setWidget(pane);
-    });
+    QDockWidget* locations = NewDockPane(
+        this, QStringLiteral("Locations"), QStringLiteral("LocationsPane"), [this](QDockWidget* dock) {
+            auto* pane = new LocationsPane(this);
+            pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
+            connect(pane, &LocationsPane::optionsChanged, pane,
+                    [pane] { SavePaneOptions(QStringLiteral("Locations"), pane->Options()); });
+            connect(pane, &LocationsPane::showEntryRequested, this, &CMainFrame::ShowEntry);
+            dock->setWidget(pane);
+        });
     m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
+}
+
+FindPane* CMainFrame::MakeFindPane()
+{
+    if (m_findPane)
+        return m_findPane;
+    m_findPane = new FindPane;
+    connect(m_findPane, &FindPane::showEntryRequested, this, &CMainFrame::ShowEntry);
+    ChildFrameBase* frame = GetActiveFrame();
+    m_findPane->SetDocument(frame ? qobject_cast<CKarvelloDoc*>(frame->GetActiveDocument()) : nullptr);
+    m_findDock->setWidget(m_findPane);
+    return m_findPane;
+}
+
+void CMainFrame::ShowEntry(kvl::Category* category, kvl::FileEntry* entry)
+{
+    // The panes' results are of the active library.
+    if (auto* frame = qobject_cast<CChildFrame*>(GetActiveFrame()))
+        frame->ShowEntry(category, entry);
 }
 
 void CMainFrame::OnEditFind()
 {
-    auto* dock = qobject_cast<QDockWidget*>(m_findPane->parentWidget());
-    dock->show();
-    dock->raise();
-    if (dock->isFloating())
-        dock->activateWindow();
-    m_findPane->FocusField();
+    m_findDock->show();
+    m_findDock->raise();
+    if (m_findDock->isFloating())
+        m_findDock->activateWindow();
+    MakeFindPane()->FocusField();  // made by show() unless the window is hidden
 }

@@ -32,7 +32,7 @@ LocationCheckRun::~LocationCheckRun()
     Stop();
 }
 
-void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* category,
+void LocationCheckRun::Start(kvl::Library& library, kvl::Category* category,
                              bool links, const LinkCheckLimits& limits)
 {
     Cancel();
@@ -50,21 +50,23 @@ void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* c
          c = category ? nullptr : c->next)
         count += c->entries.Count();
     m_files.reserve(count);
-    for (const kvl::Category* c = category ? category : library.categories.head; c;
+    for (kvl::Category* c = category ? category : library.categories.head; c;
          c = category ? nullptr : c->next) {
-        m_categories.push_back(ToQString(c->name));
+        m_categories.emplace_back(ToQString(c->name), c);
         const auto categoryIndex = static_cast<std::uint32_t>(m_categories.size() - 1);
-        for (const kvl::FileEntry* entry = c->entries.head; entry; entry = entry->next) {
+        for (kvl::FileEntry* entry = c->entries.head; entry; entry = entry->next) {
             if (!entry->isUrl) {
                 m_files.push_back({kvl::EntryFilePath(*entry).u8string(),
                                    static_cast<std::uint32_t>(kvl::TextToUtf8(entry->location).size()),
-                                   categoryIndex});
+                                   categoryIndex, entry});
                 continue;
             }
             if (!links)
                 continue;
             LocationFinding link;
-            link.category = m_categories.back();
+            link.category = m_categories.back().first;
+            link.inCategory = c;
+            link.entry = entry;
             link.name = ToQString(entry->name);
             link.location = ToQString(entry->location);
             link.isUrl = true;
@@ -124,7 +126,9 @@ void LocationCheckRun::CheckFiles(int run)
         kvl::FileFinding file = kvl::CheckFilePath(std::filesystem::u8path(item.path));
         if (!file.found) {
             LocationFinding finding;
-            finding.category = m_categories[item.category];
+            finding.category = m_categories[item.category].first;
+            finding.inCategory = m_categories[item.category].second;
+            finding.entry = item.entry;
             // The texts come back from the path: the location, one separator, the name.
             finding.location = QString::fromUtf8(item.path.data(), item.locationSize);
             finding.name = QString::fromUtf8(item.path.data() + item.locationSize + 1,

@@ -12,12 +12,14 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QThread;
 
 namespace kvl {
 struct Category;
+struct FileEntry;
 struct Library;
 }
 
@@ -31,6 +33,10 @@ struct LocationFinding {
     QString found;  // what was found, for people
     bool missingFile = false;  // a file that is not there: it may have moved
     bool notChecked = false;   // an address of a kind that is not requested
+    // The records checked: whoever keeps the finding lets go of them when the
+    // library announces that they leave.
+    kvl::Category* inCategory = nullptr;
+    kvl::FileEntry* entry = nullptr;
 };
 
 class LocationCheckRun : public QObject {
@@ -41,7 +47,7 @@ public:
 
     // Checks the entries of `category`, or of the whole library when it is null;
     // hyperlinks only with `links`. A run still going is cancelled first.
-    void Start(const kvl::Library& library, const kvl::Category* category, bool links,
+    void Start(kvl::Library& library, kvl::Category* category, bool links,
                const LinkCheckLimits& limits);
     // Stops the run: no more findings; finished(true) follows at once.
     void Cancel();
@@ -61,6 +67,7 @@ private:
         std::string path;
         std::uint32_t locationSize;  // bytes of the location at the path's front
         std::uint32_t category;      // in m_categories
+        kvl::FileEntry* entry;
     };
 
     void CheckFiles(int run);
@@ -69,7 +76,7 @@ private:
     void Advance(int count);
     void Stop();
 
-    std::vector<QString> m_categories;
+    std::vector<std::pair<QString, kvl::Category*>> m_categories;
     std::vector<FileItem> m_files;
     std::vector<LocationFinding> m_links;    // one per hyperlink requested
     std::vector<std::vector<std::size_t>> m_urlLinks;  // m_links by URL requested

@@ -2,11 +2,13 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "dialogs/RelinkDialog.h"
+#include "model/EntryLocation.h"
 #include "model/Relink.h"
 #include "platform/ChildFrameBase.h"
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
+#include "views/EntryOpening.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QProgressBar>
@@ -94,7 +97,18 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     connect(m_results, &QTreeWidget::itemSelectionChanged, this, &LocationsPane::UpdateButtons);
     connect(m_scope, &QComboBox::currentIndexChanged, this, &LocationsPane::optionsChanged);
     connect(m_links, &QCheckBox::toggled, this, &LocationsPane::optionsChanged);
-    connect(mainFrame->GetMdiArea(), &QMdiArea::subWindowActivated, this, &LocationsPane::UpdateButtons);
+    connect(m_results, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const LocationFinding& finding = m_findings.at(FindingOf(item));
+        if (finding.entry)
+            emit showEntryRequested(finding.inCategory, finding.entry);
+    });
+    connect(m_results, &QTreeWidget::itemDoubleClicked, this, &LocationsPane::OpenRow);
+    m_results->installEventFilter(this);
+    connect(mainFrame->GetMdiArea(), &QMdiArea::subWindowActivated, this, [this] {
+        if (m_doc && ActiveDocument() != m_doc)
+            Forget(QString());
+        UpdateButtons();
+    });
     SetBusy(false);
 }
 
@@ -109,7 +123,9 @@ LocationsPane::~LocationsPane()
 
 void LocationsPane::showEvent(QShowEvent* event)
 {
-    // The active window may have changed while the pane was hidden.
+    // The active window may have changed before the pane was made.
+    if (m_doc && ActiveDocument() != m_doc)
+        Forget(QString());
     UpdateButtons();
     QWidget::showEvent(event);
 }
@@ -163,10 +179,9 @@ void LocationsPane::OnCheck()
             return;
         }
     }
+    Forget(QString());
     m_doc = document;
-    m_findings.clear();
-    m_results->clear();
-    m_status->clear();
+    connect(document, &CKarvelloDoc::libraryChanged, this, &LocationsPane::OnLibraryChanged);
     m_run.Start(document->m_library, category, m_links->isChecked(), m_limits);
     if (m_run.IsRunning())
         SetBusy(true);
@@ -184,6 +199,8 @@ void LocationsPane::AddFindings(const QList<LocationFinding>& findings)
     QList<QTreeWidgetItem*> items;
     items.reserve(findings.size());
     for (const LocationFinding& finding : findings) {
+        if (m_goneDuringRun.count(finding.entry) || m_goneDuringRun.count(finding.inCategory))
+            continue;
         auto* item = new QTreeWidgetItem;
         item->setText(EntryColumn, finding.name);
         item->setText(CategoryColumn, finding.category);
@@ -193,9 +210,135 @@ void LocationsPane::AddFindings(const QList<LocationFinding>& findings)
         item->setToolTip(LocationColumn, finding.where);
         item->setData(EntryColumn, Qt::UserRole, int(m_findings.size()));
         m_findings.append(finding);
+        m_rowOf.insert(finding.entry, item);
         items.append(item);
     }
     m_results->addTopLevelItems(items);
+}
+
+void LocationsPane::OnLibraryChanged(const LibraryChange& change)
+{
+    switch (change.kind) {
+    case LibraryChange::EntryRemoved:
+        if (m_run.IsRunning())
+            m_goneDuringRun.insert(change.entry);
+        if (QTreeWidgetItem* item = m_rowOf.value(change.entry))
+            DropRow(item);
+        break;
+    case LibraryChange::CategoryRemoved:
+        if (m_run.IsRunning())
+            m_goneDuringRun.insert(change.category);
+        DropRows([&change](const LocationFinding& finding) { return finding.inCategory == change.category; });
+        break;
+    case LibraryChange::CategoryRenamed:
+        for (int row = 0; row < m_results->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = m_results->topLevelItem(row);
+            LocationFinding& finding = m_findings[FindingOf(item)];
+            if (finding.inCategory == change.category) {
+                finding.category = QString::fromStdU16String(change.category->name);
+                item->setText(CategoryColumn, finding.category);
+            }
+        }
+        break;
+    case LibraryChange::EntryChanged:
+        OnEntryChanged(change.entry);
+        break;
+    case LibraryChange::LibraryReplaced:
+        Forget(QStringLiteral("The library was read again: check it again."));
+        break;
+    case LibraryChange::EntryAdded:
+    case LibraryChange::CategoryAdded:
+    case LibraryChange::LibraryRenamed:
+        break;
+    }
+    UpdateButtons();
+}
+
+void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
+{
+    QTreeWidgetItem* item = m_rowOf.value(entry);
+    if (!item)
+        return;
+    LocationFinding& finding = m_findings[FindingOf(item)];
+    const QString location = QString::fromStdU16String(entry->location);
+    if (location == finding.location)
+        return;  // its authors or description
+    finding.location = location;
+    if (entry->isUrl) {
+        finding.found = QStringLiteral("address changed since the check");
+    } else {
+        const std::filesystem::path path = kvl::EntryFilePath(*entry);
+        const kvl::FileFinding file = kvl::CheckFilePath(path);
+        if (file.found) {
+            DropRow(item);
+            return;
+        }
+        finding.where = QString::fromStdU16String(path.u16string());
+        finding.found = QString::fromStdString(file.message);
+        finding.missingFile = file.problem == "missing";
+    }
+    item->setText(LocationColumn, finding.isUrl ? finding.location : QDir::toNativeSeparators(finding.where));
+    item->setToolTip(LocationColumn, finding.where);
+    item->setText(FoundColumn, finding.found);
+}
+
+void LocationsPane::DropRow(QTreeWidgetItem* item)
+{
+    LocationFinding& finding = m_findings[FindingOf(item)];
+    m_rowOf.remove(finding.entry);
+    finding.entry = nullptr;
+    finding.inCategory = nullptr;
+    delete item;
+}
+
+void LocationsPane::DropRows(const std::function<bool(const LocationFinding&)>& gone)
+{
+    // Taken out and put back at once: one by one, many rows would cost each a search.
+    const QList<QTreeWidgetItem*> items = m_results->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> kept;
+    for (QTreeWidgetItem* item : items) {
+        if (gone(m_findings.at(FindingOf(item))))
+            DropRow(item);
+        else
+            kept.append(item);
+    }
+    m_results->addTopLevelItems(kept);
+}
+
+void LocationsPane::Forget(const QString& why)
+{
+    m_run.Cancel();
+    if (m_search)
+        m_cancelSearch = true;
+    if (m_doc)
+        disconnect(m_doc, nullptr, this, nullptr);
+    m_doc = nullptr;
+    m_findings.clear();
+    m_rowOf.clear();
+    m_goneDuringRun.clear();
+    m_results->clear();
+    m_status->setText(why);
+    UpdateButtons();
+}
+
+void LocationsPane::OpenRow(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (const kvl::FileEntry* entry = m_findings.at(FindingOf(item)).entry)
+        OpenEntry(*entry);
+}
+
+bool LocationsPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_results && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenRow(m_results->currentItem());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LocationsPane::OnCheckFinished(bool cancelled)
@@ -307,29 +450,20 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
 {
     if (!m_doc)
         return;
-    kvl::Library& library = m_doc->m_library;
-    std::set<int> done;
+    int relinked = 0;
     for (std::size_t i = 0; i < findings.size(); ++i) {
-        LocationFinding& finding = m_findings[findings[i]];
-        kvl::Category* category = library.categories.FindByName(finding.category.toStdU16String());
-        kvl::FileEntry* entry = category ? category->entries.FindByLocationAndName(
-                                               finding.location.toStdU16String(),
-                                               finding.name.toStdU16String())
-                                         : nullptr;
-        if (!entry)
-            continue;  // changed or gone since the check
+        const LocationFinding& finding = m_findings.at(findings[i]);
+        if (!finding.entry)
+            continue;  // gone since the check
+        // The row follows the change as announced: it goes when the file is there.
+        kvl::Category* category = finding.inCategory;
+        kvl::FileEntry* entry = finding.entry;
         m_doc->SetEntryText(category, entry, &kvl::FileEntry::location, folders[i]);
-        finding.location = QString::fromStdU16String(folders[i]);
-        finding.missingFile = false;
-        done.insert(findings[i]);
+        ++relinked;
     }
-    if (done.empty())
+    if (!relinked)
         return;
-    for (int row = m_results->topLevelItemCount(); row-- > 0;) {
-        if (done.count(FindingOf(m_results->topLevelItem(row))))
-            delete m_results->takeTopLevelItem(row);
-    }
-    m_status->setText(Count(int(done.size()), "entry", "entries") + QStringLiteral(" relinked."));
+    m_status->setText(Count(relinked, "entry", "entries") + QStringLiteral(" relinked."));
     UpdateButtons();
 }
 

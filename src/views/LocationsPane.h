@@ -1,16 +1,23 @@
 #pragma once
 // The Locations pane of the main window: checks where the active library's
 // entries point (the whole library or the category shown), lists the entries not
-// found, and relinks moved files to the folder where a search finds them.
+// found, and relinks moved files to the folder where a search finds them. The rows
+// follow the library's changes; they belong to the active library and go when
+// another one is activated. A click on a row asks for the entry to be shown; a
+// double-click or Enter opens it.
 #include "views/LocationCheckRun.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <unordered_set>
 
 class CKarvelloDoc;
+struct LibraryChange;
 class MainFrameBase;
 class QCheckBox;
 class QJsonObject;
@@ -20,9 +27,11 @@ class QProgressBar;
 class QPushButton;
 class QThread;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace kvl {
 struct Category;
+struct FileEntry;
 struct FoundFiles;
 }
 
@@ -56,15 +65,29 @@ public:
 
 signals:
     void optionsChanged();
+    // A row was clicked: show the entry in its category.
+    void showEntryRequested(kvl::Category* category, kvl::FileEntry* entry);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CKarvelloDoc* ActiveDocument() const;
     // The category the active window's entry list shows, or null.
     kvl::Category* ShownCategory() const;
     void AddFindings(const QList<LocationFinding>& findings);
+    void OnLibraryChanged(const LibraryChange& change);
+    // An entry's location changed: its file found now, the row goes; otherwise it
+    // shows where the entry points now.
+    void OnEntryChanged(kvl::FileEntry* entry);
+    // Drops the rows of findings that `gone` holds, letting go of their records.
+    void DropRows(const std::function<bool(const LocationFinding&)>& gone);
+    void DropRow(QTreeWidgetItem* item);
+    // Lets go of the findings and stops what is running for them: they are of a
+    // library that is not the active one any more, or that was read again.
+    void Forget(const QString& why);
+    void OpenRow(const QTreeWidgetItem* item);
     void OnCheckFinished(bool cancelled);
     void OnSearchFinished(const QString& folder, std::vector<int> missing);
     // Gives the chosen entries their new folders.
@@ -78,7 +101,11 @@ private:
     LocationCheckRun m_run;
     LinkCheckLimits m_limits;
     QPointer<CKarvelloDoc> m_doc;  // of the findings
-    QList<LocationFinding> m_findings;
+    QList<LocationFinding> m_findings;  // a finding let go of has no entry
+    QHash<const kvl::FileEntry*, QTreeWidgetItem*> m_rowOf;
+    // Records that left the library while the check ran: findings still to come
+    // about them are dropped.
+    std::unordered_set<const void*> m_goneDuringRun;
     QThread* m_search = nullptr;
     std::atomic<bool> m_cancelSearch{false};
     std::shared_ptr<kvl::FoundFiles> m_found;

@@ -52,7 +52,6 @@ protected:
                                 {u"Papers", {{u"Notes", u"/papers/dune"}}}});
         ASSERT_TRUE(Start({library}));
         Settle();
-        pane = MainFrame()->GetFindPane();
     }
 
     void Type(const QString& text)
@@ -63,12 +62,12 @@ protected:
 
     std::u16string music;
     QString library;
-    FindPane* pane = nullptr;
+    FindPane* pane = nullptr;  // made when first shown
 };
 
 TEST_F(FindPaneTest, CtrlFShowsThePaneListedWithTheBarsAndKeptForTheNextRun)
 {
-    auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
+    auto* dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
     ASSERT_NE(dock, nullptr);
     EXPECT_FALSE(dock->isVisible());  // hidden at first; bars_test sees it listed
 
@@ -76,6 +75,8 @@ TEST_F(FindPaneTest, CtrlFShowsThePaneListedWithTheBarsAndKeptForTheNextRun)
     QTest::keyClick(MainFrame(), Qt::Key_F, Qt::ControlModifier);
     Settle();
     EXPECT_TRUE(dock->isVisible());
+    pane = MainFrame()->GetFindPane();
+    ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->Field()->hasFocus());
 
     // The next run shows it where the last one left it.
@@ -89,6 +90,7 @@ TEST_F(FindPaneTest, CtrlFShowsThePaneListedWithTheBarsAndKeptForTheNextRun)
 TEST_F(FindPaneTest, ResultsShowOpenAndFollowEveryChange)
 {
     ASSERT_TRUE(Command(ID_EDIT_FIND));
+    pane = MainFrame()->GetFindPane();
     // Every word, in any field, case and accents aside, from every category.
     Type("DUNE");
     EXPECT_EQ(Rows(pane), QStringList({"Books/Dune", "Music/Dune Suite", "Music/Dûne live", "Papers/Notes"}));

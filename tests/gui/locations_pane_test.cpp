@@ -14,6 +14,7 @@
 #include "platform/CommandRouter.h"
 #include "platform/LinkChecker.h"
 #include "views/CKVLListView.h"
+#include "views/CKarvelloView.h"
 #include "views/EntryTableModel.h"
 #include "views/LocationsPane.h"
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -124,6 +126,18 @@ protected:
         return rows;
     }
 
+    // Closes the program and starts it again, with the workspace it saved.
+    bool Restart()
+    {
+        MainFrame()->close();
+        app->ExitInstance();
+        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
+        if (!Start())
+            return false;
+        dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
+        return dock;
+    }
+
     std::u16string Path(const QString& relative) const
     {
         return QDir::cleanPath(TempPath(relative)).toStdU16String();
@@ -160,11 +174,7 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
             pane->findChild<QComboBox*>()->setCurrentIndex(1);
             EXPECT_EQ(pane->Options(), options);
         }
-        MainFrame()->close();
-        app->ExitInstance();
-        app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
-        ASSERT_TRUE(Start());
-        dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
+        ASSERT_TRUE(Restart());
         EXPECT_EQ(dock->isVisible(), shown);
         pane = qobject_cast<LocationsPane*>(dock->widget());
         EXPECT_EQ(pane != nullptr, shown);
@@ -257,6 +267,73 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
               QStringList({QString::fromStdU16String(papers), newPapers, newPapers}));
     EXPECT_EQ(Rows(), QStringList{"c.pdf|Files|no such file"});  // relinked rows leave the list
     EXPECT_EQ(pane->Status()->text(), "2 entries relinked.");
+}
+
+// Shown with the Find pane, it shares the bottom with it as a tab; where the user
+// puts it is where the next run shows it.
+TEST_F(LocationsPaneTest, SharesTheBottomWithTheFindPaneUntilMoved)
+{
+    Open({});
+    ASSERT_TRUE(Command(ID_EDIT_FIND));
+    auto* find = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
+    EXPECT_EQ(MainFrame()->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(MainFrame()->tabifiedDockWidgets(find), QList<QDockWidget*>{dock});
+
+    MainFrame()->addDockWidget(Qt::RightDockWidgetArea, dock);  // as a drag there does
+    ASSERT_TRUE(Restart());
+    find = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_EQ(MainFrame()->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(MainFrame()->tabifiedDockWidgets(find).isEmpty());
+}
+
+// The rows follow the library: an entry deleted, a category renamed or deleted, a
+// location changed; a click shows the entry, Enter opens it; another library
+// activated lets the rows go.
+TEST_F(LocationsPaneTest, RowsFollowTheLibraryAndShowTheirEntries)
+{
+    const std::u16string old = Path(QStringLiteral("old"));
+    const std::u16string gone = Path(QStringLiteral("gone"));
+    Open({{u"Files", {{u"a.pdf", gone.c_str()}, {u"b.pdf", gone.c_str()}, {u"present.pdf", gone.c_str()}}},
+          {u"More", {{u"c.pdf", gone.c_str()}}}});
+    QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
+    QTRY_VERIFY(!pane->IsBusy());
+    ASSERT_EQ(Rows(), QStringList({"a.pdf|Files|no such file", "b.pdf|Files|no such file",
+                                   "c.pdf|More|no such file", "present.pdf|Files|no such file"}));
+
+    CKarvelloDoc* document = ActiveDocument();
+    kvl::Category* files = document->m_library.categories.FindByName(u"Files");
+    document->RemoveEntry(files, gone, u"a.pdf");
+    document->RenameCategory(document->m_library.categories.FindByName(u"More"), u"Other");
+    EXPECT_EQ(Rows(), QStringList({"b.pdf|Files|no such file", "c.pdf|Other|no such file",
+                                   "present.pdf|Files|no such file"}));
+    // A location changed: the row goes where the file is, stays where it is not.
+    document->SetEntryText(files, files->entries.FindByLocationAndName(gone, u"present.pdf"),
+                           &kvl::FileEntry::location, old);
+    document->SetEntryText(files, files->entries.FindByLocationAndName(gone, u"b.pdf"),
+                           &kvl::FileEntry::location, old);
+    EXPECT_EQ(Rows(), QStringList({"b.pdf|Files|no such file", "c.pdf|Other|no such file"}));
+
+    QTreeWidget* results = pane->Results();
+    QTreeWidgetItem* c = results->findItems(QStringLiteral("c.pdf"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(c);
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(c).center());
+    Settle();
+    EXPECT_EQ(Tree()->currentItem()->text(0), "Other");
+    const int shown = List()->selectionModel()->currentIndex().row();
+    EXPECT_EQ(List()->GetRows()->text(shown, EntryTableModel::NameColumn), "c.pdf");
+    QTest::keyClick(results, Qt::Key_Return);  // opened as the list opens it: the file is missing
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].text.contains(
+        QDir::toNativeSeparators(QString::fromStdU16String(gone) + "/c.pdf")));
+
+    document->RemoveCategory(u"Other");
+    EXPECT_EQ(Rows(), QStringList({"b.pdf|Files|no such file"}));
+    ASSERT_TRUE(Command(ID_FILE_NEW));
+    Settle();
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_FALSE(pane->FindInFolderButton()->isEnabled());
 }
 
 } // namespace
