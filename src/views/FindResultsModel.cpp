@@ -11,7 +11,10 @@ QString Shown(const kvl::StoredText& text)
 
 } // namespace
 
-FindResultsModel::FindResultsModel(QObject* parent) : QAbstractTableModel(parent)
+FindResultsModel::FindResultsModel(QObject* parent)
+    : TextTableModel({QStringLiteral("Category"), QStringLiteral("Name"), QStringLiteral("Author"),
+                      QStringLiteral("Location")},
+                     parent)
 {
 }
 
@@ -83,32 +86,4 @@ QString FindResultsModel::text(int row, int column) const
 int FindResultsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
-
-int FindResultsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant FindResultsModel::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return QVariant();
-    const QString value = text(index.row(), index.column());
-    if (role == Qt::ToolTipRole && value.isEmpty())
-        return QVariant();
-    return value;
-}
-
-QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section) {
-    case CategoryColumn: return QStringLiteral("Category");
-    case NameColumn: return QStringLiteral("Name");
-    case AuthorColumn: return QStringLiteral("Author");
-    case LocationColumn: return QStringLiteral("Location");
-    default: return QVariant();
-    }
 }
