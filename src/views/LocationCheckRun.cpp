@@ -45,13 +45,18 @@ void LocationCheckRun::Start(const kvl::Library& library, const kvl::Category* c
     QList<LocationFinding> settled;  // what is known without looking
     std::vector<std::string> urls;
     std::unordered_map<std::string, std::size_t> urlIndex;
+    std::vector<const kvl::Category*> checked;
+    if (category) {
+        checked.push_back(category);
+    } else {
+        for (const kvl::Category* c = library.categories.head; c; c = c->next)
+            checked.push_back(c);
+    }
     std::size_t count = 0;
-    for (const kvl::Category* c = category ? category : library.categories.head; c;
-         c = category ? nullptr : c->next)
+    for (const kvl::Category* c : checked)
         count += c->entries.Count();
     m_files.reserve(count);
-    for (const kvl::Category* c = category ? category : library.categories.head; c;
-         c = category ? nullptr : c->next) {
+    for (const kvl::Category* c : checked) {
         m_categories.push_back(ToQString(c->name));
         const auto categoryIndex = static_cast<std::uint32_t>(m_categories.size() - 1);
         for (const kvl::FileEntry* entry = c->entries.head; entry; entry = entry->next) {
