@@ -62,8 +62,7 @@ QString EntryTableModel::text(int row, int column) const
     const kvl::FileEntry* shown = entry(row);
     if (!shown || column < 0 || column >= ColumnCount)
         return QString();
-    const kvl::StoredText& text = Field(*shown, column);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return CellText(Field(*shown, column));
 }
 
 void EntryTableModel::RefreshRow(int row)

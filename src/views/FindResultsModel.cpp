@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString Shown(const kvl::StoredText& text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 FindResultsModel::FindResultsModel(QObject* parent)
     : TextTableModel({QStringLiteral("Category"), QStringLiteral("Name"), QStringLiteral("Author"),
                       QStringLiteral("Location")},
@@ -75,10 +66,10 @@ QString FindResultsModel::text(int row, int column) const
     if (!found.entry)
         return QString();
     switch (column) {
-    case CategoryColumn: return Shown(found.category->name);
-    case NameColumn: return Shown(found.entry->name);
-    case AuthorColumn: return Shown(found.entry->artist);
-    case LocationColumn: return Shown(found.entry->location);
+    case CategoryColumn: return CellText(found.category->name);
+    case NameColumn: return CellText(found.entry->name);
+    case AuthorColumn: return CellText(found.entry->artist);
+    case LocationColumn: return CellText(found.entry->location);
     default: return QString();
     }
 }

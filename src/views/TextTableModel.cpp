@@ -29,3 +29,8 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
         return QVariant();
     return m_titles[section];
 }
+
+QString TextTableModel::CellText(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}

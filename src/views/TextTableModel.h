@@ -4,6 +4,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <string_view>
+
 class TextTableModel : public QAbstractTableModel {
 public:
     // One column for each title.
@@ -16,6 +18,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+protected:
+    // A text of the library as a cell shows it.
+    static QString CellText(std::u16string_view text);
 
 private:
     QStringList m_titles;
