@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSet>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>

@@ -2,7 +2,6 @@
 
 #include "app/AppIcons.h"
 #include "app/BarManager.h"
-#include "app/CChildFrame.h"
 #include "app/CKarvelloApp.h"
 #include "app/Commands.h"
 #include "app/CustomMenus.h"
@@ -10,6 +9,7 @@
 #include "app/PersonalMenus.h"
 #include "app/Workspace.h"
 #include "app/WindowsDialog.h"
+#include "doc/CKarvelloDoc.h"
 #include "platform/AppBase.h"
 #include "platform/ChildFrameBase.h"
 #include "platform/CommandIds.h"
@@ -26,8 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>

@@ -1,14 +1,14 @@
 #pragma once
-// The workspace state that the bars, keys and menus keep between runs, beside the
+// The workspace state that the bars, keys, menus and panes keep between runs, beside the
 // window's placement and the bars' layout. A stored value that no longer fits (an
 // unknown command, a damaged entry) is dropped for the defaults.
 class BarManager;
-class QJsonObject;
-class QString;
 class CommandRouter;
 class CustomMenus;
 class PersonalMenus;
+class QJsonObject;
 class QSettings;
+class QString;
 
 struct WorkspaceParts {
     BarManager* bars;

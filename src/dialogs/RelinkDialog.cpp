@@ -13,7 +13,7 @@ namespace {
 
 enum Column { EntryColumn, OldColumn, NewColumn };
 
-QString Shown(const kvl::Text& folder)
+QString NativeFolder(const kvl::Text& folder)
 {
     return QDir::toNativeSeparators(QString::fromStdU16String(folder));
 }
@@ -48,7 +48,7 @@ RelinkDialog::RelinkDialog(std::vector<kvl::RelinkChoice> choices, const QString
     for (std::size_t row = 0; row < m_choices.size(); ++row) {
         auto* item = new QTreeWidgetItem(m_rows);
         item->setText(EntryColumn, QString::fromStdU16String(m_choices[row].name));
-        item->setText(OldColumn, Shown(m_choices[row].oldLocation));
+        item->setText(OldColumn, NativeFolder(m_choices[row].oldLocation));
         FillRow(row);
     }
     m_rows->resizeColumnToContents(EntryColumn);
@@ -80,13 +80,13 @@ void RelinkDialog::FillRow(std::size_t row)
     item->setFlags(item->flags() | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(EntryColumn, choice.chosen >= 0 ? Qt::Checked : Qt::Unchecked);
     if (choice.candidates.size() == 1) {
-        item->setText(NewColumn, Shown(choice.candidates.front()));
+        item->setText(NewColumn, NativeFolder(choice.candidates.front()));
         return;
     }
     item->setText(NewColumn, QString());
     auto* places = new QComboBox;
     for (const kvl::Text& candidate : choice.candidates)
-        places->addItem(Shown(candidate));
+        places->addItem(NativeFolder(candidate));
     places->setCurrentIndex(choice.chosen >= 0 ? choice.chosen : -1);
     places->setPlaceholderText(QStringLiteral("found in %1 places").arg(choice.candidates.size()));
     connect(places, &QComboBox::activated, this, [this, row](int index) { Choose(row, index); });

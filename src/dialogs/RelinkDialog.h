@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-class QLabel;
 class QTreeWidget;
 
 class RelinkDialog : public QDialog {

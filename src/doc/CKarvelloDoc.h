@@ -34,7 +34,9 @@ public:
     CKarvelloDoc();
     ~CKarvelloDoc() override;
 
-    // Read freely; changed only through the edits below (and by reading a file).
+    // Read freely; changed only through the edits below, by reading a file, and by a
+    // tree view naming a library or category that has no name yet (InitNewLibrary,
+    // RebuildTree: not an edit, so nothing is announced or marked modified).
     kvl::Library m_library;
     // The file last read (once its header was accepted) or written. Kept equal to the
     // path name, so every save goes to the file the window shows.

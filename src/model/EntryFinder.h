@@ -36,10 +36,6 @@ private:
 struct FoundEntry {
     Category* category;
     FileEntry* entry;
-    bool operator==(const FoundEntry& other) const
-    {
-        return category == other.category && entry == other.entry;
-    }
 };
 
 // The entries of `library` that `query` matches, category by category and entry by

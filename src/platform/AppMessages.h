@@ -1,5 +1,6 @@
 #pragma once
-// Application messages between the document, the views and their dialogs.
+// Application messages between the views and their dialogs (a tree view also
+// posts itself WM_LIBRARY_LOADED to rebuild once a read is over).
 // They are always posted: the receiver handles one only after the sender's own
 // processing has finished, and reads what it needs from the sender's members.
 #include <QEvent>

@@ -33,7 +33,6 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true);
 
-    const QList<View*>& GetViews() const { return m_views; }
     void AddView(View* view);
     void RemoveView(View* view);
     QList<ChildFrameBase*> GetFrames() const;

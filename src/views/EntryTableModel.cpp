@@ -19,7 +19,9 @@ const kvl::StoredText& Field(const kvl::FileEntry& entry, int column)
 } // namespace
 
 EntryTableModel::EntryTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : TextTableModel({QStringLiteral("Name"), QStringLiteral("Author"), QStringLiteral("Discreption"),
+                      QStringLiteral("Location")},
+                     parent)
 {
 }
 
@@ -60,8 +62,7 @@ QString EntryTableModel::text(int row, int column) const
     const kvl::FileEntry* shown = entry(row);
     if (!shown || column < 0 || column >= ColumnCount)
         return QString();
-    const kvl::StoredText& text = Field(*shown, column);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return CellText(Field(*shown, column));
 }
 
 void EntryTableModel::RefreshRow(int row)
@@ -104,32 +105,4 @@ void EntryTableModel::RemoveRow(int row, const kvl::FileEntry* destroyed)
 int EntryTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
-
-int EntryTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant EntryTableModel::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return QVariant();
-    const QString value = text(index.row(), index.column());
-    if (role == Qt::ToolTipRole && value.isEmpty())
-        return QVariant();
-    return value;
-}
-
-QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section) {
-    case NameColumn: return QStringLiteral("Name");
-    case AuthorColumn: return QStringLiteral("Author");
-    case DescriptionColumn: return QStringLiteral("Discreption");
-    case LocationColumn: return QStringLiteral("Location");
-    default: return QVariant();
-    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the entry list: one per entry of the shown category, newest-greatest
 // name on top. Rows point into the library; texts are converted only when asked for.
-#include <QAbstractTableModel>
+#include "views/TextTableModel.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ struct Category;
 struct FileEntry;
 }
 
-class EntryTableModel : public QAbstractTableModel {
+class EntryTableModel : public TextTableModel {
     Q_OBJECT
 public:
     enum Column { NameColumn, AuthorColumn, DescriptionColumn, LocationColumn, ColumnCount };
@@ -24,7 +24,7 @@ public:
 
     // The row's text in column 0 Name, 1 Author, 2 Discreption, 3 Location; empty for a
     // row that does not exist.
-    QString text(int row, int column) const;
+    QString text(int row, int column) const override;
 
     // The entry shown in a row; null for a row that does not exist.
     kvl::FileEntry* entry(int row) const;
@@ -43,10 +43,6 @@ public:
     void RemoveRow(int row, const kvl::FileEntry* destroyed);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
     kvl::Category* m_category = nullptr;

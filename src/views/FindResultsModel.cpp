@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
-namespace {
-
-QString Shown(const kvl::StoredText& text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
-FindResultsModel::FindResultsModel(QObject* parent) : QAbstractTableModel(parent)
+FindResultsModel::FindResultsModel(QObject* parent)
+    : TextTableModel({QStringLiteral("Category"), QStringLiteral("Name"), QStringLiteral("Author"),
+                      QStringLiteral("Location")},
+                     parent)
 {
 }
 
@@ -72,10 +66,10 @@ QString FindResultsModel::text(int row, int column) const
     if (!found.entry)
         return QString();
     switch (column) {
-    case CategoryColumn: return Shown(found.category->name);
-    case NameColumn: return Shown(found.entry->name);
-    case AuthorColumn: return Shown(found.entry->artist);
-    case LocationColumn: return Shown(found.entry->location);
+    case CategoryColumn: return CellText(found.category->name);
+    case NameColumn: return CellText(found.entry->name);
+    case AuthorColumn: return CellText(found.entry->artist);
+    case LocationColumn: return CellText(found.entry->location);
     default: return QString();
     }
 }
@@ -83,32 +77,4 @@ QString FindResultsModel::text(int row, int column) const
 int FindResultsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
-
-int FindResultsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant FindResultsModel::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return QVariant();
-    const QString value = text(index.row(), index.column());
-    if (role == Qt::ToolTipRole && value.isEmpty())
-        return QVariant();
-    return value;
-}
-
-QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section) {
-    case CategoryColumn: return QStringLiteral("Category");
-    case NameColumn: return QStringLiteral("Name");
-    case AuthorColumn: return QStringLiteral("Author");
-    case LocationColumn: return QStringLiteral("Location");
-    default: return QVariant();
-    }
 }

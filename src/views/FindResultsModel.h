@@ -3,12 +3,12 @@
 // the library; texts are converted only when asked for.
 #include "model/EntryFinder.h"
 
-#include <QAbstractTableModel>
+#include "views/TextTableModel.h"
 
 #include <functional>
 #include <vector>
 
-class FindResultsModel : public QAbstractTableModel {
+class FindResultsModel : public TextTableModel {
     Q_OBJECT
 public:
     enum Column { CategoryColumn, NameColumn, AuthorColumn, LocationColumn, ColumnCount };
@@ -27,13 +27,9 @@ public:
     // After a text of the rows' category or entry changed.
     void RefreshRowsWhere(const std::function<bool(const kvl::FoundEntry&)>& changed);
 
-    QString text(int row, int column) const;
+    QString text(int row, int column) const override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
     std::vector<kvl::FoundEntry> m_rows;

@@ -45,13 +45,18 @@ void LocationCheckRun::Start(kvl::Library& library, kvl::Category* category,
     QList<LocationFinding> settled;  // what is known without looking
     std::vector<std::string> urls;
     std::unordered_map<std::string, std::size_t> urlIndex;
+    std::vector<kvl::Category*> checked;
+    if (category) {
+        checked.push_back(category);
+    } else {
+        for (kvl::Category* c = library.categories.head; c; c = c->next)
+            checked.push_back(c);
+    }
     std::size_t count = 0;
-    for (const kvl::Category* c = category ? category : library.categories.head; c;
-         c = category ? nullptr : c->next)
+    for (const kvl::Category* c : checked)
         count += c->entries.Count();
     m_files.reserve(count);
-    for (kvl::Category* c = category ? category : library.categories.head; c;
-         c = category ? nullptr : c->next) {
+    for (kvl::Category* c : checked) {
         m_categories.emplace_back(ToQString(c->name), c);
         const auto categoryIndex = static_cast<std::uint32_t>(m_categories.size() - 1);
         for (kvl::FileEntry* entry = c->entries.head; entry; entry = entry->next) {
