@@ -9,6 +9,7 @@
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
 #include "views/EntryOpening.h"
+#include "views/PaneColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,7 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     m_results->setHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Category"),
                                 QStringLiteral("Location"), QStringLiteral("Found")});
     m_results->setRootIsDecorated(false);
+    SetPaneColors(m_results);  // entries look as they do in the list and in Find
     m_results->setUniformRowHeights(true);
     m_results->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_results->setSortingEnabled(true);

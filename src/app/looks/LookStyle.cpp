@@ -1,6 +1,7 @@
 #include "app/looks/LookStyle.h"
 
 #include <QLinearGradient>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +9,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <qdrawutil.h>
 
@@ -68,16 +68,17 @@ bool HoldsMenuBar(const QToolBar* toolBar)
     return toolBar && toolBar->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The libraries' tabs along the top; a dialog's pages keep plain tabs.
-bool IsPageTabs(const QWidget* widget)
+// The libraries' tabs along the top take the look; a dialog's pages and the
+// tabs of panes docked together keep plain tabs.
+bool IsLibraryTabs(const QWidget* widget)
 {
-    return widget && qobject_cast<const QTabWidget*>(widget->parentWidget());
+    return widget && qobject_cast<const QMdiArea*>(widget->parentWidget());
 }
 
 bool IsDocumentTab(const QStyleOptionTab* tab, const QWidget* widget)
 {
     return (tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::TriangularNorth)
-           && !IsPageTabs(widget);
+           && IsLibraryTabs(widget);
 }
 
 void SetBarPalette(QWidget* widget, const QColor& back, const QColor& text)
@@ -127,7 +128,7 @@ void LookStyle::polish(QWidget* widget)
         SetBarPalette(widget, s.bar.bottom, s.barText);
     } else if (qobject_cast<QStatusBar*>(widget)) {
         SetBarPalette(widget, s.status.bottom, s.statusText);
-    } else if (qobject_cast<QTabBar*>(widget) && !IsPageTabs(widget)) {
+    } else if (qobject_cast<QTabBar*>(widget) && IsLibraryTabs(widget)) {
         // The strip behind the tabs: the bar fills it with its own background.
         QLinearGradient strip(0, 0, 0, 1);
         strip.setCoordinateMode(QGradient::ObjectMode);
@@ -145,7 +146,7 @@ void LookStyle::unpolish(QWidget* widget)
 {
     if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QToolBar*>(widget)
         || qobject_cast<QStatusBar*>(widget)
-        || (qobject_cast<QTabBar*>(widget) && !IsPageTabs(widget))) {
+        || (qobject_cast<QTabBar*>(widget) && IsLibraryTabs(widget))) {
         widget->setPalette(QPalette());
         if (qobject_cast<QTabBar*>(widget))
             widget->setAutoFillBackground(false);
@@ -216,7 +217,7 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         return;
     case PE_FrameTabBarBase:
-        if (IsPageTabs(widget))
+        if (!IsLibraryTabs(widget))
             break;
         DrawTabBarBase(option, painter);
         return;
