@@ -91,7 +91,7 @@ FoundFiles FindFilesByName(const Text& folder, const std::set<Text>& names,
                            const FileSearchLimits& limits, const std::atomic<bool>* cancel)
 {
     FoundFiles found;
-    std::error_code error;
+    std::error_code& error = found.error;
     fs::recursive_directory_iterator it(ToPath(folder), fs::directory_options::skip_permission_denied,
                                         error);
     std::size_t looked = 0;
@@ -113,6 +113,8 @@ FoundFiles FindFilesByName(const Text& folder, const std::set<Text>& names,
         if (name != names.end() && it->is_regular_file(typeError))
             found.folders[*name].push_back(FromPath(path.parent_path()));
     }
+    if (error)
+        found.complete = false;
     return found;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <set>
+#include <system_error>
 #include <vector>
 
 namespace kvl {
@@ -21,12 +22,15 @@ struct FileSearchLimits {
 struct FoundFiles {
     // By file name, the folders holding a file of that name, in the order found.
     std::map<Text, std::vector<Text>> folders;
-    bool complete = true;  // false when a limit or a cancel stopped the search
+    bool complete = true;  // false when a limit, a cancel or an error stopped the search
+    // Why the folder could not be searched (it is gone, or not a folder), or why
+    // the search broke off; empty when it ran to its end.
+    std::error_code error;
 };
 
 // Searches `folder` and the folders below it for files named as in `names`.
-// Symbolic links to folders are not followed (no loops); folders that cannot be
-// read are passed over. Setting `*cancel` stops the search soon.
+// Symbolic links to folders are not followed (no loops); folders below it that
+// cannot be read are passed over. Setting `*cancel` stops the search soon.
 FoundFiles FindFilesByName(const Text& folder, const std::set<Text>& names,
                            const FileSearchLimits& limits, const std::atomic<bool>* cancel = nullptr);
 

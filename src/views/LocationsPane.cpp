@@ -428,6 +428,11 @@ void LocationsPane::OnSearchFinished(const QString& folder, std::vector<int> mis
         m_status->setText(QStringLiteral("Search cancelled."));
         return;
     }
+    if (m_found->error && m_found->folders.empty()) {  // with some found, the dialog says it is not all
+        m_status->setText(QStringLiteral("Cannot search %1: %2.")
+                              .arg(folder, QString::fromLocal8Bit(m_found->error.message())));
+        return;
+    }
     m_status->clear();
     std::vector<kvl::RelinkChoice> choices;
     for (int finding : missing) {

@@ -67,6 +67,14 @@ TEST_F(RelinkTest, SearchIsBoundedAndFollowsNoFolderLinks)
 
     const std::atomic<bool> cancelled{true};
     EXPECT_FALSE(FindFilesByName(T(m_root), {u"x.pdf"}, FileSearchLimits(), &cancelled).complete);
+    EXPECT_FALSE(found.error);
+
+    // A folder that is not there is an error, not a search that found nothing.
+    for (const fs::path& folder : {m_root / "gone", m_root / "a/y.pdf"}) {
+        found = FindFilesByName(T(folder), {u"x.pdf"}, FileSearchLimits());
+        EXPECT_TRUE(found.error) << folder;
+        EXPECT_FALSE(found.complete) << folder;
+    }
 }
 
 // old/lib/papers moved to new/lib/papers (so old moved to new): a.pdf is found
