@@ -251,8 +251,16 @@ bool CKarvelloApp::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pMainFrame.get() && event->type() == QEvent::Paint) {
         m_pMainFrame->removeEventFilter(this);
-        // Queued: after the rest of the window's first paint.
-        QMetaObject::invokeMethod(m_instance.get(), &SingleInstance::Listen, Qt::QueuedConnection);
+        // Queued: after the rest of the window's first paint. A window closed by then
+        // means the program is ending: a later start takes over once it has ended, so
+        // loading the connection would only make the ending slower.
+        QMetaObject::invokeMethod(
+            m_instance.get(),
+            [this] {
+                if (m_pMainFrame && m_pMainFrame->isVisible())
+                    m_instance->Listen();
+            },
+            Qt::QueuedConnection);
     }
     return AppBase::eventFilter(watched, event);
 }
