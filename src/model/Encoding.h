@@ -1,6 +1,6 @@
 #pragma once
 // Byte encodings of library files and of the command line, decoded to UTF-16.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <cstddef>
 #include <string>

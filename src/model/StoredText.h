@@ -3,7 +3,7 @@
 // the memory of their library (see LibraryMemory), and are only looked at from
 // the record; a text given a new value holds a copy of its own. Either way it
 // reads like a Text: it compares, converts and joins with Texts and views.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <cstddef>
 #include <string_view>
