@@ -26,4 +26,8 @@ void AppendAsUtf16Le(std::u16string_view units, std::string& out);
 // Appends `text` as UTF-8; a lone surrogate becomes U+FFFD.
 void AppendAsUtf8(std::u16string_view text, std::string& out);
 
+// Appends the code point `cp` as UTF-8; a surrogate or a value past U+10FFFF
+// becomes U+FFFD.
+void AppendCodePointAsUtf8(char32_t cp, std::string& out);
+
 } // namespace kvl
