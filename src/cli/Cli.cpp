@@ -53,7 +53,7 @@ Commands:
                      csv: one row an entry (RFC 4180, UTF-8): category,name,
                        authors,description,location,kind
                      json: the object that show --json prints
-  --help             show this help
+  -h, --help         show this help
   --version          show the version
 
 Texts are read and written as UTF-8. An argument after "--" is never an option.

@@ -1,5 +1,7 @@
 #include "cli/HtmlText.h"
 
+#include "model/Encoding.h"
+
 #include <array>
 #include <cstdint>
 
@@ -17,26 +19,8 @@ constexpr std::array<bool, 256> kEndsRun = [] {
     return ends;
 }();
 
-void AppendCodePoint(std::uint32_t c, std::string& out)
-{
-    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+// NUL stands for no character in a page's text.
+void AppendCodePoint(std::uint32_t c, std::string& out) { AppendCodePointAsUtf8(c == 0 ? 0xFFFD : c, out); }
 
 struct NamedReference {
     std::string_view name;

@@ -5,21 +5,21 @@
 #include <vector>
 
 #ifdef _WIN32
+#include "model/Text.h"
+
 #include <fcntl.h>
 #include <io.h>
+#include <string_view>
 #include <windows.h>
 
 namespace {
 
+// wchar_t holds UTF-16 here, which the model converts as it converts its texts.
 std::string Utf8(const wchar_t* text)
 {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1)
-        return {};
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the terminating zero
-    return utf8;
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    const std::wstring_view wide(text);
+    return kvl::TextToUtf8({reinterpret_cast<const char16_t*>(wide.data()), wide.size()});
 }
 
 // The console shows the tool's UTF-8 while it runs; the user's code page comes back after.

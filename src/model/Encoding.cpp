@@ -8,6 +8,26 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// Writes the UTF-8 of `cp`, a code point outside ASCII and the surrogates, at
+// `dst`; the end of what was written.
+inline char* PutUtf8(char32_t cp, char* dst)
+{
+    if (cp < 0x800) {
+        *dst++ = static_cast<char>(0xC0 | (cp >> 6));
+        *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *dst++ = static_cast<char>(0xE0 | (cp >> 12));
+        *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *dst++ = static_cast<char>(0xF0 | (cp >> 18));
+        *dst++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return dst;
+}
+
 } // namespace
 
 std::size_t AppendUtf8(std::string_view bytes, bool final, Text& out)
@@ -128,21 +148,21 @@ void AppendAsUtf8(std::u16string_view text, std::string& out)
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = kReplacement;
         }
-        if (cp < 0x800) {
-            *dst++ = static_cast<char>(0xC0 | (cp >> 6));
-            *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            *dst++ = static_cast<char>(0xE0 | (cp >> 12));
-            *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            *dst++ = static_cast<char>(0xF0 | (cp >> 18));
-            *dst++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        dst = PutUtf8(cp, dst);
     }
     out.resize(static_cast<std::size_t>(dst - out.data()));
+}
+
+void AppendCodePointAsUtf8(char32_t cp, std::string& out)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = kReplacement;
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(PutUtf8(cp, bytes) - bytes));
 }
 
 } // namespace kvl

@@ -1,6 +1,6 @@
 #pragma once
 // Byte encodings of library files and of the command line, decoded to UTF-16.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <cstddef>
 #include <string>
@@ -25,5 +25,9 @@ void AppendAsUtf16Le(std::u16string_view units, std::string& out);
 
 // Appends `text` as UTF-8; a lone surrogate becomes U+FFFD.
 void AppendAsUtf8(std::u16string_view text, std::string& out);
+
+// Appends the code point `cp` as UTF-8; a surrogate or a value past U+10FFFF
+// becomes U+FFFD.
+void AppendCodePointAsUtf8(char32_t cp, std::string& out);
 
 } // namespace kvl

@@ -1,6 +1,6 @@
-#include "EntryFinder.h"
+#include "model/EntryFinder.h"
 
-#include "TextFolding.h"
+#include "model/TextFolding.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // Finding entries across a library: an entry is found when its name, authors,
 // description or location contains every word typed, case and accents aside
 // (see TextFolding). The texts are searched where they are stored.
-#include "Library.h"
-#include "Text.h"
+#include "model/Library.h"
+#include "model/Text.h"
 
 #include <string_view>
 #include <vector>

@@ -9,7 +9,7 @@
 // and leaves everything else as it stands, so a text without these characters
 // is written exactly as it is. Reading turns these five sequences back and
 // keeps every other "&" (such as "&amp;" in a web address) unchanged.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <string_view>
 

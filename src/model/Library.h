@@ -8,9 +8,9 @@
 // makes its records, and their texts, in the library's own memory instead
 // (LibraryMemory): they belong to their lists all the same, and that memory is
 // given back when the library is emptied.
-#include "LibraryMemory.h"
-#include "PageMemory.h"
-#include "Text.h"
+#include "model/LibraryMemory.h"
+#include "model/PageMemory.h"
+#include "model/Text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The .kvl file: the writer and the line-oriented reader.
-#include "Library.h"
+#include "model/Library.h"
 
 #include <cstddef>
 #include <filesystem>

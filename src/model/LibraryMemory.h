@@ -3,7 +3,7 @@
 // blocks, handed out front to back and given back together when the library is
 // emptied. Reading a large library then costs a few allocations instead of
 // several for every entry, and touches little new memory.
-#include "StoredText.h"
+#include "model/StoredText.h"
 
 #include <cstddef>
 #include <new>

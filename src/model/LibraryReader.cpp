@@ -57,21 +57,20 @@ std::optional<View> QuotedAttribute(View line, std::size_t from, View attribute)
     return line.substr(open + 1, close - open - 1);
 }
 
-constexpr View kUntitled = u"Untitled";
-
-// A library's name. White space is trimmed before the reserved
-// sequences are turned back, so an escaped line break at either end survives.
-Text NameFrom(View quoted)
-{
-    const View name = TrimmedView(quoted);
-    return name.empty() ? Text(kUntitled) : Unescaped(name);
-}
-
 // A value as it stands in its line, and whether reserved sequences may be in it.
 struct RawValue {
     View text;
     bool escaped = false;
 };
+
+// The name of a library or a category, "Untitled" when it is blank. White space
+// is trimmed before the reserved sequences are turned back, so an escaped line
+// break at either end survives.
+RawValue NameValue(View quoted)
+{
+    const View name = TrimmedView(quoted);
+    return name.empty() ? RawValue{u"Untitled"} : RawValue{name, Contains(name, u"&")};
+}
 
 // The value of an entry line: behind the line's first ">" up to the next "<".
 // A name or location cannot be taken without both; an artist or description
@@ -187,7 +186,7 @@ private:
         if (!quoted)
             return End(ReadEnding::HeaderFailed, 2, "the library tag has no quoted name");
 
-        Text name = NameFrom(*quoted);
+        Text name = Unescaped(NameValue(*quoted).text);
         m_library.Clear();
         m_library.name = std::move(name);
         m_library.isNew = false;
@@ -302,9 +301,8 @@ private:
     {
         Category* category = nullptr;
         try {
-            const View name = TrimmedView(quoted);
             category = m_library.memory.Make<Category>();
-            category->name = name.empty() ? StoredText::Borrowed(kUntitled) : Stored({name, Contains(name, u"&")});
+            category->name = Stored(NameValue(quoted));
             const Category* last = m_library.categories.tail;
             if (m_pendingCategories.empty() && (!last || last->name < category->name))
                 m_library.categories.InsertSorted(category);

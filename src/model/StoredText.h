@@ -3,7 +3,7 @@
 // the memory of their library (see LibraryMemory), and are only looked at from
 // the record; a text given a new value holds a copy of its own. Either way it
 // reads like a Text: it compares, converts and joins with Texts and views.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <cstddef>
 #include <string_view>
@@ -52,11 +52,9 @@ public:
     std::u16string_view view() const noexcept { return {m_data, size()}; }
     operator std::u16string_view() const noexcept { return view(); }
     operator Text() const { return Text(view()); }
-    Text str() const { return Text(view()); }
 
     const char16_t* data() const noexcept { return m_data; }
     std::size_t size() const noexcept { return m_size & ~kOwned; }
-    std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
     char16_t operator[](std::size_t i) const noexcept { return m_data[i]; }
     const char16_t* begin() const noexcept { return m_data; }

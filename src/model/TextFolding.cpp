@@ -1,4 +1,4 @@
-#include "TextFolding.h"
+#include "model/TextFolding.h"
 
 #include <algorithm>
 #include <array>
@@ -180,11 +180,6 @@ std::size_t AnchorOf(std::u16string_view word) noexcept
             anchor = i;
     }
     return anchor;
-}
-
-bool ContainsFolded(std::u16string_view text, std::u16string_view word) noexcept
-{
-    return ContainsFolded(text, word, AnchorOf(word));
 }
 
 bool ContainsFolded(std::u16string_view text, std::u16string_view word, std::size_t anchor) noexcept

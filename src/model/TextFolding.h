@@ -3,7 +3,7 @@
 // to one unit (a letter to its lower-case base letter), or to nothing for a
 // combining mark, so a stored text can be searched where it lies, without a
 // folded copy of it.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <cstddef>
 #include <string_view>
@@ -18,10 +18,9 @@ char16_t FoldUnit(char16_t unit) noexcept;
 // The folded units of `text`, marks left out.
 Text Folded(std::u16string_view text);
 
-// Whether `text`, folded, contains `word`, which is folded already and not empty.
-bool ContainsFolded(std::u16string_view text, std::u16string_view word) noexcept;
-// The same, looking first for word[anchor]: the rarer that unit, the fewer places
-// there are to check. AnchorOf gives the rarest, by the letters' frequency.
+// Whether `text`, folded, contains `word`, which is folded already and not empty,
+// looking first for word[anchor]: the rarer that unit, the fewer places there
+// are to check. AnchorOf gives the rarest, by the letters' frequency.
 bool ContainsFolded(std::u16string_view text, std::u16string_view word, std::size_t anchor) noexcept;
 std::size_t AnchorOf(std::u16string_view word) noexcept;
 

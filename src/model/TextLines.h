@@ -2,7 +2,7 @@
 // A library file's lines, read the way text mode reads them: a mark at the
 // start decides the encoding and is skipped, CR LF ends a line, a lone CR stays
 // part of its line. Reads piece by piece, never the whole file at once.
-#include "Text.h"
+#include "model/Text.h"
 
 #include <cstddef>
 #include <string>

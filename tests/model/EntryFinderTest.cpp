@@ -95,15 +95,16 @@ TEST(EntryFinder, FindsAWordWhereverItLiesInATextOfAnyLength)
     const Text words[] = {u"\u00C9la\u0301n", u"ELAN", u"e", u"an", u"7-\u00DF"};
     for (const Text& written : words) {
         const Text word = Folded(written);
+        const std::size_t anchor = AnchorOf(word);
         for (std::size_t size = 0; size <= 28; ++size) {
             for (std::size_t at = 0; at + written.size() <= size; ++at) {
                 Text text(size, u'x');
                 text.replace(at, written.size(), written);
-                ASSERT_TRUE(ContainsFolded(text, word)) << size << " " << at;
+                ASSERT_TRUE(ContainsFolded(text, word, anchor)) << size << " " << at;
                 // One unit of it changed: found only when the plain search finds it.
                 Text spoilt = text;
                 spoilt[at + written.size() - 1] = u'q';
-                ASSERT_EQ(ContainsFolded(spoilt, word), Folded(spoilt).find(word) != Text::npos)
+                ASSERT_EQ(ContainsFolded(spoilt, word, anchor), Folded(spoilt).find(word) != Text::npos)
                     << size << " " << at;
             }
         }
