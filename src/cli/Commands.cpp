@@ -45,6 +45,17 @@ int OpenTaken(const std::string& path, Library& library, ReadResult& result, con
 
 std::string Kept(const Library& library) { return KeptText(library, Printable(library.name)); }
 
+// After a command went on with what of `path` was taken: kExitOk when that was the
+// whole file, else the exit status (reported, "<done> the library ...").
+int ReportPartial(const std::string& path, const ReadResult& result, const Library& library, const char* done,
+                  std::ostream& err)
+{
+    if (ReadCompletely(result))
+        return kExitOk;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; " << done << ' ' << Kept(library) << '\n';
+    return kExitIncomplete;
+}
+
 int Save(const std::string& path, const Library& library, std::ostream& err)
 {
     const WriteResult written = WriteLibraryFile(std::filesystem::u8path(path), library);
@@ -135,10 +146,7 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err)
         return opened;
     if (const int saved = Save(to, library, err); saved != kExitOk)
         return saved;
-    if (ReadCompletely(result))
-        return kExitOk;
-    err << "karvello-cli: " << from << ": " << ReadStopText(result) << "; saved " << Kept(library) << '\n';
-    return kExitIncomplete;
+    return ReportPartial(from, result, library, "saved", err);
 }
 
 int CheckLocations(const std::string& path, const LocationCheckOptions& options, bool json,
@@ -228,10 +236,7 @@ int Export(const std::string& path, ExportFormat format, const std::string& outp
         if (!file.Commit())
             return ReportError(err, file.Error());
     }
-    if (ReadCompletely(result))
-        return kExitOk;
-    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; exported " << Kept(library) << '\n';
-    return kExitIncomplete;
+    return ReportPartial(path, result, library, "exported", err);
 }
 
 } // namespace kvl::cli

@@ -2,15 +2,9 @@
 // on 127.0.0.1 that the test runs itself: never the internet.
 #include "CliRun.h"
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
 
 #ifdef KARVELLO_CHECK_LINKS
 #include "support/LocalHttpServer.h"
@@ -30,7 +24,7 @@ protected:
     {
         ToolFolderTest::SetUp();
         m_dir = fs::current_path();
-        std::ofstream(m_dir / "present.pdf") << "x";
+        WriteBytes(m_dir / "present.pdf", "x");
     }
 
     // A library with two file entries, present.pdf and absent.pdf, and the hyperlinks given.
@@ -64,11 +58,10 @@ TEST_F(LocationCheckTest, FilesAndUsage)
     EXPECT_EQ(report["problems"][0]["entry"], "absent.pdf");
     EXPECT_EQ(report["problems"][0]["problem"], "missing");
 
-    fs::remove(m_dir / "absent.pdf");
-    std::ofstream(m_dir / "absent.pdf") << "x";
+    WriteBytes(m_dir / "absent.pdf", "x");
     EXPECT_EQ(RunTool({"check-locations", path}).code, 0);
 
-    std::ofstream(m_dir / "header.kvl") << "<?xml version=\"1.0\" ?>\n<libary name=\"x\">\n</library>";
+    WriteBytes(m_dir / "header.kvl", "<?xml version=\"1.0\" ?>\n<libary name=\"x\">\n</library>");
     struct Case {
         std::vector<std::string> args;
         std::string err;
