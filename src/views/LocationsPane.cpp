@@ -43,6 +43,15 @@ int FindingOf(const QTreeWidgetItem* item)
     return item->data(LocationsPane::EntryColumn, Qt::UserRole).toInt();
 }
 
+// The row's texts of where the entry points and what was found there.
+void ShowWhere(QTreeWidgetItem* item, const LocationFinding& finding)
+{
+    item->setText(LocationsPane::LocationColumn,
+                  finding.isUrl ? finding.location : QDir::toNativeSeparators(finding.where));
+    item->setToolTip(LocationsPane::LocationColumn, finding.where);
+    item->setText(LocationsPane::FoundColumn, finding.found);
+}
+
 } // namespace
 
 LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
@@ -206,10 +215,7 @@ void LocationsPane::AddFindings(const QList<LocationFinding>& findings)
         auto* item = new QTreeWidgetItem;
         item->setText(EntryColumn, finding.name);
         item->setText(CategoryColumn, finding.category);
-        item->setText(LocationColumn, finding.isUrl ? finding.location
-                                                    : QDir::toNativeSeparators(finding.where));
-        item->setText(FoundColumn, finding.found);
-        item->setToolTip(LocationColumn, finding.where);
+        ShowWhere(item, finding);
         item->setData(EntryColumn, Qt::UserRole, int(m_findings.size()));
         m_findings.append(finding);
         m_rowOf.insert(finding.entry, item);
@@ -279,9 +285,7 @@ void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
         finding.found = QString::fromStdString(file.message);
         finding.missingFile = file.problem == "missing";
     }
-    item->setText(LocationColumn, finding.isUrl ? finding.location : QDir::toNativeSeparators(finding.where));
-    item->setToolTip(LocationColumn, finding.where);
-    item->setText(FoundColumn, finding.found);
+    ShowWhere(item, finding);
 }
 
 void LocationsPane::DropRow(QTreeWidgetItem* item)
