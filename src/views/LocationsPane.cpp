@@ -313,9 +313,7 @@ void LocationsPane::DropRows(const std::function<bool(const LocationFinding&)>& 
 
 void LocationsPane::Forget(const QString& why)
 {
-    m_run.Cancel();
-    if (m_search)
-        m_cancelSearch = true;
+    OnCancel();
     if (m_doc)
         disconnect(m_doc, nullptr, this, nullptr);
     m_doc = nullptr;
