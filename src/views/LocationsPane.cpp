@@ -464,16 +464,13 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
         const LocationFinding& finding = m_findings.at(findings[i]);
         if (!finding.entry)
             continue;  // gone since the check
-        // The row follows the change as announced: it goes when the file is there.
-        kvl::Category* category = finding.inCategory;
-        kvl::FileEntry* entry = finding.entry;
-        m_doc->SetEntryText(category, entry, &kvl::FileEntry::location, folders[i]);
+        // The row and the buttons follow the change as announced: the row goes when
+        // the file is there.
+        m_doc->SetEntryText(finding.inCategory, finding.entry, &kvl::FileEntry::location, folders[i]);
         ++relinked;
     }
-    if (!relinked)
-        return;
-    m_status->setText(Count(relinked, "entry", "entries") + QStringLiteral(" relinked."));
-    UpdateButtons();
+    if (relinked)
+        m_status->setText(Count(relinked, "entry", "entries") + QStringLiteral(" relinked."));
 }
 
 void LocationsPane::SetBusy(bool busy)
