@@ -132,23 +132,25 @@ void FindPane::SearchSoon()
 
 void FindPane::OnLibraryChanged(const LibraryChange& change)
 {
+    const auto ofEntry = [&change](const kvl::FoundEntry& found) { return found.entry == change.entry; };
+    const auto inCategory = [&change](const kvl::FoundEntry& found) {
+        return found.category == change.category;
+    };
     switch (change.kind) {
     case LibraryChange::EntryRemoved:
-        m_rows->RemoveRowsWhere([&change](const kvl::FoundEntry& found) { return found.entry == change.entry; });
+        m_rows->RemoveRowsWhere(ofEntry);
         break;
     case LibraryChange::CategoryRemoved:
-        m_rows->RemoveRowsWhere(
-            [&change](const kvl::FoundEntry& found) { return found.category == change.category; });
+        m_rows->RemoveRowsWhere(inCategory);
         break;
     case LibraryChange::CategoryRenamed:
-        m_rows->RefreshRowsWhere(
-            [&change](const kvl::FoundEntry& found) { return found.category == change.category; });
+        m_rows->RefreshRowsWhere(inCategory);
         break;
     case LibraryChange::EntryChanged:
         if (!m_query.Matches(*change.entry)) {
-            m_rows->RemoveRowsWhere([&change](const kvl::FoundEntry& found) { return found.entry == change.entry; });
+            m_rows->RemoveRowsWhere(ofEntry);
         } else if (m_rows->RowOf(change.entry) >= 0) {
-            m_rows->RefreshRowsWhere([&change](const kvl::FoundEntry& found) { return found.entry == change.entry; });
+            m_rows->RefreshRowsWhere(ofEntry);
         } else {
             SearchSoon();
         }

@@ -43,6 +43,15 @@ int FindingOf(const QTreeWidgetItem* item)
     return item->data(LocationsPane::EntryColumn, Qt::UserRole).toInt();
 }
 
+// The row's texts of where the entry points and what was found there.
+void ShowWhere(QTreeWidgetItem* item, const LocationFinding& finding)
+{
+    item->setText(LocationsPane::LocationColumn,
+                  finding.isUrl ? finding.location : QDir::toNativeSeparators(finding.where));
+    item->setToolTip(LocationsPane::LocationColumn, finding.where);
+    item->setText(LocationsPane::FoundColumn, finding.found);
+}
+
 } // namespace
 
 LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
@@ -206,10 +215,7 @@ void LocationsPane::AddFindings(const QList<LocationFinding>& findings)
         auto* item = new QTreeWidgetItem;
         item->setText(EntryColumn, finding.name);
         item->setText(CategoryColumn, finding.category);
-        item->setText(LocationColumn, finding.isUrl ? finding.location
-                                                    : QDir::toNativeSeparators(finding.where));
-        item->setText(FoundColumn, finding.found);
-        item->setToolTip(LocationColumn, finding.where);
+        ShowWhere(item, finding);
         item->setData(EntryColumn, Qt::UserRole, int(m_findings.size()));
         m_findings.append(finding);
         m_rowOf.insert(finding.entry, item);
@@ -279,9 +285,7 @@ void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
         finding.found = QString::fromStdString(file.message);
         finding.missingFile = file.problem == "missing";
     }
-    item->setText(LocationColumn, finding.isUrl ? finding.location : QDir::toNativeSeparators(finding.where));
-    item->setToolTip(LocationColumn, finding.where);
-    item->setText(FoundColumn, finding.found);
+    ShowWhere(item, finding);
 }
 
 void LocationsPane::DropRow(QTreeWidgetItem* item)
@@ -309,9 +313,7 @@ void LocationsPane::DropRows(const std::function<bool(const LocationFinding&)>& 
 
 void LocationsPane::Forget(const QString& why)
 {
-    m_run.Cancel();
-    if (m_search)
-        m_cancelSearch = true;
+    OnCancel();
     if (m_doc)
         disconnect(m_doc, nullptr, this, nullptr);
     m_doc = nullptr;
@@ -462,16 +464,13 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
         const LocationFinding& finding = m_findings.at(findings[i]);
         if (!finding.entry)
             continue;  // gone since the check
-        // The row follows the change as announced: it goes when the file is there.
-        kvl::Category* category = finding.inCategory;
-        kvl::FileEntry* entry = finding.entry;
-        m_doc->SetEntryText(category, entry, &kvl::FileEntry::location, folders[i]);
+        // The row and the buttons follow the change as announced: the row goes when
+        // the file is there.
+        m_doc->SetEntryText(finding.inCategory, finding.entry, &kvl::FileEntry::location, folders[i]);
         ++relinked;
     }
-    if (!relinked)
-        return;
-    m_status->setText(Count(relinked, "entry", "entries") + QStringLiteral(" relinked."));
-    UpdateButtons();
+    if (relinked)
+        m_status->setText(Count(relinked, "entry", "entries") + QStringLiteral(" relinked."));
 }
 
 void LocationsPane::SetBusy(bool busy)
