@@ -1,12 +1,11 @@
 // Feeds arbitrary bytes to the bookmark file reader, checks what it gives, and
 // checks that the library made from it survives being exported as a bookmark
 // file and imported again: the same categories with the same links.
+#include "Require.h"
 #include "cli/BookmarkFile.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -15,14 +14,6 @@ namespace {
 
 using namespace kvl;
 using namespace kvl::cli;
-
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 using Link = std::tuple<Text, Text, Text, Text>;  // category, name, address, description
 

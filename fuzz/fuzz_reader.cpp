@@ -1,23 +1,14 @@
 // Feeds arbitrary bytes to the library file reader and checks what it leaves:
 // consistent, ordered lists, a result that fits the library, and a library
 // that survives being written and read again.
+#include "Require.h"
 #include "model/LibraryFile.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstdio>
 
 namespace {
 
 using namespace kvl;
-
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // Links, order, and lookups that answer as a walk from the head does.
 template <class Record, class Find>

@@ -155,7 +155,7 @@ std::filesystem::path EntryFilePath(const FileEntry& entry)
 
 LinkAddress EntryLinkAddress(const Text& location)
 {
-    std::string text = TextToUtf8(Trimmed(location));
+    std::string text = TextToUtf8(TrimmedView(location));
     if (text.empty())
         return {};
     if (IsLocalPath(text))
