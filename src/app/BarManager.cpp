@@ -254,30 +254,21 @@ void BarManager::FillPaneMenu(QMenu* menu)
 
 bool BarManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_menuPane) {
+    const QEvent::Type type = event->type();
+    if (watched == m_menuPane
+        && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
         ToolButtonSpec button;
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-            if (ReadButtonMimeData(static_cast<QDropEvent*>(event)->mimeData(), &button)) {
-                AcceptButtonDrag(static_cast<QDropEvent*>(event));
-                return true;
-            }
-            break;
-        case QEvent::Drop:
-            if (ReadButtonMimeData(static_cast<QDropEvent*>(event)->mimeData(), &button)) {
+        if (ReadButtonMimeData(drop->mimeData(), &button)) {
+            if (type == QEvent::Drop)
                 CommandToolBar::KeepDraggedButton();
-                AcceptButtonDrag(static_cast<QDropEvent*>(event));
-                return true;
-            }
-            break;
-        default:
-            break;
+            AcceptButtonDrag(drop);
+            return true;
         }
     }
     // The menus change with the active document: the upright titles follow.
     if (watched == m_menuBar && m_menuPane->orientation() == Qt::Vertical
-        && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+        && (type == QEvent::ActionAdded || type == QEvent::ActionRemoved))
         QMetaObject::invokeMethod(this, &BarManager::ArrangeMenuPane, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }

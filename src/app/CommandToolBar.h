@@ -25,7 +25,6 @@ struct ToolButtonSpec {
     int imageOf = 0;      // another command whose picture it shows; 0: its own
     int userImage = -1;   // a user image it shows instead, -1 when none
     bool hidden = false;  // switched off from the customise button
-
 };
 using ToolButtonList = QList<ToolButtonSpec>;
 ToolButtonList ToButtons(const QList<int>& ids);

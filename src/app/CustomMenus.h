@@ -51,7 +51,6 @@ public:
     // dragged out of them (to another place, a toolbar, or off to remove them);
     // hovering a drag over `menuBar`'s titles opens their menus.
     void SetCustomizing(bool on, QMenuBar* menuBar);
-    bool IsCustomizing() const { return m_customizing; }
 
     Animation MenuAnimation() const { return m_animation; }
     void SetMenuAnimation(Animation animation);

@@ -71,6 +71,25 @@ Qt::DropAction Drop(QWidget* target, const QPoint& at, const QMimeData* data)
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
+// The check box of `dialog` labelled `text`, null when it has none.
+QCheckBox* CheckBox(const QWidget* dialog, const QString& text)
+{
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+        if (box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+// The tooltip a button shows when the mouse rests on it.
+QString ShownTip(QWidget* button)
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers)
 {
@@ -240,9 +259,7 @@ TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
     EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
     // Text labels under its pictures.
     dialog->BarList()->setCurrentRow(2);
-    QCheckBox* labels = nullptr;
-    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
-        labels = box->text() == "Show text &labels" ? box : labels;
+    QCheckBox* labels = CheckBox(dialog, "Show text &labels");
     ASSERT_TRUE(labels);
     labels->click();
     EXPECT_EQ(mine->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -558,16 +575,6 @@ TEST_F(BarsTest, UserImagesAreReadOnlyFromASmallSoundFile)
     EXPECT_EQ(Bars()->UserImages().size(), 3);
 }
 
-// The tooltip a button shows when the mouse rests on it.
-QString ShownTip(QWidget* button)
-{
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
-    QApplication::sendEvent(button, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 TEST_F(BarsTest, TheOptionsPageSetsTooltipsIconsAndFullMenusAndTheyAreKept)
 {
     ASSERT_TRUE(Start());
@@ -576,11 +583,9 @@ TEST_F(BarsTest, TheOptionsPageSetsTooltipsIconsAndFullMenusAndTheyAreKept)
               QStringLiteral("New (%1)").arg(QKeySequence("Ctrl+N").toString(QKeySequence::NativeText)));
     CustomizeDialog* dialog = OpenCustomize();
     auto click = [dialog](const QString& text) {
-        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
-            if (box->text() == text)
-                return box->click();
-        }
-        FAIL() << text.toStdString();
+        QCheckBox* box = CheckBox(dialog, text);
+        ASSERT_TRUE(box) << text.toStdString();
+        box->click();
     };
     click("Show shortcut &keys in tooltips");
     EXPECT_EQ(ShownTip(standard->ButtonWidget(0)), "New");

@@ -130,10 +130,8 @@ void LookStyle::polish(QWidget* widget)
         SetBarPalette(widget, s.status.bottom, s.statusText);
     } else if (qobject_cast<QTabBar*>(widget) && IsLibraryTabs(widget)) {
         // The strip behind the tabs: the bar fills it with its own background.
-        QLinearGradient strip(0, 0, 0, 1);
+        QLinearGradient strip = VerticalGradient(s.tabStrip, 0, 1);
         strip.setCoordinateMode(QGradient::ObjectMode);
-        strip.setColorAt(0, s.tabStrip.top);
-        strip.setColorAt(1, s.tabStrip.bottom);
         QPalette palette = widget->palette();
         palette.setBrush(QPalette::Window, strip);
         palette.setColor(QPalette::WindowText, s.tabText);
