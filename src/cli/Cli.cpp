@@ -46,12 +46,15 @@ Commands:
                      that its category holds already (same address and name) is
                      dropped and counted. An existing OUT is refused, unless
                      --merge adds to it by the same rule.
-  export FILE --format html|csv|json [-o OUT]
+  export FILE --format html|csv|json [-o OUT] [--raw]
                      write the library, to OUT or standard output, as
                      html: a bookmark file for browsers (categories as
                        folders, files as file:// links)
                      csv: one row an entry (RFC 4180, UTF-8): category,name,
-                       authors,description,location,kind
+                       authors,description,location,kind; a text starting
+                       with =, +, -, @, a tab or a carriage return gets a
+                       leading ' so that spreadsheets do not run it as a
+                       formula (--raw: every text exactly)
                      json: the object that show --json prints
   -h, --help         show this help
   --version          show the version
@@ -88,7 +91,8 @@ const Synopsis kSynopses[] = {
     {"check-locations", "check-locations FILE [--links] [--timeout SECONDS] [--json]", 1,
      {{"--json", false}, {"--links", false}, {"--timeout", true}}},
     {"import", "import BOOKMARKS OUT [--merge]", 2, {{"--merge", false}}},
-    {"export", "export FILE --format html|csv|json [-o OUT]", 1, {{"--format", true}, {"-o", true}}},
+    {"export", "export FILE --format html|csv|json [-o OUT] [--raw]", 1,
+     {{"--format", true}, {"-o", true}, {"--raw", false}}},
 };
 
 const Option* FindOption(const Synopsis& synopsis, const std::string& name)
@@ -145,9 +149,14 @@ int ExportWith(const Synopsis& synopsis, const std::string& path,
     if (format == options.end())
         return UsageError(err, std::string("usage: karvello-cli ") + synopsis.usage);
     const auto output = options.find("-o");
-    for (const auto& [name, value] : kFormats)
-        if (format->second == name)
-            return Export(path, value, output == options.end() ? std::string() : output->second, out, err);
+    const bool raw = options.count("--raw") != 0;
+    for (const auto& [name, value] : kFormats) {
+        if (format->second != name)
+            continue;
+        if (raw && value != ExportFormat::Csv)
+            return UsageError(err, "--raw is for --format csv");
+        return Export(path, value, raw, output == options.end() ? std::string() : output->second, out, err);
+    }
     return UsageError(err, "unknown format '" + format->second + "' (html, csv or json)");
 }
 

@@ -209,8 +209,8 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
     return kExitOk;
 }
 
-int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
-           std::ostream& err)
+int Export(const std::string& path, ExportFormat format, bool raw, const std::string& output,
+           std::ostream& out, std::ostream& err)
 {
     std::error_code ec;
     if (!output.empty() && std::filesystem::equivalent(std::filesystem::u8path(path), std::filesystem::u8path(output), ec))
@@ -222,7 +222,7 @@ int Export(const std::string& path, ExportFormat format, const std::string& outp
     const auto write = [&](std::ostream& target) {
         switch (format) {
         case ExportFormat::Html: WriteBookmarks(target, library); break;
-        case ExportFormat::Csv: WriteLibraryCsv(target, library); break;
+        case ExportFormat::Csv: WriteLibraryCsv(target, library, raw); break;
         case ExportFormat::Json: WriteOpenedJson(target, true, ReadMessageText(result, path), library); break;
         }
     };

@@ -37,8 +37,9 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
 enum class ExportFormat { Html, Csv, Json };
 
 // Opens `path` as the program does and writes what was kept in `format` to the
-// file `output`, or to `out` when `output` is empty.
-int Export(const std::string& path, ExportFormat format, const std::string& output, std::ostream& out,
-           std::ostream& err);
+// file `output`, or to `out` when `output` is empty. `raw`: CSV fields exactly as
+// their texts, formulas too.
+int Export(const std::string& path, ExportFormat format, bool raw, const std::string& output,
+           std::ostream& out, std::ostream& err);
 
 } // namespace kvl::cli

@@ -10,6 +10,9 @@ namespace kvl::cli {
 // quoted, double quotes doubled, CR LF after each row), in UTF-8 with a byte-order
 // mark so that spreadsheets take it as UTF-8. A header row, then one row an entry:
 // category, name, authors, description, location, kind ("file" or "hyperlink").
-void WriteLibraryCsv(std::ostream& out, const Library& library);
+// A field starting with =, +, -, @, a tab or a carriage return gets a leading '
+// so that a spreadsheet takes it as text, not as a formula; `raw` writes every
+// text exactly.
+void WriteLibraryCsv(std::ostream& out, const Library& library, bool raw);
 
 } // namespace kvl::cli

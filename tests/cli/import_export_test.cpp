@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -390,6 +392,55 @@ TEST_F(ImportTest, CsvRoundTrip)
                                 entry["location"], entry["isUrl"] ? "hyperlink" : "file"});
     EXPECT_EQ(CsvRows(csv.substr(3)), expected);
     EXPECT_EQ(expected.size(), 6u);
+}
+
+TEST_F(ImportTest, CsvKeepsFormulasFromSpreadsheets)
+{
+    struct Case {
+        std::string text;  // an entry's authors and description
+        std::string safe;  // as the default export writes it; --raw writes the text
+    } const cases[] = {
+        {"=HYPERLINK(\"http://x.example\",\"y\")", "'=HYPERLINK(\"http://x.example\",\"y\")"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "'\r=1"},
+        {"a=b+c", "a=b+c"},
+        {"'=1", "'=1"},
+        {"", ""},
+    };
+    json entries = json::array();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        entries.push_back({{"name", "e" + std::to_string(i)}, {"artist", cases[i].text},
+                           {"description", cases[i].text}, {"location", "/x"}});
+    // The other columns too.
+    const json categories = {{{"name", "=cat"}, {"entries", {{{"name", "+name"}, {"location", "-loc"}}}}},
+                             {{"name", "Texts"}, {"entries", entries}}};
+    ASSERT_EQ(RunTool({"write", "formulas.kvl"}, json({{"name", "F"}, {"categories", categories}}).dump()).code, 0);
+    for (const bool raw : {false, true}) {
+        SCOPED_TRACE(raw ? "--raw" : "safe");
+        std::vector<std::string> args = {"export", "formulas.kvl", "--format", "csv"};
+        if (raw)
+            args.push_back("--raw");
+        const Outcome exported = RunTool(args);
+        ASSERT_EQ(exported.code, 0) << exported.err;
+        std::map<std::string, std::vector<std::string>> rows;  // by the entry's name as written
+        for (const std::vector<std::string>& row : CsvRows(exported.out.substr(3)))
+            rows[row.at(1)] = row;
+        EXPECT_EQ(rows[raw ? "+name" : "'+name"],
+                  raw ? std::vector<std::string>({"=cat", "+name", "", "", "-loc", "file"})
+                      : std::vector<std::string>({"'=cat", "'+name", "", "", "'-loc", "file"}));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].text);
+            const std::string name = "e" + std::to_string(i);
+            const std::string& field = raw ? cases[i].text : cases[i].safe;
+            EXPECT_EQ(rows[name], std::vector<std::string>({"Texts", name, field, field, "/x", "file"}));
+        }
+    }
+    const Outcome html = RunTool({"export", "formulas.kvl", "--format", "html", "--raw"});
+    EXPECT_EQ(html.code, 2);
+    EXPECT_NE(html.err.find("--raw is for --format csv"), std::string::npos) << html.err;
 }
 
 TEST_F(ImportTest, JsonRoundTrip)
