@@ -30,10 +30,7 @@ bool FileFound(const FileEntry& entry, LocationProblem& problem)
     return false;
 }
 
-bool IsChecked(const std::string& scheme)
-{
-    return scheme == "http" || scheme == "https" || scheme == "ftp";
-}
+const CheckedSchemes kChecked{"http", "https", "ftp"};
 
 std::vector<LinkOutcome> Request(const std::vector<std::string>& urls, const LinkCheckLimits& limits)
 {
@@ -113,8 +110,8 @@ LocationReport CheckEntryLocations(const Library& library, const LocationCheckOp
                 continue;
             const LinkAddress address = EntryLinkAddress(entry->location);
             problem.where = address.url;
-            if (!address.url.empty() && !IsChecked(address.scheme)) {
-                problem.message = "not checked: only http, https and ftp addresses are";
+            if (!address.url.empty() && !kChecked.Has(address.scheme)) {
+                problem.message = kChecked.NotCheckedText();
                 report.notChecked.push_back(std::move(problem));
                 continue;
             }

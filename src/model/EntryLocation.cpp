@@ -126,6 +126,27 @@ FileFinding CheckFilePath(const std::filesystem::path& path)
     return {false, "unreadable", "cannot be checked: " + error.message()};
 }
 
+CheckedSchemes::CheckedSchemes(std::initializer_list<const char*> schemes)
+    : m_schemes(schemes.begin(), schemes.end())
+{
+}
+
+bool CheckedSchemes::Has(const std::string& scheme) const
+{
+    return std::find(m_schemes.begin(), m_schemes.end(), scheme) != m_schemes.end();
+}
+
+std::string CheckedSchemes::NotCheckedText() const
+{
+    std::string text = "not checked: only ";
+    for (std::size_t i = 0; i < m_schemes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == m_schemes.size() ? " and " : ", ";
+        text += m_schemes[i];
+    }
+    return text + " addresses are checked";
+}
+
 const char* LinkFailureName(LinkFailure failure)
 {
     return TextOf(failure).name;

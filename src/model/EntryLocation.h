@@ -4,8 +4,10 @@
 #include "model/Library.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace kvl {
 
@@ -49,6 +51,19 @@ struct LinkOutcome {
     LinkFailure failure = LinkFailure::None;
     long status = 0;      // the final HTTP status, 0 when none came
     std::string message;  // the client's words for a failed transfer, for people
+};
+
+// The schemes a check of hyperlinks requests (lower case, as LinkAddress gives
+// them), and what it says of a hyperlink of another scheme.
+class CheckedSchemes {
+public:
+    CheckedSchemes(std::initializer_list<const char*> schemes);
+    bool Has(const std::string& scheme) const;
+    // "not checked: only http, https and ftp addresses are checked"
+    std::string NotCheckedText() const;
+
+private:
+    std::vector<std::string> m_schemes;
 };
 
 // The failure's name in reports: "no-such-host", "http-status", ...

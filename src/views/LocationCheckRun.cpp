@@ -18,10 +18,8 @@ QString ToQString(const kvl::Text& text)
     return QString::fromStdU16String(text);
 }
 
-bool IsRequested(const std::string& scheme)
-{
-    return scheme == "http" || scheme == "https";
-}
+// What the link checker requests.
+const kvl::CheckedSchemes kRequested{"http", "https"};
 
 } // namespace
 
@@ -77,11 +75,11 @@ void LocationCheckRun::Start(kvl::Library& library, kvl::Category* category,
             link.isUrl = true;
             const kvl::LinkAddress address = kvl::EntryLinkAddress(entry->location);
             link.where = QString::fromStdString(address.url);
-            if (address.url.empty() || !IsRequested(address.scheme)) {
+            if (address.url.empty() || !kRequested.Has(address.scheme)) {
                 link.notChecked = !address.url.empty();
                 link.found = address.url.empty()
                     ? QStringLiteral("no address")
-                    : QStringLiteral("not checked: only http and https addresses are");
+                    : QString::fromStdString(kRequested.NotCheckedText());
                 settled.append(link);
                 continue;
             }

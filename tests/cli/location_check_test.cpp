@@ -130,6 +130,7 @@ TEST_F(LocationCheckTest, LinksAgainstLocalServer)
         } else if (c.problem == "not checked") {
             EXPECT_EQ(found.value("problem", ""), "");
             EXPECT_EQ(found["url"], c.location);
+            EXPECT_EQ(found["message"], "not checked: only http, https and ftp addresses are checked");
         } else {
             EXPECT_EQ(found["problem"], c.problem);
             EXPECT_EQ(found.value("status", 0L), c.status);

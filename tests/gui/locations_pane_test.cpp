@@ -196,7 +196,7 @@ TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
     EXPECT_EQ(Rows(), QStringList({"absent.pdf|Files|no such file", "gone|Links|HTTP status 404",
-                                   "mail|Links|not checked: only http and https addresses are"}));
+                                   "mail|Links|not checked: only http and https addresses are checked"}));
     EXPECT_EQ(pane->Status()->text(), "5 entries checked: 1 file missing, 1 hyperlink failed, 1 not checked.");
     EXPECT_FALSE(pane->Progress()->isVisible());
     EXPECT_FALSE(ActiveDocument()->IsModified());
