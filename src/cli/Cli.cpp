@@ -24,7 +24,7 @@ Commands:
   write FILE         save the library given as JSON on standard input, in the
                      shape of "library" above
   copy IN OUT        open IN as Karvello does and save what is kept as OUT
-  check-locations FILE [--links] [--timeout SECONDS] [--json]
+  check-locations FILE [--links] [--timeout SECONDS] [--max-time SECONDS] [--json]
                      tell which entries are not found: a file entry whose file
                      (location and name joined as opening does) does not exist;
                      with --links, a hyperlink (http, https or ftp) whose host is
@@ -32,6 +32,9 @@ Commands:
                      not answer within SECONDS (default 20) or answers with a
                      status of 400 or more after redirects; a few requests at
                      once, one at a time per host, proxies from the environment.
+                     --max-time ends the whole check after SECONDS: hyperlinks
+                     not answered by then are listed as not checked. How far
+                     the check is shows on standard error when it is a terminal.
                      --json prints one object: {"file", "files": {"checked",
                      "notFound"}, "links": null or {"count", "checked", "failed",
                      "notChecked"}, "problems": [{"category", "entry",
@@ -65,7 +68,8 @@ Exit status:
   0  done (check: the whole file is read; check-locations: every entry is found)
   1  the file is not opened (show, copy, export) or not read to its end
      (check, copy, export, import --merge; copy and export still write what is
-     kept, import adds nothing); check-locations: some entries are not found
+     kept, import adds nothing); check-locations: some entries are not found,
+     or --max-time ran out before every hyperlink was answered
   2  wrong usage, a file that cannot be read or written, bad JSON, or output
      that cannot be written (show --json still prints its object, with
      "opened": false)
@@ -80,7 +84,7 @@ struct Synopsis {
     const char* command;
     const char* usage;
     std::size_t operands;
-    Option options[3];  // those the command takes, besides --help
+    Option options[4];  // those the command takes, besides --help
 };
 
 const Synopsis kSynopses[] = {
@@ -88,8 +92,8 @@ const Synopsis kSynopses[] = {
     {"check", "check FILE", 1, {}},
     {"write", "write FILE", 1, {}},
     {"copy", "copy IN OUT", 2, {}},
-    {"check-locations", "check-locations FILE [--links] [--timeout SECONDS] [--json]", 1,
-     {{"--json", false}, {"--links", false}, {"--timeout", true}}},
+    {"check-locations", "check-locations FILE [--links] [--timeout SECONDS] [--max-time SECONDS] [--json]", 1,
+     {{"--json", false}, {"--links", false}, {"--timeout", true}, {"--max-time", true}}},
     {"import", "import BOOKMARKS OUT [--merge]", 2, {{"--merge", false}}},
     {"export", "export FILE --format html|csv|json [-o OUT] [--raw]", 1,
      {{"--format", true}, {"-o", true}, {"--raw", false}}},
@@ -110,14 +114,15 @@ const std::pair<const char*, ExportFormat> kFormats[] = {
 };
 
 constexpr long kMaxTimeoutSeconds = 600;
+constexpr long kMaxRunSeconds = 7 * 24 * 3600;
 
-// The seconds after --timeout: a whole number from 1 to kMaxTimeoutSeconds.
-bool ParseSeconds(const std::string& text, long& seconds)
+// The seconds after an option: a whole number from 1 to `most`.
+bool ParseSeconds(const std::string& text, long most, long& seconds)
 {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     seconds = std::stol(text);
-    return seconds >= 1 && seconds <= kMaxTimeoutSeconds;
+    return seconds >= 1 && seconds <= most;
 }
 
 int UsageError(std::ostream& err, const std::string& message)
@@ -126,7 +131,7 @@ int UsageError(std::ostream& err, const std::string& message)
 }
 
 int CheckLocationsWith(const std::string& path, const std::map<std::string, std::string>& options,
-                       std::ostream& out, std::ostream& err)
+                       std::ostream& out, std::ostream& err, bool errIsTerminal)
 {
     LocationCheckOptions locations;
     if (options.count("--links")) {
@@ -136,9 +141,14 @@ int CheckLocationsWith(const std::string& path, const std::map<std::string, std:
         locations.links = true;
     }
     if (const auto timeout = options.find("--timeout");
-        timeout != options.end() && !ParseSeconds(timeout->second, locations.limits.timeoutSeconds))
+        timeout != options.end() && !ParseSeconds(timeout->second, kMaxTimeoutSeconds, locations.limits.timeoutSeconds))
         return UsageError(err, "--timeout takes a number of seconds from 1 to "
                                    + std::to_string(kMaxTimeoutSeconds));
+    if (const auto maxTime = options.find("--max-time");
+        maxTime != options.end() && !ParseSeconds(maxTime->second, kMaxRunSeconds, locations.limits.maxTimeSeconds))
+        return UsageError(err, "--max-time takes a number of seconds from 1 to " + std::to_string(kMaxRunSeconds));
+    if (errIsTerminal)
+        locations.progress = &err;
     return CheckLocations(path, locations, options.count("--json") != 0, out, err);
 }
 
@@ -161,7 +171,7 @@ int ExportWith(const Synopsis& synopsis, const std::string& path,
 }
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err)
+        std::ostream& err, bool errIsTerminal)
 {
     if (args.empty())
         return UsageError(err, "missing command");
@@ -223,7 +233,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (command == "copy")
         return Copy(operands[0], operands[1], err);
     if (command == "check-locations")
-        return CheckLocationsWith(operands[0], options, out, err);
+        return CheckLocationsWith(operands[0], options, out, err, errIsTerminal);
     if (command == "import")
         return Import(operands[0], operands[1], options.count("--merge") != 0, out, err);
     return ExportWith(*synopsis, operands[0], options, out, err);
@@ -232,9 +242,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err)
+           std::ostream& err, bool errIsTerminal)
 {
-    const int code = Run(args, in, out, err);
+    const int code = Run(args, in, out, err, errIsTerminal);
     // What was printed is the result: output that did not arrive (a full disk, a
     // closed pipe) is a failure, not success.
     if (!out.flush())

@@ -165,7 +165,7 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
         WriteLocationReportJson(out, path, report);
     else
         WriteLocationReport(out, path, report);
-    return report.problems.empty() ? kExitOk : kExitIncomplete;
+    return report.problems.empty() && !report.timeRanOut ? kExitOk : kExitIncomplete;
 }
 
 int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -145,8 +147,12 @@ public:
     {
     }
 
-    std::vector<LinkOutcome> Run()
+    std::vector<std::optional<LinkOutcome>> Run(const LinkProgress& progress)
     {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = m_limits.maxTimeSeconds > 0
+            ? Clock::now() + std::chrono::seconds(m_limits.maxTimeSeconds)
+            : Clock::time_point::max();
         for (std::size_t i = 0; i < m_urls.size(); ++i)
             Queue(i);
         StartReady();
@@ -158,9 +164,18 @@ public:
                 if (message->msg == CURLMSG_DONE)
                     Done(message->easy_handle, message->data.result);
             StartReady();
+            if (progress)
+                progress(m_answered);
+            const Clock::time_point now = Clock::now();
+            if (now >= end)
+                break;  // what is still open or waiting stays unanswered
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
             if (!m_active.empty())
-                curl_multi_poll(m_multi.get(), nullptr, 0, 1000, nullptr);
+                curl_multi_poll(m_multi.get(), nullptr, 0, static_cast<int>(std::min<long long>(wait, 1000)), nullptr);
         }
+        for (auto& [host, transfer] : m_active)
+            curl_multi_remove_handle(m_multi.get(), transfer->easy.get());
+        m_active.clear();
         return std::move(m_outcomes);
     }
 
@@ -171,7 +186,8 @@ private:
         std::string scheme;
         std::string message;
         if (!HostOf(m_urls[index], host, scheme, message)) {
-            m_outcomes[index] = {LinkFailure::BadAddress, 0, message};
+            m_outcomes[index] = LinkOutcome{LinkFailure::BadAddress, 0, message};
+            ++m_answered;
             return;
         }
         m_isWeb[index] = scheme == "http" || scheme == "https";
@@ -221,7 +237,8 @@ private:
             Start(*transfer);
             return;
         }
-        LinkOutcome& outcome = m_outcomes[transfer->index];
+        LinkOutcome& outcome = m_outcomes[transfer->index].emplace();
+        ++m_answered;
         outcome.status = status;
         if (code != CURLE_OK) {
             long osErrno = 0;
@@ -239,7 +256,8 @@ private:
 
     const std::vector<std::string>& m_urls;
     const LinkCheckLimits m_limits;
-    std::vector<LinkOutcome> m_outcomes;
+    std::vector<std::optional<LinkOutcome>> m_outcomes;
+    std::size_t m_answered = 0;
     std::unique_ptr<CURLM, MultiDeleter> m_multi;
     std::vector<bool> m_isWeb;                                    // by URL
     std::map<std::string, std::deque<std::size_t>> m_waiting;     // URLs by host
@@ -249,11 +267,12 @@ private:
 
 } // namespace
 
-std::vector<LinkOutcome> CheckLinks(const std::vector<std::string>& urls,
-                                    const LinkCheckLimits& limits)
+std::vector<std::optional<LinkOutcome>> CheckLinks(const std::vector<std::string>& urls,
+                                                   const LinkCheckLimits& limits,
+                                                   const LinkProgress& progress)
 {
     InitCurlOnce();
-    return Checker(urls, limits).Run();
+    return Checker(urls, limits).Run(progress);
 }
 
 } // namespace kvl::cli

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
 
@@ -32,13 +35,53 @@ bool FileFound(const FileEntry& entry, LocationProblem& problem)
 
 const CheckedSchemes kChecked{"http", "https", "ftp"};
 
-std::vector<LinkOutcome> Request(const std::vector<std::string>& urls, const LinkCheckLimits& limits)
+// One line on a terminal, "checking hyperlinks: 12 of 300 answered, 65 s", that
+// each showing overwrites; cleared when the check ends.
+class ProgressLine {
+public:
+    ProgressLine(std::ostream* out, std::size_t total) : m_out(out), m_total(total) {}
+    ~ProgressLine()
+    {
+        if (m_out && m_width)
+            *m_out << '\r' << std::string(m_width, ' ') << '\r' << std::flush;
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void Show(std::size_t answered)
+    {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - m_start).count();
+        if (!m_out || (answered == m_answered && seconds == m_seconds && m_width))
+            return;
+        m_answered = answered;
+        m_seconds = seconds;
+        std::string line = "checking hyperlinks: " + std::to_string(answered) + " of " + std::to_string(m_total)
+            + " answered, " + std::to_string(seconds) + " s";
+        const std::size_t width = line.size();
+        line.resize(std::max(width, m_width), ' ');  // over what the last one left
+        m_width = width;
+        *m_out << '\r' << line << std::flush;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::ostream* m_out;
+    std::size_t m_total;
+    Clock::time_point m_start = Clock::now();
+    std::size_t m_answered = 0;
+    long long m_seconds = 0;
+    std::size_t m_width = 0;  // of the line shown, 0: none yet
+};
+
+std::vector<std::optional<LinkOutcome>> Request(const std::vector<std::string>& urls,
+                                                const LocationCheckOptions& options)
 {
 #ifdef KARVELLO_CHECK_LINKS
-    return CheckLinks(urls, limits);
+    ProgressLine line(options.progress, urls.size());
+    return CheckLinks(urls, options.limits, [&line](std::size_t answered) { line.Show(answered); });
 #else
-    (void)limits;  // the command refuses --links in a build without libcurl
-    return std::vector<LinkOutcome>(urls.size(), {LinkFailure::Other, 0, "built without libcurl"});
+    (void)options;  // the command refuses --links in a build without libcurl
+    return std::vector<std::optional<LinkOutcome>>(urls.size(), LinkOutcome{LinkFailure::Other, 0, "built without libcurl"});
 #endif
 }
 
@@ -129,11 +172,20 @@ LocationReport CheckEntryLocations(const Library& library, const LocationCheckOp
         }
     }
 
-    const std::vector<LinkOutcome> outcomes =
-        urls.empty() ? std::vector<LinkOutcome>() : Request(urls, options.limits);
+    const std::vector<std::optional<LinkOutcome>> outcomes =
+        urls.empty() ? std::vector<std::optional<LinkOutcome>>() : Request(urls, options);
     for (Pending& item : pending) {
         if (item.url != kSettled) {
-            const LinkOutcome& outcome = outcomes[item.url];
+            if (!outcomes[item.url]) {
+                report.timeRanOut = true;
+                --report.linksChecked;
+                item.problem.message = "not checked: the --max-time of "
+                    + Count(static_cast<std::size_t>(options.limits.maxTimeSeconds), "second", "seconds")
+                    + " ran out first";
+                report.notChecked.push_back(std::move(item.problem));
+                continue;
+            }
+            const LinkOutcome& outcome = *outcomes[item.url];
             if (outcome.failure == LinkFailure::None)
                 continue;
             item.problem.problem = LinkFailureName(outcome.failure);
@@ -158,6 +210,8 @@ void WriteLocationReport(std::ostream& out, const std::string& path, const Locat
         out << linksFailed << " of " << Count(report.links, "hyperlink", "hyperlinks") << " failed";
         if (!report.notChecked.empty())
             out << ", " << report.notChecked.size() << " not checked";
+        if (report.timeRanOut)
+            out << " (--max-time ran out)";
     } else {
         out << Count(report.links, "hyperlink", "hyperlinks") << " not checked (--links checks them)";
     }

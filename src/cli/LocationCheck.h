@@ -24,13 +24,16 @@ struct LocationReport {
     std::size_t links = 0;          // hyperlinks in the library
     std::size_t linksChecked = 0;   // hyperlinks whose addresses were requested
     bool linksRequested = false;    // whether hyperlinks were to be checked at all
+    bool timeRanOut = false;        // limits.maxTimeSeconds ran out before every answer came
     std::vector<LocationProblem> problems;    // every entry not found, in library order
-    std::vector<LocationProblem> notChecked;  // hyperlinks of other schemes (mailto:, file ...)
+    std::vector<LocationProblem> notChecked;  // hyperlinks of other schemes (mailto:, file ...),
+                                              // and those not answered in time
 };
 
 struct LocationCheckOptions {
     bool links = false;  // only where karvello-cli is built with libcurl
     LinkCheckLimits limits;
+    std::ostream* progress = nullptr;  // a terminal to show how far the hyperlinks are on
 };
 
 // Checks every entry: files always, hyperlinks (http, https, ftp) with options.links.

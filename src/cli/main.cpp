@@ -46,17 +46,19 @@ int wmain(int argc, wchar_t** argv)
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     const Utf8Console console;
-    const int code = kvl::cli::RunCli(args, std::cin, std::cout, std::cerr);
+    const int code = kvl::cli::RunCli(args, std::cin, std::cout, std::cerr, _isatty(_fileno(stderr)) != 0);
     std::cout.flush();
     return code;
 }
 
 #else
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     return kvl::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin,
-                            std::cout, std::cerr);
+                            std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
 }
 
 #endif
