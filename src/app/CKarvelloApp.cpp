@@ -267,27 +267,27 @@ bool CKarvelloApp::eventFilter(QObject* watched, QEvent* event)
 
 void CKarvelloApp::OnFilesReceived(const QStringList& paths)
 {
-    // A later start may hand over any number of files: what went wrong with them is
-    // told in one message, not one box after another.
+    // A later start may hand over any number of files: one is told about as a first
+    // start tells it, many in one message, not one box after another.
     int failed = 0;
-    QStringList reports;  // one line for each file that failed or was read with a message
+    QStringList reports;  // what was said of each file that failed or was read with a message
     for (const QString& path : paths) {
         CollectedMessages collected;
         const bool opened = OpenDocumentFile(path) != nullptr;
         failed += opened ? 0 : 1;
-        QString report = collected.Texts().join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QString report = collected.Texts().join(QLatin1Char('\n'));
         if (report.isEmpty() && !opened)
             report = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
         if (!report.isEmpty())
             reports.append(report);
     }
     if (!reports.isEmpty()) {
-        QString text = failed
+        QString text = failed && paths.size() > 1
             ? QStringLiteral("%1 of the %2 files handed over could not be opened.\n\n").arg(failed).arg(paths.size())
             : QString();
-        text += reports.mid(0, kMostReportsListed).join(QLatin1Char('\n'));
+        text += reports.mid(0, kMostReportsListed).join(QStringLiteral("\n\n"));
         if (reports.size() > kMostReportsListed)
-            text += QStringLiteral("\nand %1 more").arg(reports.size() - kMostReportsListed);
+            text += QStringLiteral("\n\nand %1 more").arg(reports.size() - kMostReportsListed);
         AppMessageBox(text, MsgKind::Warning);
     }
     if (m_pMainFrame) {

@@ -79,9 +79,12 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
                        .arg(Capitalised(stop),
                             QString::fromStdString(kvl::KeptText(
                                 m_library, QString::fromStdU16String(m_library.name).toStdString())));
-    if (message.isEmpty() && result.ending == kvl::ReadEnding::CannotOpen)
-        message = QStringLiteral("Cannot open %1.\n%2")
-                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.reason));
+    if (message.isEmpty() && result.ending == kvl::ReadEnding::CannotOpen) {
+        // The path once: the reason for tools names it again.
+        message = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
+        if (!result.systemError.empty())
+            message += QStringLiteral("\n%1.").arg(QString::fromStdString(result.systemError));
+    }
     if (!message.isEmpty())
         AppMessageBox(message, MsgKind::Warning);
     return result.taken;

@@ -34,6 +34,8 @@ struct ReadResult {
     bool unreadLines = false;    // the file has lines after `line` that were never read
     std::size_t droppedBytes = 0;  // bytes at the file's end that make no character
     std::string reason;          // a short English explanation for tools
+    std::string systemError;     // the system's words where the file could not be opened or
+                                 // read ("No such file or directory"), else empty
 };
 
 // The message the program shows for a result, with the path as given; empty for none.

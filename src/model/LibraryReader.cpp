@@ -123,8 +123,10 @@ public:
 
     std::string Error() const override
     {
-        return m_error ? "\"" + m_path.u8string() + "\": " + std::generic_category().message(m_error) : std::string();
+        return m_error ? "\"" + m_path.u8string() + "\": " + SystemError() : std::string();
     }
+
+    std::string SystemError() const { return m_error ? std::generic_category().message(m_error) : std::string(); }
 
 private:
     static constexpr std::size_t kRestPiece = 1 << 16;
@@ -466,11 +468,16 @@ ReadResult ReadFile(const std::filesystem::path& path, Library& library, const F
     if (!file) {
         const int error = errno;
         ReadResult result;
-        result.reason = "cannot open \"" + path.u8string() + "\": " + std::generic_category().message(error);
+        result.systemError = std::generic_category().message(error);
+        result.reason = "cannot open \"" + path.u8string() + "\": " + result.systemError;
         return result;
     }
     FileSource source(file, path, seen);
     ReadResult result = Reader(source, library).Run();
+    try {
+        result.systemError = source.SystemError();
+    } catch (const std::bad_alloc&) {
+    }
     source.ReadToEnd();
     return result;
 }

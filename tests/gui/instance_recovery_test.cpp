@@ -32,25 +32,87 @@ TEST_F(ProgramTest, ASecondStartHandsItsFileToTheRunningProgram)
     EXPECT_EQ(ActiveFrame()->windowTitle(), "Handed over");
 }
 
+namespace {
+
+// A later start handing `paths` to the program running in this thread.
+void HandOver(const QString& instanceName, const QStringList& paths)
+{
+    bool handedOff = false;
+    QThread* second = QThread::create([&] { handedOff = SingleInstance(instanceName).HandOff(paths); });
+    second->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 10000));
+    delete second;
+    EXPECT_TRUE(handedOff);
+}
+
+} // namespace
+
 TEST_F(ProgramTest, FilesAHandOverCannotOpenAreReportedInOneMessage)
 {
     QStringList paths{WriteLibrary("good.kvl", u"Good", {})};
     for (int i = 0; i < 100; ++i)
         paths.append(TempPath(QStringLiteral("missing %1.kvl").arg(i)));
     ASSERT_TRUE(Start());
-    QThread* second = QThread::create([&] { SingleInstance(SingleInstanceName()).HandOff(paths); });
-    second->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 10000));
-    delete second;
-    QTRY_COMPARE(FrameCount(), 2);
+    HandOver(SingleInstanceName(), paths);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameCount() == 2; }));
     Settle();
     ASSERT_EQ(seams.messages.size(), 1);
-    const QStringList lines = seams.messages[0].text.split('\n');
+    const QString& text = seams.messages[0].text;
+    const QStringList parts = text.split(QStringLiteral("\n\n"));
     EXPECT_EQ(seams.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(lines.first(), "100 of the 101 files handed over could not be opened.");
-    ASSERT_EQ(lines.size(), 2 + 10 + 1);
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Cannot open %1. ").arg(paths[1])));
-    EXPECT_EQ(lines.last(), "and 90 more");
+    EXPECT_EQ(parts.first(), "100 of the 101 files handed over could not be opened.");
+    ASSERT_EQ(parts.size(), 1 + 10 + 1);
+    EXPECT_EQ(parts[1], QStringLiteral("Cannot open %1.\nNo such file or directory.").arg(paths[1]));
+    EXPECT_EQ(text.count(paths[1]), 1);  // each file named once
+    EXPECT_EQ(parts.last(), "and 90 more");
+}
+
+TEST_F(ProgramTest, OneFileHandedOverIsToldAboutAsOpeningItTells)
+{
+    const QString damaged = WriteText(
+        "damaged.kvl",
+        "<?xml version=\"1.0\" ?>\n<library name=\"Damaged\">\n<category name=\"Kept\">\n"
+        "</category>\n<category nothing>\n</library>\n");
+    const QString missing = TempPath("missing.kvl");
+    const QString header = WriteText("header.kvl", "<?xml version=\"1.0\" ?>\n<libary>\n");
+    struct Case {
+        QString path;
+        QStringList lines;  // of the message; a line ending in "..." gives its start
+    } const cases[] = {
+        {damaged, {"Parsing " + damaged + " failed.", "Reading stopped at line 5: ...",
+                   "Kept: the library \"Damaged\" with 1 category and 0 entries."}},
+        {missing, {"Cannot open " + missing + ".", "No such file or directory."}},
+        {header, {"Parsing " + header + " failed."}},
+    };
+    ASSERT_TRUE(Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        // As File > Open (and a first start) tells it; the window it opens is closed
+        // again, or the file handed over would only be brought to the front.
+        seams.messages.clear();
+        seams.chosenFiles = {{c.path}};
+        Command(ID_FILE_OPEN);
+        Command(ID_FILE_CLOSE);
+        Settle();
+        ASSERT_EQ(seams.messages.size(), 1);
+        const RecordingSeams::Message opening = seams.messages[0];
+
+        seams.messages.clear();
+        HandOver(SingleInstanceName(), {c.path});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !seams.messages.isEmpty(); }));
+        Settle();
+        ASSERT_EQ(seams.messages.size(), 1);
+        EXPECT_EQ(seams.messages[0].text.toStdString(), opening.text.toStdString());
+        EXPECT_EQ(seams.messages[0].kind, opening.kind);
+        const QStringList lines = seams.messages[0].text.split('\n');
+        ASSERT_EQ(lines.size(), c.lines.size()) << seams.messages[0].text.toStdString();
+        for (int i = 0; i < lines.size(); ++i) {
+            if (c.lines[i].endsWith(QLatin1String("...")))
+                EXPECT_TRUE(lines[i].startsWith(c.lines[i].chopped(3))) << lines[i].toStdString();
+            else
+                EXPECT_EQ(lines[i], c.lines[i]);
+        }
+    }
 }
 
 TEST_F(ProgramTest, AfterACrashTheAutomaticCopiesAreOfferedAndRestored)
