@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -121,6 +123,14 @@ bool Seams::OpenLocation(const QUrl& url)
 
 bool Seams::OpenAddress(const QString& address)
 {
+    // An address starting with "-" would reach an opener as an option; nothing opens it.
+    if (address.startsWith(QLatin1Char('-')))
+        return false;
+    // The desktop's opener takes the address as given, even one a QUrl cannot hold
+    // (a space in the host): one argument, no shell.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return QProcess::startDetached(opener, {address});
     const QUrl url(address, QUrl::TolerantMode);
     return url.isValid() && QDesktopServices::openUrl(url);
 }

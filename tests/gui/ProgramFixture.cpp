@@ -85,7 +85,7 @@ bool RecordingSeams::OpenLocation(const QUrl& url)
 bool RecordingSeams::OpenAddress(const QString& address)
 {
     addresses.append(address);
-    return openSucceeds;
+    return realOpener ? Seams::OpenAddress(address) : openSucceeds;
 }
 
 int RecordingSeams::TrackPopupMenu(const QList<QPair<int, QString>>& items,

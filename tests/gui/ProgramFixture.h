@@ -43,6 +43,7 @@ public:
     QList<QUrl> opened;
     QStringList addresses;            // web addresses handed over, as given
     bool openSucceeds = true;
+    bool realOpener = false;          // web addresses go on to the desktop's opener
     QString printFile;                // where printing and previews go (PDF)
     QList<Popup> popups;
     QList<int> menuChoices;           // next popup menu choices (default: dismissed)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTest>
 
 TEST_F(ProgramTest, LeftPressesInTheTreeFillAndEmptyTheList)
@@ -136,6 +137,66 @@ TEST_F(ProgramTest, DoubleClickOpensTheEntryThroughTheDesktop)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
     EXPECT_EQ(list->m_nHitItem, -1);
     EXPECT_TRUE(seams.opened.isEmpty() && seams.addresses.isEmpty());
+}
+
+TEST_F(ProgramTest, DoubleClickHandsTheAddressToTheDesktopsOpener)
+{
+    // A stand-in for xdg-open on the PATH that records its arguments, NUL after each.
+    QDir(TempPath("")).mkpath("bin");
+    const QString opener = TempPath("bin/xdg-open");
+    const QString record = TempPath("opened");
+    QFile script(opener);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + record.toUtf8() + ".part\"\nmv \""
+                 + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", TempPath("bin").toLocal8Bit() + ':' + path);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+    const QString file = WriteLibrary(
+        "links.kvl", u"Links",
+        {{u"Web",
+          {{u"spaced", u"http://a b.org/x y", true},
+           {u"shell", u"https://example.org/$(touch gone)`id`;x'y\"&z", true},
+           {u"option", u"--version", true}}}});
+    ASSERT_TRUE(Start({file}));
+    ClickItem(CategoryItem("Web"));
+    seams.realOpener = true;
+    struct Case {
+        QString row;
+        QStringList arguments;  // those xdg-open got; none: not started
+        QString message;        // shown, empty: none
+    } const cases[] = {
+        {"spaced", {"http://a%20b.org/x%20y"}, ""},
+        {"shell", {"https://example.org/$(touch%20gone)`id`;x'y\"&z"}, ""},
+        {"option", {}, "There is no program to open '--version'."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        QFile::remove(record);
+        seams.messages.clear();
+        const int row = int(ListColumn(List(), EntryTableModel::NameColumn).indexOf(c.row));
+        ASSERT_GE(row, 0);
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {},
+                           List()->visualRect(List()->GetRows()->index(row, 0)).center());
+        QStringList messages;
+        for (const RecordingSeams::Message& message : seams.messages)
+            messages.append(message.text);
+        EXPECT_EQ(messages.join('\n').toStdString(), c.message.toStdString());
+        if (c.arguments.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(record));
+            continue;
+        }
+        QFile recorded(record);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.exists(); }));
+        ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+        QStringList arguments = QString::fromUtf8(recorded.readAll()).split(QChar(0));
+        EXPECT_EQ(arguments.takeLast(), "");
+        EXPECT_EQ(arguments.join('\n').toStdString(), c.arguments.join('\n').toStdString());
+        EXPECT_EQ(arguments.size(), c.arguments.size());
+    }
 }
 
 TEST_F(ProgramTest, PrintAndPreviewPrintTheLibraryOnPages)
