@@ -1,58 +1,109 @@
 #include "dialogs/RelinkDialog.h"
 
+#include "dialogs/RelinkTableModel.h"
+
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
-enum Column { EntryColumn, OldColumn, NewColumn };
+// The places of one entry, made as the list shows them: a name may be found in
+// very many places.
+class PlaceList : public QAbstractListModel {
+public:
+    PlaceList(const kvl::RelinkChoice& choice, QObject* parent) : QAbstractListModel(parent), m_choice(choice) {}
 
-QString NativeFolder(const kvl::Text& folder)
-{
-    return QDir::toNativeSeparators(QString::fromStdU16String(folder));
-}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_choice.CandidateCount());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return QDir::toNativeSeparators(
+            QString::fromStdU16String(m_choice.Candidate(static_cast<std::size_t>(index.row()))));
+    }
+
+private:
+    const kvl::RelinkChoice& m_choice;
+};
+
+// Picks the new folder of an entry found in several places, from a list made for
+// the row being edited only.
+class PlaceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const auto* rows = static_cast<const RelinkTableModel*>(index.model());
+        const kvl::RelinkChoice& choice = rows->Proposal()[static_cast<std::size_t>(index.row())];
+        auto* places = new QComboBox(parent);
+        places->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);  // measures no rows
+        places->setModel(new PlaceList(choice, places));
+        if (auto* list = qobject_cast<QListView*>(places->view()))
+            list->setUniformItemSizes(true);
+        places->setPlaceholderText(QStringLiteral("found in %1 places").arg(choice.CandidateCount()));
+        connect(places, &QComboBox::activated, this, [this, places] {
+            auto* self = const_cast<PlaceDelegate*>(this);
+            emit self->commitData(places);
+            emit self->closeEditor(places);
+        });
+        return places;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentIndex(index.data(Qt::EditRole).toInt());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const int place = static_cast<QComboBox*>(editor)->currentIndex();
+        if (place >= 0)
+            model->setData(index, place);
+    }
+};
 
 } // namespace
 
-RelinkDialog::RelinkDialog(std::vector<kvl::RelinkChoice> choices, const QString& folder,
-                           bool complete, QWidget* parent)
-    : QDialog(parent), m_choices(std::move(choices)), m_rows(new QTreeWidget)
+RelinkDialog::RelinkDialog(kvl::RelinkProposal proposal, const QString& folder, bool complete,
+                           QWidget* parent)
+    : QDialog(parent), m_model(new RelinkTableModel(std::move(proposal), this)), m_rows(new QTreeView)
 {
     setWindowTitle(QStringLiteral("Find in Folder"));
+    const kvl::RelinkProposal& choices = m_model->Proposal();
     std::size_t found = 0;
-    for (const kvl::RelinkChoice& choice : m_choices)
-        found += !choice.candidates.empty();
+    for (std::size_t row = 0; row < choices.size(); ++row)
+        found += choices[row].CandidateCount() > 0;
     QString text = QStringLiteral("Files found in %1 for %2 of %3 missing entries. "
                                   "Ticked entries are relinked to their new folder.")
                        .arg(QDir::toNativeSeparators(folder))
                        .arg(found)
-                       .arg(m_choices.size());
+                       .arg(choices.size());
     if (!complete)
         text += QStringLiteral("\nThe search stopped at its limit: choose a folder closer to the files "
                                "to find more.");
     auto* label = new QLabel(text);
     label->setWordWrap(true);
 
-    m_rows->setColumnCount(3);
-    m_rows->setHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Old folder"),
-                             QStringLiteral("New folder")});
+    m_rows->setModel(m_model);
+    m_rows->setItemDelegateForColumn(RelinkTableModel::NewColumn, new PlaceDelegate(m_rows));
+    m_rows->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
+                            | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_rows->setRootIsDecorated(false);
     m_rows->setUniformRowHeights(true);
     m_rows->header()->setStretchLastSection(true);
-    for (std::size_t row = 0; row < m_choices.size(); ++row) {
-        auto* item = new QTreeWidgetItem(m_rows);
-        item->setText(EntryColumn, QString::fromStdU16String(m_choices[row].name));
-        item->setText(OldColumn, NativeFolder(m_choices[row].oldLocation));
-        FillRow(row);
-    }
-    m_rows->resizeColumnToContents(EntryColumn);
-    m_rows->resizeColumnToContents(OldColumn);
+    m_rows->resizeColumnToContents(RelinkTableModel::EntryColumn);
+    m_rows->resizeColumnToContents(RelinkTableModel::OldColumn);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Relink"));
@@ -67,57 +118,12 @@ RelinkDialog::RelinkDialog(std::vector<kvl::RelinkChoice> choices, const QString
     resize(720, 360);
 }
 
-void RelinkDialog::FillRow(std::size_t row)
-{
-    const kvl::RelinkChoice& choice = m_choices[row];
-    QTreeWidgetItem* item = m_rows->topLevelItem(static_cast<int>(row));
-    m_rows->removeItemWidget(item, NewColumn);
-    if (choice.candidates.empty()) {
-        item->setText(NewColumn, QStringLiteral("not found"));
-        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-        return;
-    }
-    item->setFlags(item->flags() | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(EntryColumn, choice.chosen >= 0 ? Qt::Checked : Qt::Unchecked);
-    if (choice.candidates.size() == 1) {
-        item->setText(NewColumn, NativeFolder(choice.candidates.front()));
-        return;
-    }
-    item->setText(NewColumn, QString());
-    auto* places = new QComboBox;
-    for (const kvl::Text& candidate : choice.candidates)
-        places->addItem(NativeFolder(candidate));
-    places->setCurrentIndex(choice.chosen >= 0 ? choice.chosen : -1);
-    places->setPlaceholderText(QStringLiteral("found in %1 places").arg(choice.candidates.size()));
-    connect(places, &QComboBox::activated, this, [this, row](int index) { Choose(row, index); });
-    m_rows->setItemWidget(item, NewColumn, places);
-}
-
-void RelinkDialog::Choose(std::size_t row, int candidate)
-{
-    if (row >= m_choices.size() || candidate < 0
-        || candidate >= static_cast<int>(m_choices[row].candidates.size()))
-        return;
-    std::vector<int> before;
-    for (const kvl::RelinkChoice& choice : m_choices)
-        before.push_back(choice.chosen);
-    m_choices[row].chosen = candidate;
-    kvl::FollowChoice(m_choices, row);
-    for (std::size_t other = 0; other < m_choices.size(); ++other) {
-        if (other != row && m_choices[other].chosen != before[other])
-            FillRow(other);
-    }
-    m_rows->topLevelItem(static_cast<int>(row))->setCheckState(EntryColumn, Qt::Checked);
-}
-
 std::vector<std::pair<std::size_t, kvl::Text>> RelinkDialog::Relinks() const
 {
-    std::vector<std::pair<std::size_t, kvl::Text>> relinks;
-    for (std::size_t row = 0; row < m_choices.size(); ++row) {
-        const kvl::RelinkChoice& choice = m_choices[row];
-        const QTreeWidgetItem* item = m_rows->topLevelItem(static_cast<int>(row));
-        if (choice.chosen >= 0 && item->checkState(EntryColumn) == Qt::Checked)
-            relinks.emplace_back(row, choice.candidates[choice.chosen]);
-    }
-    return relinks;
+    return m_model->Relinks();
+}
+
+const kvl::RelinkProposal& RelinkDialog::Choices() const
+{
+    return m_model->Proposal();
 }

@@ -406,12 +406,29 @@ void LocationsPane::OnFindInFolder()
     const QString folder = QDir::toNativeSeparators(chosen.first());
 
     std::set<kvl::Text> names;
-    for (int finding : missing)
+    std::vector<kvl::RelinkChoice> choices;
+    choices.reserve(missing.size());
+    for (int finding : missing) {
         names.insert(m_findings.at(finding).name.toStdU16String());
+        choices.emplace_back(m_findings.at(finding).name.toStdU16String(),
+                             m_findings.at(finding).location.toStdU16String());
+    }
     m_found = std::make_shared<kvl::FoundFiles>();
+    m_proposal = std::make_shared<kvl::RelinkProposal>();
     m_cancelSearch = false;
-    m_search = QThread::create([found = m_found, root = folder.toStdU16String(), names, this] {
+    // The search, then the proposals: both off the GUI thread, which shows their progress.
+    m_search = QThread::create([found = m_found, proposal = m_proposal, root = folder.toStdU16String(), names,
+                                choices = std::move(choices), this]() mutable {
         *found = kvl::FindFilesByName(root, names, kvl::FileSearchLimits(), &m_cancelSearch);
+        if (m_cancelSearch)
+            return;
+        *proposal = kvl::ProposeRelinks(std::move(choices), found, [this](std::size_t done, std::size_t total) {
+            QMetaObject::invokeMethod(this, [this, done, total] {
+                m_status->setText(QStringLiteral("Matching the files found..."));
+                m_progress->setRange(0, static_cast<int>(total));
+                m_progress->setValue(static_cast<int>(done));
+            }, Qt::QueuedConnection);
+        }, &m_cancelSearch);
     });
     connect(m_search, &QThread::finished, this,
             [this, folder, missing] { OnSearchFinished(folder, missing); });
@@ -426,24 +443,20 @@ void LocationsPane::OnSearchFinished(const QString& folder, std::vector<int> mis
     m_search->deleteLater();
     m_search = nullptr;
     SetBusy(false);
+    // Let go of the search's results once the dialog has them.
+    const std::shared_ptr<kvl::FoundFiles> found = std::move(m_found);
+    const std::shared_ptr<kvl::RelinkProposal> proposal = std::move(m_proposal);
     if (m_cancelSearch) {
         m_status->setText(QStringLiteral("Search cancelled."));
         return;
     }
-    if (m_found->error && m_found->folders.empty()) {  // with some found, the dialog says it is not all
+    if (found->error && found->folders.empty()) {  // with some found, the dialog says it is not all
         m_status->setText(QStringLiteral("Cannot search %1: %2.")
-                              .arg(folder, QString::fromLocal8Bit(m_found->error.message())));
+                              .arg(folder, QString::fromLocal8Bit(found->error.message())));
         return;
     }
     m_status->clear();
-    std::vector<kvl::RelinkChoice> choices;
-    for (int finding : missing) {
-        kvl::RelinkChoice choice;
-        choice.name = m_findings.at(finding).name.toStdU16String();
-        choice.oldLocation = m_findings.at(finding).location.toStdU16String();
-        choices.push_back(std::move(choice));
-    }
-    RelinkDialog dialog(kvl::ProposeRelinks(choices, *m_found), folder, m_found->complete, this);
+    RelinkDialog dialog(std::move(*proposal), folder, found->complete, this);
     if (CurrentSeams().RunModal(&dialog) != QDialog::Accepted)
         return;
     std::vector<int> relinked;

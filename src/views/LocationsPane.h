@@ -33,6 +33,7 @@ namespace kvl {
 struct Category;
 struct FileEntry;
 struct FoundFiles;
+class RelinkProposal;
 }
 
 class LocationsPane : public QWidget {
@@ -109,6 +110,7 @@ private:
     QThread* m_search = nullptr;
     std::atomic<bool> m_cancelSearch{false};
     std::shared_ptr<kvl::FoundFiles> m_found;
+    std::shared_ptr<kvl::RelinkProposal> m_proposal;
 
     QPushButton* m_check;
     QComboBox* m_scope;

@@ -7,6 +7,7 @@
 #include "app/BarManager.h"
 #include "app/CMainFrame.h"
 #include "dialogs/RelinkDialog.h"
+#include "dialogs/RelinkTableModel.h"
 #include "doc/CKarvelloDoc.h"
 #include "model/EntryLocation.h"
 #include "model/Library.h"
@@ -30,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -267,6 +269,80 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
               QStringList({QString::fromStdU16String(papers), newPapers, newPapers}));
     EXPECT_EQ(Rows(), QStringList{"c.pdf|Files|no such file"});  // relinked rows leave the list
     EXPECT_EQ(pane->Status()->text(), "2 entries relinked.");
+}
+
+// Ten thousand moved files: the dialog's rows come from its model, with no widget
+// a row; the one entry found in two places gets a list of them while it is edited,
+// and picking the other place there carries over to the entry that shared its folder.
+TEST_F(LocationsPaneTest, RelinksManyEntriesThroughTheDialogsModel)
+{
+    constexpr int kEntries = 10000;
+    QDir(TempPath(QString())).mkpath(QStringLiteral("moved/papers"));
+    QDir(TempPath(QString())).mkpath(QStringLiteral("moved/spare"));
+    std::vector<std::u16string> names;
+    for (int i = 0; i < kEntries; ++i) {
+        names.push_back(QStringLiteral("f%1.pdf").arg(i).toStdU16String());
+        QFile made(TempPath(QStringLiteral("moved/papers/f%1.pdf").arg(i)));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    for (const char* spare : {"moved/spare/f0.pdf", "moved/spare/f1.pdf"}) {
+        QFile made(TempPath(QLatin1String(spare)));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    const std::u16string papers = Path(QStringLiteral("old/papers"));
+    CategoryData files{u"Files", {}};
+    for (const std::u16string& name : names)
+        files.entries.append(EntryData{name.c_str(), papers.c_str()});
+    Open({files});
+    QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 20000);
+    ASSERT_EQ(pane->Results()->topLevelItemCount(), kEntries);
+
+    const QString movedPapers = QDir::toNativeSeparators(QDir::cleanPath(TempPath(QStringLiteral("moved/papers"))));
+    const QString spare = QDir::toNativeSeparators(QDir::cleanPath(TempPath(QStringLiteral("moved/spare"))));
+    seams.chosenFiles.append({QDir::cleanPath(TempPath(QStringLiteral("moved")))});
+    int rowCount = 0;
+    int editors = -1;
+    QStringList picked;  // f0's and f1's new folders after the pick
+    seams.modalAnswers.append([&](QDialog* dialog) {
+        auto* relink = qobject_cast<RelinkDialog*>(dialog);
+        dialog->show();
+        QTreeView* rows = relink->Rows();
+        QAbstractItemModel* model = rows->model();
+        rowCount = model->rowCount();
+        editors = dialog->findChildren<QComboBox*>().size();
+        auto place = [model](const char* name) {
+            return model->match(model->index(0, RelinkTableModel::EntryColumn), Qt::DisplayRole,
+                                QString::fromLatin1(name), 1, Qt::MatchExactly)
+                .value(0)
+                .siblingAtColumn(RelinkTableModel::NewColumn);
+        };
+        const QModelIndex f0 = place("f0.pdf");
+        rows->scrollTo(f0);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(f0).center());
+        const QList<QComboBox*> lists = dialog->findChildren<QComboBox*>();
+        if (lists.size() == 1 && lists[0]->count() == 2) {
+            const int other = lists[0]->findText(spare);
+            QTest::keyClick(lists[0], other > lists[0]->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        for (const char* name : {"f0.pdf", "f1.pdf"})
+            picked.append(place(name).data().toString());
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(pane->FindInFolderButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(seams.modalDialogs, QStringList{"RelinkDialog"}, 20000);
+    EXPECT_EQ(rowCount, kEntries);
+    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(picked, QStringList({spare, spare}));
+
+    kvl::Category* category = ActiveDocument()->m_library.categories.FindByName(u"Files");
+    for (const auto& [name, folder] : {std::pair{u"f0.pdf", spare}, std::pair{u"f1.pdf", spare},
+                                       std::pair{u"f2.pdf", movedPapers}}) {
+        EXPECT_TRUE(category->entries.FindByLocationAndName(folder.toStdU16String(), name))
+            << QString::fromStdU16String(name).toStdString();
+    }
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_EQ(pane->Status()->text(), QStringLiteral("%1 entries relinked.").arg(kEntries));
 }
 
 // Shown with the Find pane, it shares the bottom with it as a tab; where the user

@@ -88,9 +88,8 @@ TEST_F(RelinkTest, ChoicesCarryOverToTheCorrespondingPlace)
         Make(file);
     const fs::path old = m_root / "old/lib/papers";
     const std::vector<RelinkChoice> missing = {
-        {u"a.pdf", T(old), {}, -1},       {u"b.pdf", T(old), {}, -1},
-        {u"c.pdf", T(old / "2019"), {}, -1}, {u"d.pdf", T(m_root / "old/music"), {}, -1},
-        {u"e.pdf", T(old), {}, -1},
+        {u"a.pdf", T(old)},           {u"b.pdf", T(old)}, {u"c.pdf", T(old / "2019")},
+        {u"d.pdf", T(m_root / "old/music")}, {u"e.pdf", T(old)},
     };
     FoundFiles found = FindFilesByName(T(m_root / "new/lib"), {u"a.pdf", u"b.pdf", u"c.pdf", u"d.pdf", u"e.pdf"},
                                        FileSearchLimits());
@@ -98,9 +97,9 @@ TEST_F(RelinkTest, ChoicesCarryOverToTheCorrespondingPlace)
     for (const auto& [name, folders] : spare.folders)
         found.folders[name].insert(found.folders[name].end(), folders.begin(), folders.end());
 
-    std::vector<RelinkChoice> choices = ProposeRelinks(missing, found);
+    RelinkProposal choices = ProposeRelinks(missing, std::make_shared<FoundFiles>(std::move(found)));
     auto chosen = [&choices](std::size_t i) {
-        return choices[i].chosen < 0 ? Text(u"-") : choices[i].candidates[choices[i].chosen];
+        return choices[i].chosen < 0 ? Text(u"-") : choices[i].Candidate(choices[i].chosen);
     };
     EXPECT_EQ(chosen(0), T(m_root / "new/lib/papers"));
     EXPECT_EQ(chosen(1), T(m_root / "new/lib/papers"));       // followed a.pdf
@@ -109,11 +108,40 @@ TEST_F(RelinkTest, ChoicesCarryOverToTheCorrespondingPlace)
     EXPECT_EQ(chosen(4), u"-");
 
     // Choosing the spare b.pdf carries that move over to the entries that shared its folder.
-    choices[1].chosen = 1;
-    ASSERT_EQ(choices[1].candidates[1], T(m_root / "spare"));
-    FollowChoice(choices, 1);
+    ASSERT_EQ(choices[1].Candidate(1), T(m_root / "spare"));
+    EXPECT_EQ(choices.Choose(1, 1), std::vector<std::size_t>({1, 2}));
     EXPECT_EQ(chosen(0), T(m_root / "new/lib/papers"));  // a.pdf is not in spare: stays
     EXPECT_EQ(chosen(2), T(m_root / "spare/2019"));
+}
+
+// However many entries have one name, they share the one list of folders found for
+// it; a choice among very many places carries over as one among few does.
+TEST_F(RelinkTest, EntriesOfOneNameShareWhatWasFound)
+{
+    auto found = std::make_shared<FoundFiles>();
+    std::vector<Text>& folders = found->folders[u"index.html"];
+    std::vector<RelinkChoice> missing;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string site = "site" + std::to_string(i);
+        folders.push_back(T(m_root / "new/www" / site));
+        if (i < 40)
+            missing.emplace_back(u"index.html", T(m_root / "old/www" / site));
+    }
+    std::size_t done = 0;
+    RelinkProposal choices
+        = ProposeRelinks(missing, found, [&done](std::size_t rows, std::size_t) { done = rows; });
+    EXPECT_EQ(done, missing.size());
+    ASSERT_EQ(choices.size(), missing.size());
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(choices[i].found, &folders);  // the same list, not a copy
+        EXPECT_EQ(choices[i].CandidateCount(), folders.size());
+        EXPECT_EQ(choices[i].chosen, -1);
+    }
+
+    // site7 found in new/www/site7: the others moved alike.
+    EXPECT_EQ(choices.Choose(7, 7).size(), missing.size());
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        EXPECT_EQ(choices[i].Candidate(choices[i].chosen), folders[i]);
 }
 
 } // namespace
