@@ -1,5 +1,7 @@
 #include "model/Relink.h"
 
+#include "model/EntryLocation.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -28,19 +30,10 @@ Text FromPath(const fs::path& path)
 #endif
 }
 
-bool IsSeparator(char16_t c)
-{
-#ifdef _WIN32
-    return c == u'\\' || c == u'/';
-#else
-    return c == u'/';
-#endif
-}
-
 // The folder without separators at its end (the root keeps its own).
 Text WithoutTrailingSeparators(Text folder)
 {
-    while (folder.size() > 1 && IsSeparator(folder.back()))
+    while (folder.size() > 1 && IsPathSeparator(folder.back()))
         folder.pop_back();
     return folder;
 }
@@ -54,7 +47,7 @@ bool Below(const Text& folder, const Text& root, Text& rest)
         rest.clear();
         return true;
     }
-    if (!IsSeparator(folder[root.size()]) && !(root.size() > 0 && IsSeparator(root.back())))
+    if (!IsPathSeparator(folder[root.size()]) && !(root.size() > 0 && IsPathSeparator(root.back())))
         return false;
     rest = folder.substr(root.size());
     return true;
@@ -63,7 +56,7 @@ bool Below(const Text& folder, const Text& root, Text& rest)
 std::size_t LastSeparator(const Text& folder)
 {
     for (std::size_t i = folder.size(); i-- > 0;) {
-        if (IsSeparator(folder[i]))
+        if (IsPathSeparator(folder[i]))
             return i;
     }
     return Text::npos;
