@@ -2,9 +2,12 @@
 
 #include "cli/AtomicFileStream.h"
 #include "cli/BookmarkFile.h"
+#include "cli/DuplicateReport.h"
 #include "cli/LibraryCsv.h"
 #include "cli/LibraryJson.h"
 #include "cli/Outline.h"
+#include "model/DuplicateFolding.h"
+#include "model/Duplicates.h"
 #include "model/LibraryFile.h"
 #include "model/OpenFile.h"
 
@@ -166,6 +169,59 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
     else
         WriteLocationReport(out, path, report);
     return report.problems.empty() ? kExitOk : kExitIncomplete;
+}
+
+int Duplicates(const std::string& path, bool contents, bool json, std::ostream& out, std::ostream& err)
+{
+    Library library;
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (!result.taken)
+        return ReportError(err, path + ": " + ReadStopText(result));
+    if (const std::string message = ReadMessageText(result, path); !message.empty())
+        err << "karvello-cli: " << message << '\n';
+    DuplicateOptions options;
+    options.compareContents = contents;
+    const DuplicateReport report = FindDuplicates(library, options);
+    for (const UncomparedFile& file : report.uncompared)
+        err << "karvello-cli: not compared: " << file.path.u8string() << ": " << file.message << '\n';
+    if (json)
+        WriteDuplicateReportJson(out, path, contents, report);
+    else
+        WriteDuplicateReport(out, path, report);
+    return report.groups.empty() ? kExitOk : kExitIncomplete;
+}
+
+int Dedupe(const std::string& path, const std::string& output, std::ostream& out, std::ostream& err)
+{
+    Library library;
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    // Saving a library that was read only in part would lose the rest of it.
+    if (!ReadCompletely(result)) {
+        err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing folded\n";
+        return kExitIncomplete;
+    }
+    const DuplicateReport report = FindDuplicates(library);
+    std::size_t removed = 0;
+    LibraryFoldEdits edits;
+    for (const DuplicateGroup& group : report.groups) {
+        removed += group.entries.size() - 1;
+        FoldGroup(group, edits);
+    }
+    const std::string& target = output.empty() ? path : output;
+    if (!report.groups.empty() || !output.empty()) {
+        if (const int saved = Save(target, library, err); saved != kExitOk)
+            return saved;
+    }
+    out << path << ": " << Count(report.groups.size(), "group", "groups") << " of duplicates folded, "
+        << Count(removed, "entry", "entries") << " removed";
+    if (!output.empty())
+        out << "; saved as " << output;
+    out << '\n';
+    return kExitOk;
 }
 
 int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
