@@ -100,14 +100,12 @@ std::string SameLinkKey(std::u16string_view location)
     return key;
 }
 
-Text SameFileKey(const FileEntry& entry)
+void SameFileKey(const FileEntry& entry, Text& key)
 {
     std::u16string_view location = entry.location;
     if (!location.empty() && IsPathSeparator(location.back()))
         location.remove_suffix(1);
-    Text key;
-    key.reserve(location.size() + 1 + entry.name.size());
-    key += location;
+    key.assign(location);
 #ifdef _WIN32
     key += u'\\';
     key += entry.name;
@@ -120,7 +118,6 @@ Text SameFileKey(const FileEntry& entry)
     key += u'/';
     key += entry.name;
 #endif
-    return key;
 }
 
 } // namespace kvl

@@ -15,9 +15,9 @@ namespace kvl {
 // location that holds no address.
 std::string SameLinkKey(std::u16string_view location);
 
-// A file entry's file: its location without one trailing separator, the separator
-// and its name; on Windows, where names are the same whatever their case, with '/'
-// as '\' and in upper case.
-Text SameFileKey(const FileEntry& entry);
+// A file entry's file, in `key` (its memory used again): its location without one
+// trailing separator, the separator and its name; on Windows, where names are the
+// same whatever their case, with '/' as '\' and in upper case.
+void SameFileKey(const FileEntry& entry, Text& key);
 
 } // namespace kvl

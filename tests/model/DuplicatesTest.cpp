@@ -149,7 +149,10 @@ TEST(Duplicates, FilesAreTheSameWhereTheyJoinToOnePath)
 #else
         const bool same = c.same;
 #endif
-        EXPECT_EQ(SameFileKey(a) == SameFileKey(b), same);
+        Text keyA, keyB = u"left from before";
+        SameFileKey(a, keyA);
+        SameFileKey(b, keyB);
+        EXPECT_EQ(keyA == keyB, same);
     }
 }
 
