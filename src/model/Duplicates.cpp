@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 namespace kvl {
 namespace {
@@ -227,6 +228,31 @@ DuplicateReport FindDuplicates(const Library& library, const DuplicateOptions& o
         report.groups.push_back(std::move(group));
     }
     return report;
+}
+
+std::vector<std::vector<const Category*>> OtherCategoriesHolding(const Library& library, const Category* category,
+                                                                 const std::vector<const FileEntry*>& entries)
+{
+    // A hyperlink without an address is the same as nothing.
+    const std::string noAddress = "link:";
+    std::unordered_map<std::string, std::vector<std::size_t>> wanted;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (std::string key = KeyOf(*entries[i]); key != noAddress)
+            wanted[std::move(key)].push_back(i);
+    std::vector<std::vector<const Category*>> holding(entries.size());
+    for (const Category* other = library.categories.head; other; other = other->next) {
+        if (other == category)
+            continue;
+        for (const FileEntry* entry = other->entries.head; entry; entry = entry->next) {
+            const auto found = wanted.find(KeyOf(*entry));
+            if (found == wanted.end())
+                continue;
+            for (const std::size_t i : found->second)
+                if (holding[i].empty() || holding[i].back() != other)
+                    holding[i].push_back(other);
+        }
+    }
+    return holding;
 }
 
 } // namespace kvl

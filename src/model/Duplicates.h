@@ -47,4 +47,10 @@ struct DuplicateReport {
 // one's entries from the head, as the library is written to its file.
 DuplicateReport FindDuplicates(const Library& library, const DuplicateOptions& options = {});
 
+// For each of `entries`, which are in `category`, the other categories that hold
+// the same reference (hyperlink or file, contents not compared), in the library's
+// order, each once: to tell the user what was just added is there already.
+std::vector<std::vector<const Category*>> OtherCategoriesHolding(const Library& library, const Category* category,
+                                                                 const std::vector<const FileEntry*>& entries);
+
 } // namespace kvl

@@ -180,6 +180,33 @@ TEST(Duplicates, GroupsAcrossCategoriesInTheLibrarysOrder)
     EXPECT_EQ(Shown(FindDuplicates(library, options)), "Inbox/a.pdf Papers/a.pdf");
 }
 
+TEST(Duplicates, OtherCategoriesHoldingWhatWasAdded)
+{
+    Library library;
+    Fill(library, {{"Music", "Song", "http://example.org/song", true},
+                   {"Music", "a.pdf", "/p", false},
+                   {"Music", "Empty", "", true},
+                   {"Recipes", "Tune", "https://example.org/song/", true},
+                   {"Recipes", "Tune again", "example.org/song", true},
+                   {"Video", "Clip", "http://www.example.org/song", true},
+                   {"Video", "Quiet", " ", true},
+                   {"Video", "b.pdf", "/p", false}});
+    Category* music = library.categories.FindByName(u"Music");
+    std::vector<const FileEntry*> added;
+    for (const FileEntry* entry = music->entries.head; entry; entry = entry->next)
+        added.push_back(entry);
+    const auto holding = OtherCategoriesHolding(library, music, added);
+    ASSERT_EQ(holding.size(), 3u);
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        std::string names = TextToUtf8(added[i]->name) + ":";
+        for (const Category* category : holding[i])
+            names += " " + TextToUtf8(category->name);
+        shown.push_back(names);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Empty:", "Song: Recipes Video", "a.pdf:"}));
+}
+
 TEST(Duplicates, FoldingJoinsTextsOnceIntoTheKeptEntry)
 {
     Library library;
