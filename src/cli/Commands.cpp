@@ -46,6 +46,22 @@ int OpenTaken(const std::string& path, Library& library, ReadResult& result, con
     return kExitIncomplete;
 }
 
+// Reads `path` for a command that reports on what of it was taken, telling the
+// reading's message. False (reported) when nothing was taken.
+bool OpenToReport(const std::string& path, Library& library, std::ostream& err)
+{
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return false;
+    if (!result.taken) {
+        ReportError(err, path + ": " + ReadStopText(result));
+        return false;
+    }
+    if (const std::string message = ReadMessageText(result, path); !message.empty())
+        err << "karvello-cli: " << message << '\n';
+    return true;
+}
+
 std::string Kept(const Library& library) { return KeptText(library, Printable(library.name)); }
 
 // After a command went on with what of `path` was taken: kExitOk when that was the
@@ -156,13 +172,8 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
                    std::ostream& out, std::ostream& err)
 {
     Library library;
-    ReadResult result;
-    if (!Open(path, library, result, err))
+    if (!OpenToReport(path, library, err))
         return kExitError;
-    if (!result.taken)
-        return ReportError(err, path + ": " + ReadStopText(result));
-    if (const std::string message = ReadMessageText(result, path); !message.empty())
-        err << "karvello-cli: " << message << '\n';
     const LocationReport report = CheckEntryLocations(library, options);
     if (json)
         WriteLocationReportJson(out, path, report);
@@ -174,13 +185,8 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
 int Duplicates(const std::string& path, bool contents, bool json, std::ostream& out, std::ostream& err)
 {
     Library library;
-    ReadResult result;
-    if (!Open(path, library, result, err))
+    if (!OpenToReport(path, library, err))
         return kExitError;
-    if (!result.taken)
-        return ReportError(err, path + ": " + ReadStopText(result));
-    if (const std::string message = ReadMessageText(result, path); !message.empty())
-        err << "karvello-cli: " << message << '\n';
     DuplicateOptions options;
     options.compareContents = contents;
     const DuplicateReport report = FindDuplicates(library, options);
