@@ -204,6 +204,7 @@ void LocationsPane::OnCheck()
         }
     }
     Forget(QString());
+    m_duplicates->Find(nullptr);
     m_shown->setCurrentWidget(m_results);
     m_doc = document;
     connect(document, &CKarvelloDoc::libraryChanged, this, &LocationsPane::OnLibraryChanged);
