@@ -46,6 +46,20 @@ int OpenTaken(const std::string& path, Library& library, ReadResult& result, con
     return kExitIncomplete;
 }
 
+// Reads `path` for a command that saves it again: kExitOk when the whole file was
+// read, else the exit status (reported, "nothing <done>"). Saving a library that was
+// read only in part would lose the rest of it.
+int OpenWhole(const std::string& path, Library& library, const char* done, std::ostream& err)
+{
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (ReadCompletely(result))
+        return kExitOk;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    return kExitIncomplete;
+}
+
 // Reads `path` for a command that reports on what of it was taken, telling the
 // reading's message. False (reported) when nothing was taken.
 bool OpenToReport(const std::string& path, Library& library, std::ostream& err)
@@ -202,14 +216,8 @@ int Duplicates(const std::string& path, bool contents, bool json, std::ostream& 
 int Dedupe(const std::string& path, const std::string& output, std::ostream& out, std::ostream& err)
 {
     Library library;
-    ReadResult result;
-    if (!Open(path, library, result, err))
-        return kExitError;
-    // Saving a library that was read only in part would lose the rest of it.
-    if (!ReadCompletely(result)) {
-        err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing folded\n";
-        return kExitIncomplete;
-    }
+    if (const int opened = OpenWhole(path, library, "folded", err); opened != kExitOk)
+        return opened;
     const DuplicateReport report = FindDuplicates(library);
     std::size_t removed = 0;
     LibraryFoldEdits edits;
@@ -243,14 +251,8 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
 
     Library library;
     if (exists) {
-        // Saving a library that was read only in part would lose the rest of it.
-        ReadResult result;
-        if (!Open(to, library, result, err))
-            return kExitError;
-        if (!ReadCompletely(result)) {
-            err << "karvello-cli: " << to << ": " << ReadStopText(result) << "; nothing added\n";
-            return kExitIncomplete;
-        }
+        if (const int opened = OpenWhole(to, library, "added", err); opened != kExitOk)
+            return opened;
     } else {
         library.name = file.title;
     }
