@@ -434,4 +434,23 @@ TEST_F(LocationsPaneTest, FindsDuplicatesAndFoldsThem)
     EXPECT_TRUE(Groups(panel).isEmpty());
 }
 
+TEST_F(LocationsPaneTest, DuplicatesByContentsWhenAsked)
+{
+    QDir(TempPath(QString())).mkpath(QStringLiteral("new"));
+    for (const char* name : {"old/one.txt", "new/two.txt"}) {
+        QFile file(TempPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the same bytes");
+    }
+    const std::u16string old = Path(QStringLiteral("old")), moved = Path(QStringLiteral("new"));
+    Open({{u"A", {{u"one.txt", old.c_str()}}}, {u"B", {{u"two.txt", moved.c_str()}}}});
+    QTest::mouseClick(pane->DuplicatesButton(), Qt::LeftButton);
+    DuplicatesPanel* panel = pane->Duplicates();
+    EXPECT_TRUE(Groups(panel).isEmpty());
+    EXPECT_FALSE(panel->FoldAllButton()->isEnabled());
+    QTest::mouseClick(panel->ContentsBox(), Qt::LeftButton);
+    EXPECT_EQ(Groups(panel), QStringList({"A/one.txt* B/two.txt"}));
+    EXPECT_TRUE(panel->FoldAllButton()->isEnabled());
+}
+
 } // namespace
