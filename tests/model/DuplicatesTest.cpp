@@ -284,7 +284,8 @@ private:
 
 TEST(Duplicates, ContentsAreReadOnlyWhereSizesCollide)
 {
-    const fs::path dir = fs::temp_directory_path() / "karvello-duplicates-contents";
+    // Of this process: tests of other builds may run at the same time.
+    const fs::path dir = fs::temp_directory_path() / ("karvello-duplicates-contents-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::permissions(dir, fs::perms::all);
