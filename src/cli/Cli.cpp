@@ -40,6 +40,26 @@ Commands:
                      "notChecked"}, "problems": [{"category", "entry",
                      "location", "isUrl", "path" or "url", "problem", "status",
                      "message"}], "notChecked": [...]}
+  duplicates FILE [--contents] [--json]
+                     list the groups of entries, in any categories, that are
+                     the same: hyperlinks whose addresses match once scheme
+                     and host case, http/https, "www.", a default port, a
+                     trailing "/", the fragment and tracking parameters
+                     (utm_*, fbclid, gclid) are set aside; file entries whose
+                     location (one trailing separator aside) and name join to
+                     the same path. --contents also compares different files
+                     by their bytes (only files whose sizes collide are read).
+                     The oldest entry of a group (first in the file) comes
+                     first. --json prints one object: {"file", "contents",
+                     "groups": [{"key", "kept", "entries": [{"category",
+                     "entry", "artist", "description", "location", "isUrl"}]}],
+                     "notCompared": [{"path", "message"}]}
+  dedupe FILE [-o OUT]
+                     fold every group of duplicates (without --contents) into
+                     its oldest entry: authors and descriptions that differ
+                     are joined with "; ", each text once, and the others are
+                     removed; save over FILE, or as OUT. A file not read to
+                     its end is refused.
   import BOOKMARKS OUT [--merge]
                      make the library OUT from a browser's bookmark file
                      (NETSCAPE-Bookmark-file-1 HTML): each folder a category
@@ -65,11 +85,13 @@ Commands:
 Texts are read and written as UTF-8. An argument after "--" is never an option.
 
 Exit status:
-  0  done (check: the whole file is read; check-locations: every entry is found)
+  0  done (check: the whole file is read; check-locations: every entry is found;
+     duplicates: there are none)
   1  the file is not opened (show, copy, export) or not read to its end
-     (check, copy, export, import --merge; copy and export still write what is
-     kept, import adds nothing); check-locations: some entries are not found,
-     or --max-time ran out before every hyperlink was answered
+     (check, copy, export, import --merge, dedupe; copy and export still write
+     what is kept, import and dedupe write nothing); check-locations: some
+     entries are not found, or --max-time ran out before every hyperlink was
+     answered; duplicates: there are some
   2  wrong usage, a file that cannot be read or written, bad JSON, or output
      that cannot be written (show --json still prints its object, with
      "opened": false)
@@ -94,6 +116,8 @@ const Synopsis kSynopses[] = {
     {"copy", "copy IN OUT", 2, {}},
     {"check-locations", "check-locations FILE [--links] [--timeout SECONDS] [--max-time SECONDS] [--json]", 1,
      {{"--json", false}, {"--links", false}, {"--timeout", true}, {"--max-time", true}}},
+    {"duplicates", "duplicates FILE [--contents] [--json]", 1, {{"--contents", false}, {"--json", false}}},
+    {"dedupe", "dedupe FILE [-o OUT]", 1, {{"-o", true}}},
     {"import", "import BOOKMARKS OUT [--merge]", 2, {{"--merge", false}}},
     {"export", "export FILE --format html|csv|json [-o OUT] [--raw]", 1,
      {{"--format", true}, {"-o", true}, {"--raw", false}}},
@@ -234,6 +258,12 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return Copy(operands[0], operands[1], err);
     if (command == "check-locations")
         return CheckLocationsWith(operands[0], options, out, err, errIsTerminal);
+    if (command == "duplicates")
+        return Duplicates(operands[0], options.count("--contents") != 0, options.count("--json") != 0, out, err);
+    if (command == "dedupe") {
+        const auto output = options.find("-o");
+        return Dedupe(operands[0], output == options.end() ? std::string() : output->second, out, err);
+    }
     if (command == "import")
         return Import(operands[0], operands[1], options.count("--merge") != 0, out, err);
     return ExportWith(*synopsis, operands[0], options, out, err);

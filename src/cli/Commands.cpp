@@ -2,9 +2,12 @@
 
 #include "cli/AtomicFileStream.h"
 #include "cli/BookmarkFile.h"
+#include "cli/DuplicateReport.h"
 #include "cli/LibraryCsv.h"
 #include "cli/LibraryJson.h"
 #include "cli/Outline.h"
+#include "model/DuplicateFolding.h"
+#include "model/Duplicates.h"
 #include "model/LibraryFile.h"
 #include "model/OpenFile.h"
 
@@ -41,6 +44,36 @@ int OpenTaken(const std::string& path, Library& library, ReadResult& result, con
         return kExitOk;
     err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
     return kExitIncomplete;
+}
+
+// Reads `path` for a command that saves it again: kExitOk when the whole file was
+// read, else the exit status (reported, "nothing <done>"). Saving a library that was
+// read only in part would lose the rest of it.
+int OpenWhole(const std::string& path, Library& library, const char* done, std::ostream& err)
+{
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return kExitError;
+    if (ReadCompletely(result))
+        return kExitOk;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    return kExitIncomplete;
+}
+
+// Reads `path` for a command that reports on what of it was taken, telling the
+// reading's message. False (reported) when nothing was taken.
+bool OpenToReport(const std::string& path, Library& library, std::ostream& err)
+{
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return false;
+    if (!result.taken) {
+        ReportError(err, path + ": " + ReadStopText(result));
+        return false;
+    }
+    if (const std::string message = ReadMessageText(result, path); !message.empty())
+        err << "karvello-cli: " << message << '\n';
+    return true;
 }
 
 std::string Kept(const Library& library) { return KeptText(library, Printable(library.name)); }
@@ -153,19 +186,56 @@ int CheckLocations(const std::string& path, const LocationCheckOptions& options,
                    std::ostream& out, std::ostream& err)
 {
     Library library;
-    ReadResult result;
-    if (!Open(path, library, result, err))
+    if (!OpenToReport(path, library, err))
         return kExitError;
-    if (!result.taken)
-        return ReportError(err, path + ": " + ReadStopText(result));
-    if (const std::string message = ReadMessageText(result, path); !message.empty())
-        err << "karvello-cli: " << message << '\n';
     const LocationReport report = CheckEntryLocations(library, options);
     if (json)
         WriteLocationReportJson(out, path, report);
     else
         WriteLocationReport(out, path, report);
     return report.problems.empty() && !report.timeRanOut ? kExitOk : kExitIncomplete;
+}
+
+int Duplicates(const std::string& path, bool contents, bool json, std::ostream& out, std::ostream& err)
+{
+    Library library;
+    if (!OpenToReport(path, library, err))
+        return kExitError;
+    DuplicateOptions options;
+    options.compareContents = contents;
+    const DuplicateReport report = FindDuplicates(library, options);
+    for (const UncomparedFile& file : report.uncompared)
+        err << "karvello-cli: not compared: " << file.path.u8string() << ": " << file.message << '\n';
+    if (json)
+        WriteDuplicateReportJson(out, path, contents, report);
+    else
+        WriteDuplicateReport(out, path, report);
+    return report.groups.empty() ? kExitOk : kExitIncomplete;
+}
+
+int Dedupe(const std::string& path, const std::string& output, std::ostream& out, std::ostream& err)
+{
+    Library library;
+    if (const int opened = OpenWhole(path, library, "folded", err); opened != kExitOk)
+        return opened;
+    const DuplicateReport report = FindDuplicates(library);
+    std::size_t removed = 0;
+    LibraryFoldEdits edits;
+    for (const DuplicateGroup& group : report.groups) {
+        removed += group.entries.size() - 1;
+        FoldGroup(group, edits);
+    }
+    const std::string& target = output.empty() ? path : output;
+    if (!report.groups.empty() || !output.empty()) {
+        if (const int saved = Save(target, library, err); saved != kExitOk)
+            return saved;
+    }
+    out << path << ": " << Count(report.groups.size(), "group", "groups") << " of duplicates folded, "
+        << Count(removed, "entry", "entries") << " removed";
+    if (!output.empty())
+        out << "; saved as " << output;
+    out << '\n';
+    return kExitOk;
 }
 
 int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
@@ -181,14 +251,8 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
 
     Library library;
     if (exists) {
-        // Saving a library that was read only in part would lose the rest of it.
-        ReadResult result;
-        if (!Open(to, library, result, err))
-            return kExitError;
-        if (!ReadCompletely(result)) {
-            err << "karvello-cli: " << to << ": " << ReadStopText(result) << "; nothing added\n";
-            return kExitIncomplete;
-        }
+        if (const int opened = OpenWhole(to, library, "added", err); opened != kExitOk)
+            return opened;
     } else {
         library.name = file.title;
     }

@@ -29,6 +29,13 @@ int Copy(const std::string& from, const std::string& to, std::ostream& err);
 int CheckLocations(const std::string& path, const LocationCheckOptions& options, bool json,
                    std::ostream& out, std::ostream& err);
 
+// The groups of duplicate entries (with contents, also of different files with the
+// same bytes): kExitOk when there are none, kExitIncomplete when there are some.
+int Duplicates(const std::string& path, bool contents, bool json, std::ostream& out, std::ostream& err);
+// Folds every group of duplicates into its oldest entry and saves the library to
+// `output`, or over `path` when `output` is empty; refuses a file not read to its end.
+int Dedupe(const std::string& path, const std::string& output, std::ostream& out, std::ostream& err);
+
 // Adds the links of a browser's bookmark file to the library `to`: a new one, or
 // (merge) the one there, which must read completely. Says on `out` what was added.
 int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,

@@ -1,5 +1,6 @@
 #include "doc/CKarvelloDoc.h"
 
+#include "model/DuplicateFolding.h"
 #include "model/LibraryFile.h"
 #include "platform/CommandIds.h"
 #include "platform/FileWatcher.h"
@@ -152,6 +153,29 @@ void CKarvelloDoc::RemoveEntry(kvl::Category* category, std::u16string_view loca
     Announce(LibraryChange::EntryRemoved, category, entry);
     category->entries.RemoveByLocationAndName(location, name);
     SetModifiedFlag(true);
+}
+
+void CKarvelloDoc::FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups)
+{
+    // Folding edits the library through the document's own edits.
+    class Edits : public kvl::FoldEdits {
+    public:
+        explicit Edits(CKarvelloDoc* document) : m_document(document) {}
+        void SetText(kvl::Category* category, kvl::FileEntry* entry, kvl::StoredText kvl::FileEntry::*field,
+                     std::u16string_view text) override
+        {
+            m_document->SetEntryText(category, entry, field, text);
+        }
+        void Remove(kvl::Category* category, std::u16string_view location, std::u16string_view name) override
+        {
+            m_document->RemoveEntry(category, location, name);
+        }
+
+    private:
+        CKarvelloDoc* m_document;
+    } edits(this);
+    for (const kvl::DuplicateGroup& group : groups)
+        kvl::FoldGroup(group, edits);
 }
 
 void CKarvelloDoc::RenameLibrary(std::u16string_view name)

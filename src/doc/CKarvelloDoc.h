@@ -1,6 +1,7 @@
 #pragma once
 // The library document: owns one library and carries it to and from its file.
 #include "doc/LibraryReading.h"
+#include "model/Duplicates.h"
 #include "model/Library.h"
 #include "platform/DiskState.h"
 #include "platform/Document.h"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // One change of a library, as the document announces it (CKarvelloDoc::libraryChanged).
 struct LibraryChange {
@@ -57,6 +59,9 @@ public:
     // The first entry of the category with that location and name.
     void RemoveEntry(kvl::Category* category, std::u16string_view location, std::u16string_view name);
     void RenameLibrary(std::u16string_view name);
+    // Folds each group's other entries into its kept one (see kvl::FoldGroup): one
+    // change of the library, made of the edits above.
+    void FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups);
 
     // A file read ahead: opening the same file takes the library read there.
     void SetReadAhead(std::unique_ptr<LibraryReadAhead> readAhead) { m_readAhead = std::move(readAhead); }

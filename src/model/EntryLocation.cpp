@@ -162,6 +162,15 @@ std::string LinkOutcomeText(const LinkOutcome& outcome)
     return text;
 }
 
+bool IsPathSeparator(char16_t c) noexcept
+{
+#ifdef _WIN32
+    return c == u'\\' || c == u'/';
+#else
+    return c == u'/';
+#endif
+}
+
 std::filesystem::path EntryFilePath(const FileEntry& entry)
 {
 #ifdef _WIN32

@@ -11,6 +11,9 @@
 
 namespace kvl {
 
+// A separator of paths on this system: '/', and on Windows '\\' too.
+bool IsPathSeparator(char16_t c) noexcept;
+
 // A file entry's file: its location, the system's separator and its name, joined
 // as they stand (a location ending in a separator gives a doubled one).
 std::filesystem::path EntryFilePath(const FileEntry& entry);

@@ -1,5 +1,7 @@
 #include "model/Relink.h"
 
+#include "model/EntryLocation.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -32,22 +34,11 @@ Text FromPath(const fs::path& path)
 #endif
 }
 
-#ifdef _WIN32
-constexpr char16_t kSeparators[] = {u'\\', u'/'};
-#else
-constexpr char16_t kSeparators[] = {u'/'};
-#endif
-
-bool IsSeparator(char16_t c)
-{
-    return std::find(std::begin(kSeparators), std::end(kSeparators), c) != std::end(kSeparators);
-}
-
 // The folder without separators at its end (the root keeps its own).
 std::u16string_view Folder(const Text& location)
 {
     std::u16string_view folder(location);
-    while (folder.size() > 1 && IsSeparator(folder.back()))
+    while (folder.size() > 1 && IsPathSeparator(folder.back()))
         folder.remove_suffix(1);
     return folder;
 }
@@ -55,7 +46,7 @@ std::u16string_view Folder(const Text& location)
 std::size_t LastSeparator(const Text& folder)
 {
     for (std::size_t i = folder.size(); i-- > 0;) {
-        if (IsSeparator(folder[i]))
+        if (IsPathSeparator(folder[i]))
             return i;
     }
     return Text::npos;
@@ -163,13 +154,15 @@ std::vector<std::size_t> RelinkProposal::RowsBelow(const Text& root) const
                 rows.push_back(*it);
         }
     };
-    if (!root.empty() && IsSeparator(root.back())) {
+    if (!root.empty() && IsPathSeparator(root.back())) {
         collect(root, false);
         return rows;
     }
     collect(root, true);
-    for (char16_t separator : kSeparators)
-        collect(root + separator, false);
+    collect(root + u'/', false);
+#ifdef _WIN32
+    collect(root + u'\\', false);
+#endif
     return rows;
 }
 

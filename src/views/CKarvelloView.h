@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <optional>
+#include <vector>
 
 class CKarvelloDoc;
 class CKVLListView;
@@ -21,6 +22,7 @@ class QPagedPaintDevice;
 
 namespace kvl {
 struct Category;
+struct FileEntry;
 }
 
 // Set when a label edit begins in any tree, cleared when the duplicate-name
@@ -99,6 +101,9 @@ private:
 
     void AddSelectedFiles(const QStringList& paths);
     void OnHyperlinkEntered();
+    // Says in the status bar when entries just added to `category` are in other
+    // categories too ("1 added; it is also in Music").
+    void NoteAlsoElsewhere(const kvl::Category* category, const std::vector<const kvl::FileEntry*>& added);
 
     // The right press that opened the view's own popup also raises the context
     // menu event; that one shows nothing more.

@@ -3,12 +3,15 @@
 #include "views/CKarvelloView.h"
 
 #include "doc/CKarvelloDoc.h"
+#include "model/Duplicates.h"
 #include "model/Library.h"
+#include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -29,18 +32,18 @@ bool HasEntry(const kvl::Category* category, const QString& location, const kvl:
     return !other.isEmpty() && category->entries.FindByLocationAndName(other.toStdU16String(), name);
 }
 
-// Adds the entry unless the category holds it already.
-void AddEntry(CKarvelloDoc* document, kvl::Category* category, const QString& location,
-              const QString& name, bool isUrl)
+// Adds the entry unless the category holds it already: the entry added, or null.
+const kvl::FileEntry* AddEntry(CKarvelloDoc* document, kvl::Category* category, const QString& location,
+                               const QString& name, bool isUrl)
 {
     const kvl::Text nameText = name.toStdU16String();
     if (HasEntry(category, location, nameText, isUrl))
-        return;
+        return nullptr;
     auto entry = std::make_unique<kvl::FileEntry>();
     entry->name = nameText;
     entry->location = location.toStdU16String();
     entry->isUrl = isUrl;
-    document->AddEntry(category, std::move(entry));
+    return document->AddEntry(category, std::move(entry));
 }
 
 } // namespace
@@ -67,15 +70,44 @@ void CKarvelloView::AddSelectedFiles(const QStringList& paths)
     // A file picked alone keeps the separator after its folder; files picked
     // together get the bare folder (a root folder always ends in its separator).
     const bool alone = paths.size() == 1;
+    std::vector<const kvl::FileEntry*> added;
     for (const QString& path : paths) {
         const QFileInfo file(path);
         QString folder = QDir::toNativeSeparators(file.path());
         if (alone && !folder.endsWith(QDir::separator()))
             folder += QDir::separator();
-        AddEntry(GetDocument(), category, folder, file.fileName(), false);
+        if (const kvl::FileEntry* entry = AddEntry(GetDocument(), category, folder, file.fileName(), false))
+            added.push_back(entry);
     }
     if (m_pListView)
         m_pListView->ShowCategory(category);
+    NoteAlsoElsewhere(category, added);
+}
+
+void CKarvelloView::NoteAlsoElsewhere(const kvl::Category* category, const std::vector<const kvl::FileEntry*>& added)
+{
+    if (!m_pMainFrame || added.empty())
+        return;
+    const auto holding = kvl::OtherCategoriesHolding(GetDocument()->m_library, category, added);
+    QStringList names;
+    int elsewhere = 0;
+    for (const auto& others : holding) {
+        elsewhere += !others.empty();
+        for (const kvl::Category* other : others) {
+            const QString name = QString::fromStdU16String(other->name);
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    if (!elsewhere)
+        return;
+    const int count = int(added.size());
+    const QString note = count == 1 ? QStringLiteral("1 added; it is also in %1").arg(names.join(QStringLiteral(", ")))
+                                    : QStringLiteral("%1 added; %2 of them also in %3")
+                                          .arg(count)
+                                          .arg(elsewhere)
+                                          .arg(names.join(QStringLiteral(", ")));
+    m_pMainFrame->statusBar()->showMessage(note);
 }
 
 void CKarvelloView::OnAddHyperlink()
@@ -99,7 +131,9 @@ void CKarvelloView::OnHyperlinkEntered()
     if (!category)
         return;
     GetDocument()->SetModifiedFlag(true);
-    AddEntry(GetDocument(), category, m_dlgNewLink.m_strLink, m_dlgNewLink.m_strName, true);
+    const kvl::FileEntry* entry = AddEntry(GetDocument(), category, m_dlgNewLink.m_strLink, m_dlgNewLink.m_strName, true);
     if (m_pListView)
         m_pListView->ShowCategory(category);
+    if (entry)
+        NoteAlsoElsewhere(category, {entry});
 }

@@ -8,6 +8,7 @@
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
+#include "views/DuplicatesPanel.h"
 #include "views/EntryOpening.h"
 #include "views/PaneColors.h"
 
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -57,6 +59,7 @@ void ShowWhere(QTreeWidgetItem* item, const LocationFinding& finding)
 LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     : QWidget(parent), m_mainFrame(mainFrame)
     , m_check(new QPushButton(QStringLiteral("Check")))
+    , m_duplicatesButton(new QPushButton(QStringLiteral("Duplicates")))
     , m_scope(new QComboBox)
     , m_links(new QCheckBox(QStringLiteral("Web addresses")))
     , m_findInFolder(new QPushButton(QStringLiteral("Find in folder...")))
@@ -64,7 +67,10 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     , m_cancel(new QPushButton(QStringLiteral("Cancel")))
     , m_status(new QLabel)
     , m_results(new QTreeWidget)
+    , m_duplicates(new DuplicatesPanel)
+    , m_shown(new QStackedWidget)
 {
+    m_duplicatesButton->setToolTip(QStringLiteral("Find entries, in any categories, that are the same reference"));
     m_scope->addItems({QStringLiteral("Whole library"), QStringLiteral("Shown category")});
     m_links->setChecked(true);
     m_links->setToolTip(QStringLiteral("Also request every hyperlink's address"));
@@ -85,7 +91,8 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     m_results->header()->resizeSection(LocationColumn, 260);
 
     auto* bar = new QHBoxLayout;
-    for (QWidget* control : {static_cast<QWidget*>(m_check), static_cast<QWidget*>(m_scope),
+    for (QWidget* control : {static_cast<QWidget*>(m_check), static_cast<QWidget*>(m_duplicatesButton),
+                             static_cast<QWidget*>(m_scope),
                              static_cast<QWidget*>(m_links), static_cast<QWidget*>(m_findInFolder)})
         bar->addWidget(control);
     bar->addWidget(m_progress, 1);
@@ -94,9 +101,13 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
-    layout->addWidget(m_results, 1);
+    m_shown->addWidget(m_results);
+    m_shown->addWidget(m_duplicates);
+    layout->addWidget(m_shown, 1);
 
     connect(m_check, &QPushButton::clicked, this, &LocationsPane::OnCheck);
+    connect(m_duplicatesButton, &QPushButton::clicked, this, &LocationsPane::OnDuplicates);
+    connect(m_duplicates, &DuplicatesPanel::showEntryRequested, this, &LocationsPane::showEntryRequested);
     connect(m_cancel, &QPushButton::clicked, this, &LocationsPane::OnCancel);
     connect(m_findInFolder, &QPushButton::clicked, this, &LocationsPane::OnFindInFolder);
     connect(&m_run, &LocationCheckRun::found, this, &LocationsPane::AddFindings);
@@ -118,6 +129,8 @@ LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
     connect(mainFrame->GetMdiArea(), &QMdiArea::subWindowActivated, this, [this] {
         if (m_doc && ActiveDocument() != m_doc)
             Forget(QString());
+        if (m_duplicates->Document() != ActiveDocument())
+            m_duplicates->Find(nullptr);
         UpdateButtons();
     });
     SetBusy(false);
@@ -191,11 +204,21 @@ void LocationsPane::OnCheck()
         }
     }
     Forget(QString());
+    m_duplicates->Find(nullptr);
+    m_shown->setCurrentWidget(m_results);
     m_doc = document;
     connect(document, &CKarvelloDoc::libraryChanged, this, &LocationsPane::OnLibraryChanged);
     m_run.Start(document->m_library, category, m_links->isChecked(), m_limits);
     if (m_run.IsRunning())
         SetBusy(true);
+}
+
+void LocationsPane::OnDuplicates()
+{
+    if (CKarvelloDoc* document = ActiveDocument()) {
+        m_shown->setCurrentWidget(m_duplicates);
+        m_duplicates->Find(document);
+    }
 }
 
 void LocationsPane::OnCancel()
@@ -497,6 +520,7 @@ void LocationsPane::UpdateButtons()
 {
     const bool busy = IsBusy();
     m_check->setEnabled(!busy && ActiveDocument());
+    m_duplicatesButton->setEnabled(ActiveDocument());
     m_scope->setEnabled(!busy);
     m_links->setEnabled(!busy);
     m_findInFolder->setEnabled(!busy && m_doc && !MissingFilesToFind().empty());

@@ -1,7 +1,8 @@
 #pragma once
 // The Locations pane of the main window: checks where the active library's
 // entries point (the whole library or the category shown), lists the entries not
-// found, and relinks moved files to the folder where a search finds them. The rows
+// found, and relinks moved files to the folder where a search finds them. Beside
+// the check, it finds the library's duplicates (DuplicatesPanel). The rows
 // follow the library's changes; they belong to the active library and go when
 // another one is activated. A click on a row asks for the entry to be shown; a
 // double-click or Enter opens it.
@@ -23,8 +24,10 @@ class QCheckBox;
 class QJsonObject;
 class QComboBox;
 class QLabel;
+class DuplicatesPanel;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -55,10 +58,14 @@ public:
     void OnCheck();
     void OnCancel();
     void OnFindInFolder();
+    // Shows the active library's duplicates in place of the check's rows.
+    void OnDuplicates();
 
     QTreeWidget* Results() const { return m_results; }
     QProgressBar* Progress() const { return m_progress; }
     QPushButton* CheckButton() const { return m_check; }
+    QPushButton* DuplicatesButton() const { return m_duplicatesButton; }
+    DuplicatesPanel* Duplicates() const { return m_duplicates; }
     QPushButton* CancelButton() const { return m_cancel; }
     QPushButton* FindInFolderButton() const { return m_findInFolder; }
     QLabel* Status() const { return m_status; }
@@ -113,6 +120,7 @@ private:
     std::shared_ptr<kvl::RelinkProposal> m_proposal;
 
     QPushButton* m_check;
+    QPushButton* m_duplicatesButton;
     QComboBox* m_scope;
     QCheckBox* m_links;
     QPushButton* m_findInFolder;
@@ -120,4 +128,6 @@ private:
     QPushButton* m_cancel;
     QLabel* m_status;
     QTreeWidget* m_results;
+    DuplicatesPanel* m_duplicates;
+    QStackedWidget* m_shown;  // the check's rows or the duplicates
 };

@@ -14,8 +14,10 @@
 #include "platform/CommandIds.h"
 #include "platform/CommandRouter.h"
 #include "platform/LinkChecker.h"
+#include "platform/NotDuplicates.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
+#include "views/DuplicatesPanel.h"
 #include "views/EntryTableModel.h"
 #include "views/LocationsPane.h"
 
@@ -410,6 +412,121 @@ TEST_F(LocationsPaneTest, RowsFollowTheLibraryAndShowTheirEntries)
     Settle();
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_FALSE(pane->FindInFolderButton()->isEnabled());
+}
+
+// The groups as "Category/entry ..." with the kept one starred, group by group.
+QStringList Groups(const DuplicatesPanel* panel)
+{
+    QStringList groups;
+    const QTreeWidget* view = panel->Groups();
+    for (int g = 0; g < view->topLevelItemCount(); ++g) {
+        QStringList entries;
+        const QTreeWidgetItem* group = view->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i) {
+            const QTreeWidgetItem* row = group->child(i);
+            entries.append(row->text(DuplicatesPanel::CategoryColumn) + QLatin1Char('/')
+                           + row->text(DuplicatesPanel::EntryColumn)
+                           + (row->font(DuplicatesPanel::EntryColumn).bold() ? "*" : ""));
+        }
+        groups.append(entries.join(QLatin1Char(' ')));
+    }
+    return groups;
+}
+
+QTreeWidgetItem* RowOf(const DuplicatesPanel* panel, const QString& category, const QString& entry)
+{
+    for (QTreeWidgetItem* row : panel->Groups()->findItems(entry, Qt::MatchExactly | Qt::MatchRecursive))
+        if (row->parent() && row->text(DuplicatesPanel::CategoryColumn) == category)
+            return row;
+    return nullptr;
+}
+
+TEST_F(LocationsPaneTest, FindsDuplicatesAndFoldsThem)
+{
+    const std::u16string old = Path(QStringLiteral("old"));
+    const std::u16string oldWithSeparator = old + u"/";
+    Open({{u"Music", {{u"Song", u"https://www.example.org/song/", true}, {u"Other", u"http://example.org/other", true}}},
+          {u"Recipes", {{u"Tune", u"http://example.org/song#t=3", true}, {u"present.pdf", old.c_str()}}},
+          {u"Papers", {{u"present.pdf", oldWithSeparator.c_str()}}}});
+    CKarvelloDoc* document = ActiveDocument();
+    kvl::Category* music = document->m_library.categories.FindByName(u"Music");
+    kvl::Category* recipes = document->m_library.categories.FindByName(u"Recipes");
+    document->SetEntryText(music, music->entries.FindByLocationAndName(u"https://www.example.org/song/", u"Song"),
+                           &kvl::FileEntry::artist, u"Ann");
+    document->SetEntryText(recipes, recipes->entries.FindByLocationAndName(u"http://example.org/song#t=3", u"Tune"),
+                           &kvl::FileEntry::artist, u"Bo; Ann");
+
+    QTest::mouseClick(pane->DuplicatesButton(), Qt::LeftButton);
+    DuplicatesPanel* panel = pane->Duplicates();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(Groups(panel), QStringList({"Music/Song* Recipes/Tune", "Papers/present.pdf* Recipes/present.pdf"}));
+    EXPECT_TRUE(panel->Status()->text().contains("kept in this computer's settings, for this library file"));
+
+    // A click shows the entry; the one chosen is kept, the others fold into it.
+    QTreeWidgetItem* tune = RowOf(panel, "Recipes", "Tune");
+    ASSERT_TRUE(tune);
+    QTest::mouseClick(panel->Groups()->viewport(), Qt::LeftButton, {}, panel->Groups()->visualItemRect(tune).center());
+    Settle();
+    EXPECT_EQ(Tree()->currentItem()->text(0), "Recipes");
+    EXPECT_EQ(List()->GetRows()->text(List()->selectionModel()->currentIndex().row(), EntryTableModel::NameColumn),
+              "Tune");
+    QTest::mouseClick(panel->KeepButton(), Qt::LeftButton);
+    EXPECT_EQ(Groups(panel), QStringList({"Music/Song Recipes/Tune*", "Papers/present.pdf* Recipes/present.pdf"}));
+    panel->Groups()->setCurrentItem(RowOf(panel, "Music", "Song"));
+    QTest::mouseClick(panel->FoldButton(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(music->entries.Count(), 1u);
+    const kvl::FileEntry* kept = recipes->entries.FindByLocationAndName(u"http://example.org/song#t=3", u"Tune");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->artist, u"Bo; Ann");
+    EXPECT_EQ(Groups(panel), QStringList({"Papers/present.pdf* Recipes/present.pdf"}));
+
+    // Not duplicates: kept for the file, and the group is not shown again.
+    document->AddEntry(recipes, [] {
+        auto entry = std::make_unique<kvl::FileEntry>();
+        entry->name = u"Other again";
+        entry->location = u"www.example.org/other?utm_source=mail";
+        entry->isUrl = true;
+        return entry;
+    }());
+    Settle();
+    EXPECT_EQ(Groups(panel), QStringList({"Music/Other* Recipes/Other again", "Papers/present.pdf* Recipes/present.pdf"}));
+    panel->Groups()->setCurrentItem(panel->Groups()->topLevelItem(1));
+    QTest::mouseClick(panel->NotDuplicatesButton(), Qt::LeftButton);
+    EXPECT_EQ(Groups(panel), QStringList({"Music/Other* Recipes/Other again"}));
+    EXPECT_EQ(LoadNotDuplicates(document->m_strFilePath).count("file:" + kvl::TextToUtf8(old) + "/present.pdf"), 1u);
+
+    QTest::mouseClick(panel->FoldAllButton(), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Groups(panel).isEmpty());
+    EXPECT_EQ(panel->Status()->text().left(15), "No duplicates. ");
+    EXPECT_EQ(music->entries.Count(), 1u);
+    EXPECT_EQ(recipes->entries.Count(), 2u);
+    EXPECT_TRUE(document->IsModified());
+
+    // Another library: the groups go.
+    ASSERT_TRUE(Command(ID_FILE_NEW));
+    Settle();
+    EXPECT_TRUE(Groups(panel).isEmpty());
+}
+
+TEST_F(LocationsPaneTest, DuplicatesByContentsWhenAsked)
+{
+    QDir(TempPath(QString())).mkpath(QStringLiteral("new"));
+    for (const char* name : {"old/one.txt", "new/two.txt"}) {
+        QFile file(TempPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the same bytes");
+    }
+    const std::u16string old = Path(QStringLiteral("old")), moved = Path(QStringLiteral("new"));
+    Open({{u"A", {{u"one.txt", old.c_str()}}}, {u"B", {{u"two.txt", moved.c_str()}}}});
+    QTest::mouseClick(pane->DuplicatesButton(), Qt::LeftButton);
+    DuplicatesPanel* panel = pane->Duplicates();
+    EXPECT_TRUE(Groups(panel).isEmpty());
+    EXPECT_FALSE(panel->FoldAllButton()->isEnabled());
+    QTest::mouseClick(panel->ContentsBox(), Qt::LeftButton);
+    EXPECT_EQ(Groups(panel), QStringList({"A/one.txt* B/two.txt"}));
+    EXPECT_TRUE(panel->FoldAllButton()->isEnabled());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyleHints>
 #include <QTabBar>
 #include <QTest>
@@ -548,6 +549,31 @@ TEST_F(TreeCommandsTest, HyperlinksGoToTheCategoryTheirDialogWasOpenedFor)
     EXPECT_EQ(Entries(first), before);
     EXPECT_TRUE(Entries(Find("Category2")).isEmpty());
     EXPECT_FALSE(ActiveDocument()->IsModified());
+}
+
+TEST_F(TreeCommandsTest, AddingSaysWhatIsAlsoInAnotherCategory)
+{
+    ASSERT_TRUE(Start());
+    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), ID_ADD_CATEGORY);
+    QStatusBar* status = MainFrame()->statusBar();
+    RightClick(CategoryItem("Category1"), ID_ADD_HYPERLINK);
+    ConfirmLink("http://example.org/song", "Song");
+    EXPECT_EQ(status->currentMessage(), "");
+    RightClick(CategoryItem("Category2"), ID_ADD_HYPERLINK);
+    ConfirmLink("https://www.example.org/song/", "Tune");
+    EXPECT_EQ(status->currentMessage(), "1 added; it is also in Category1");
+
+    status->clearMessage();
+    seams.chosenFiles = {{"/docs/a.txt", "/docs/b.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    EXPECT_EQ(status->currentMessage(), "");
+    seams.chosenFiles = {{"/docs/a.txt", "/docs/c.txt"}};
+    RightClick(CategoryItem("Category2"), ID_ADD_FILE);
+    EXPECT_EQ(status->currentMessage(), "2 added; 1 of them also in Category1");
+    seams.chosenFiles = {{"/docs/b.txt"}};  // alone: its folder with a separator, the same file
+    RightClick(CategoryItem("Category2"), ID_ADD_FILE);
+    EXPECT_EQ(status->currentMessage(), "1 added; it is also in Category1");
 }
 
 TEST_F(TreeCommandsTest, ASessionOfEditsSurvivesASaveAndANewReading)
