@@ -14,10 +14,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <istream>
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -228,17 +230,28 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
 int Merge(const std::string& base, const std::string& ours, const std::string& theirs, const MergeOptions& options,
           std::ostream& out, std::ostream& err)
 {
+    // The three files are read side by side; of the base only its fingerprint is kept.
+    std::ostringstream baseErr, theirsErr;
     LibraryFingerprint print;
-    {
-        Library library;  // only its fingerprint is kept
-        if (!OpenWhole(base, library, "merged", err))
-            return kExitError;
+    auto basePrint = std::async(std::launch::async, [&] {
+        Library library;
+        if (!OpenWhole(base, library, "merged", baseErr))
+            return false;
         print = LibraryFingerprint::Of(library);
-    }
-    Library mine;
+        return true;
+    });
     Library other;
-    if (!OpenWhole(ours, mine, "merged", err) || !OpenWhole(theirs, other, "merged", err))
-        return kExitError;
+    auto theirsRead = std::async(std::launch::async, [&] { return OpenWhole(theirs, other, "merged", theirsErr); });
+    Library mine;
+    std::ostringstream oursErr;
+    const bool oursRead = OpenWhole(ours, mine, "merged", oursErr);
+    const bool whole[] = {basePrint.get(), oursRead, theirsRead.get()};
+    const std::ostringstream* reports[] = {&baseErr, &oursErr, &theirsErr};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!whole[i]) {
+            err << reports[i]->str();  // the first the command line names
+            return kExitError;
+        }
     const MergePlan plan = PlanMerge(print, mine, other);
     const std::string& target = options.output.empty() ? ours : options.output;
     if (options.json)
