@@ -29,21 +29,6 @@ std::string FieldChange(const char* field, const Text& from, const Text& to)
     return std::string(field) + ' ' + Quoted(from) + " -> " + Quoted(to);
 }
 
-const char* FieldName(MergeField field)
-{
-    switch (field) {
-    case MergeField::LibraryName:
-        return "library name";
-    case MergeField::CategoryName:
-        return "category name";
-    case MergeField::Authors:
-        return "authors";
-    case MergeField::Description:
-        return "description";
-    }
-    return "";
-}
-
 std::string Utf8(const Text& text)
 {
     return TextToUtf8(text);
@@ -141,7 +126,7 @@ void WriteConflicts(std::ostream& err, const MergePlan& plan)
             err << "entry " << EntryLine(*c.category, *c.entry) << ": ";
         else if (c.category)
             err << "category " << Quoted(c.category->name) << ": ";
-        err << FieldName(c.field) << ": ours " << Quoted(c.ours) << ", theirs " << Quoted(c.theirs)
+        err << MergeFieldName(c.field) << ": ours " << Quoted(c.ours) << ", theirs " << Quoted(c.theirs)
             << " (ours kept)\n";
     }
 }
@@ -159,7 +144,7 @@ void WritePlanJson(std::ostream& out, const MergePlan& plan, const Library& ours
         json["conflicts"] = Json::array();
         for (const MergeConflict& c : plan.conflicts)
             json["conflicts"].push_back(
-                {{"field", FieldName(c.field)},
+                {{"field", MergeFieldName(c.field)},
                  {"category", c.category ? Json(Utf8(c.category->name)) : Json(nullptr)},
                  {"entry", c.entry ? EntryJson(*c.entry) : Json(nullptr)},
                  {"ours", Utf8(c.ours)},

@@ -19,10 +19,16 @@ std::uint64_t Mix(std::uint64_t h) noexcept
     return h;
 }
 
-std::uint64_t Combine(std::uint64_t a, std::uint64_t b) noexcept { return Mix(a * kMultiplier ^ b); }
+std::uint64_t Combine(std::uint64_t a, std::uint64_t b) noexcept
+{
+    return Mix(a * kMultiplier ^ b);
+}
 
 // One entry's key and fields as one hash, for a category's content.
-TextHash EntryContent(const EntryPrint& e) noexcept { return Combine(Combine(e.key, e.artist), e.description); }
+TextHash EntryContent(const EntryPrint& e) noexcept
+{
+    return Combine(Combine(e.key, e.artist), e.description);
+}
 
 EntryPrint PrintOf(const FileEntry& entry) noexcept
 {
@@ -59,10 +65,11 @@ namespace {
 // A category's print; its entries' prints go to `entries` when given.
 CategoryPrint PrintCategory(const Category& category, std::vector<EntryPrint>* entries)
 {
-    CategoryPrint print{HashText(category.name), 0, 0, entries ? static_cast<std::uint32_t>(entries->size()) : 0, 0};
+    CategoryPrint print{HashText(category.name), 0, 0,
+                        entries ? static_cast<std::uint32_t>(entries->size()) : 0, 0};
     for (const FileEntry* e = category.entries.head; e; e = e->next) {
         const EntryPrint entry = PrintOf(*e);
-        print.keys += Mix(entry.key);  // sums: the order does not count
+        print.keys += Mix(entry.key); // sums: the order does not count
         print.content += EntryContent(entry);
         ++print.count;
         if (entries)
@@ -73,7 +80,10 @@ CategoryPrint PrintCategory(const Category& category, std::vector<EntryPrint>* e
 
 } // namespace
 
-CategoryPrint PrintOfCategory(const Category& category) { return PrintCategory(category, nullptr); }
+CategoryPrint PrintOfCategory(const Category& category)
+{
+    return PrintCategory(category, nullptr);
+}
 
 LibraryFingerprint LibraryFingerprint::Of(const Library& library)
 {
@@ -97,7 +107,8 @@ LibraryFingerprint LibraryFingerprint::Of(const Library& library)
 
 std::size_t LibraryFingerprint::Bytes() const noexcept
 {
-    return sizeof *this + categories.capacity() * sizeof(CategoryPrint) + entries.capacity() * sizeof(EntryPrint);
+    return sizeof *this + categories.capacity() * sizeof(CategoryPrint)
+        + entries.capacity() * sizeof(EntryPrint);
 }
 
 } // namespace kvl

@@ -26,9 +26,9 @@ struct EntryPrint {
 
 struct CategoryPrint {
     TextHash name;
-    TextHash keys;     // the entries' keys, in any order
-    TextHash content;  // the entries' keys and fields, in any order
-    std::uint32_t first;  // the category's entries in LibraryFingerprint::entries
+    TextHash keys;       // the entries' keys, in any order
+    TextHash content;    // the entries' keys and fields, in any order
+    std::uint32_t first; // the category's entries in LibraryFingerprint::entries
     std::uint32_t count;
 };
 

@@ -51,9 +51,14 @@ public:
     void LibraryName(Library& ours, const Library& theirs)
     {
         switch (Decide(ours.name, theirs.name, true, m_base.name)) {
-        case Take::Ours: break;
-        case Take::Theirs: Push(MergeChange::Kind::LibraryName).name = theirs.name; break;
-        case Take::Conflict: Conflict(MergeField::LibraryName, nullptr, nullptr, ours.name, theirs.name); break;
+        case Take::Ours:
+            break;
+        case Take::Theirs:
+            Push(MergeChange::Kind::LibraryName).name = theirs.name;
+            break;
+        case Take::Conflict:
+            Conflict(MergeField::LibraryName, nullptr, nullptr, ours.name, theirs.name);
+            break;
         }
     }
 
@@ -65,15 +70,18 @@ public:
             const CategoryPrint now = PrintOfCategory(ours);
             if (now.name == b.name && now.content == b.content && now.count == b.count)
                 Push(MergeChange::Kind::RemoveCategory, &ours);
-            return;  // else changed here: the change wins
+            return; // else changed here: the change wins
         }
         Entries(ours, *theirs, {m_base.entries.data() + b.first, m_base.entries.data() + b.first + b.count});
         switch (Decide(ours.name, theirs->name, true, b.name)) {
-        case Take::Ours: break;
+        case Take::Ours:
+            break;
         case Take::Theirs:
             Push(MergeChange::Kind::RenameCategory, &ours).name = theirs->name;
             break;
-        case Take::Conflict: Conflict(MergeField::CategoryName, &ours, nullptr, ours.name, theirs->name); break;
+        case Take::Conflict:
+            Conflict(MergeField::CategoryName, &ours, nullptr, ours.name, theirs->name);
+            break;
         }
     }
 
@@ -84,7 +92,8 @@ public:
         FileEntry* a = ours.entries.head;
         const FileEntry* b = theirs.entries.head;
         while (a || b) {
-            const std::u16string_view name = a && (!b || a->name <= b->name) ? a->name.view() : b->name.view();
+            const std::u16string_view name =
+                a && (!b || a->name <= b->name) ? a->name.view() : b->name.view();
             m_runA.clear();
             m_runB.clear();
             for (; a && a->name == name; a = a->next)
@@ -95,10 +104,7 @@ public:
         }
     }
 
-    void AddCategory(const Category& theirs)
-    {
-        Push(MergeChange::Kind::AddCategory).added = &theirs;
-    }
+    void AddCategory(const Category& theirs) { Push(MergeChange::Kind::AddCategory).added = &theirs; }
 
 private:
     enum class Take { Ours, Theirs, Conflict };
@@ -128,14 +134,15 @@ private:
             const bool paired = j < m_runB.size();
             if (paired && a->artist == m_runB[j]->artist && a->description == m_runB[j]->description) {
                 m_pairedB[j] = true;
-                continue;  // the same on both sides: whatever the base held, it stays
+                continue; // the same on both sides: whatever the base held, it stays
             }
             const EntryPrint* print = FindEntry(base, HashEntryKey(*a), Occurrence(m_runA, i));
             if (paired) {
                 m_pairedB[j] = true;
                 Pair(ours, *a, *m_runB[j], print);
-            } else if (print && HashText(a->artist) == print->artist && HashText(a->description) == print->description) {
-                Push(MergeChange::Kind::RemoveEntry, &ours).entry = a;  // removed there, unchanged here
+            } else if (print && HashText(a->artist) == print->artist
+                       && HashText(a->description) == print->description) {
+                Push(MergeChange::Kind::RemoveEntry, &ours).entry = a; // removed there, unchanged here
             }
         }
         for (std::size_t j = 0; j < m_runB.size(); ++j) {
@@ -144,7 +151,8 @@ private:
             const FileEntry* b = m_runB[j];
             const EntryPrint* print = FindEntry(base, HashEntryKey(*b), Occurrence(m_runB, j));
             // Added there, or changed there and removed here: the change wins.
-            if (!print || HashText(b->artist) != print->artist || HashText(b->description) != print->description)
+            if (!print || HashText(b->artist) != print->artist
+                || HashText(b->description) != print->description)
                 Push(MergeChange::Kind::AddEntry, &ours).from = b;
         }
     }
@@ -156,11 +164,17 @@ private:
         change.category = &category;
         change.entry = &ours;
         change.from = &theirs;
-        const auto field = [&](const StoredText& o, const StoredText& t, TextHash b, bool& take, MergeField name) {
+        const auto field = [&](const StoredText& o, const StoredText& t, TextHash b, bool& take,
+                               MergeField name) {
             switch (Decide(o, t, base != nullptr, b)) {
-            case Take::Ours: break;
-            case Take::Theirs: take = true; break;
-            case Take::Conflict: Conflict(name, &category, &ours, o, t); break;
+            case Take::Ours:
+                break;
+            case Take::Theirs:
+                take = true;
+                break;
+            case Take::Conflict:
+                Conflict(name, &category, &ours, o, t);
+                break;
             }
         };
         field(ours.artist, theirs.artist, base ? base->artist : 0, change.authors, MergeField::Authors);
@@ -199,7 +213,7 @@ template <class Record>
 struct Matched {
     std::vector<Record*> categories;
     std::vector<std::size_t> base;
-    std::vector<Record*> ofBase;  // by base category: the one standing for it, or null
+    std::vector<Record*> ofBase; // by base category: the one standing for it, or null
 };
 
 template <class Record>
@@ -208,12 +222,13 @@ Matched<Record> Match(const LibraryFingerprint& print, Record* head)
     const std::vector<CategoryPrint>& base = print.categories;
     Matched<Record> side;
     side.ofBase.assign(base.size(), nullptr);
-    std::unordered_map<TextHash, std::size_t> seen;  // categories of each name so far
+    std::unordered_map<TextHash, std::size_t> seen; // categories of each name so far
     std::vector<std::size_t> unmatched;
     for (Record* c = head; c; c = c->next) {
         const TextHash name = HashText(c->name);
-        const auto range = std::equal_range(base.begin(), base.end(), CategoryPrint{name, 0, 0, 0, 0},
-                                            [](const CategoryPrint& x, const CategoryPrint& y) { return x.name < y.name; });
+        const auto range =
+            std::equal_range(base.begin(), base.end(), CategoryPrint{name, 0, 0, 0, 0},
+                             [](const CategoryPrint& x, const CategoryPrint& y) { return x.name < y.name; });
         const std::size_t k = seen[name]++;
         std::size_t index = kNone;
         if (k < static_cast<std::size_t>(range.second - range.first)) {
@@ -228,7 +243,8 @@ Matched<Record> Match(const LibraryFingerprint& print, Record* head)
     if (unmatched.empty() || side.categories.size() - unmatched.size() == base.size())
         return side;
     // Renames: the same entry keys under a name the base did not have.
-    std::map<std::pair<TextHash, std::uint32_t>, std::vector<std::size_t>> gone;  // in reverse, to pop the first
+    std::map<std::pair<TextHash, std::uint32_t>, std::vector<std::size_t>>
+        gone; // in reverse, to pop the first
     for (std::size_t i = base.size(); i-- > 0;)
         if (!side.ofBase[i])
             gone[{base[i].keys, base[i].count}].push_back(i);
@@ -260,7 +276,7 @@ std::unique_ptr<Category> Copy(const Category& from)
     auto category = std::make_unique<Category>();
     category->name = from.name;
     std::vector<std::unique_ptr<FileEntry>> copies;
-    for (const FileEntry* e = from.entries.tail; e; e = e->prev)  // equal names keep their order
+    for (const FileEntry* e = from.entries.tail; e; e = e->prev) // equal names keep their order
         copies.push_back(Copy(*e));
     std::vector<FileEntry*> entries;
     entries.reserve(copies.size());
@@ -272,6 +288,21 @@ std::unique_ptr<Category> Copy(const Category& from)
 
 } // namespace
 
+const char* MergeFieldName(MergeField field)
+{
+    switch (field) {
+    case MergeField::LibraryName:
+        return "library name";
+    case MergeField::CategoryName:
+        return "category name";
+    case MergeField::Authors:
+        return "authors";
+    case MergeField::Description:
+        return "description";
+    }
+    return "";
+}
+
 MergePlan PlanMerge(const LibraryFingerprint& base, Library& ours, const Library& theirs)
 {
     MergePlan plan;
@@ -281,7 +312,7 @@ MergePlan PlanMerge(const LibraryFingerprint& base, Library& ours, const Library
     const Matched<const Category> other = Match<const Category>(base, theirs.categories.head);
 
     // Categories added on both sides under one name are merged, k-th with k-th.
-    std::unordered_map<TextHash, std::vector<std::size_t>> addedThere;  // in reverse, to pop the first
+    std::unordered_map<TextHash, std::vector<std::size_t>> addedThere; // in reverse, to pop the first
     for (std::size_t j = other.categories.size(); j-- > 0;)
         if (other.base[j] == kNone)
             addedThere[HashText(other.categories[j]->name)].push_back(j);
@@ -322,17 +353,27 @@ void ApplyMerge(const MergePlan& plan, Library& ours)
     using Kind = MergeChange::Kind;
     for (const MergeChange& change : plan.changes) {
         switch (change.kind) {
-        case Kind::LibraryName: ours.name = change.name; break;
+        case Kind::LibraryName:
+            ours.name = change.name;
+            break;
         case Kind::AddCategory: {
             std::unique_ptr<Category> category = Copy(*change.added);
             ours.categories.InsertSorted(category.get());
             category.release();
             break;
         }
-        case Kind::RemoveCategory: ours.categories.Remove(change.category); break;
-        case Kind::RenameCategory: ours.categories.RenameSorted(change.category, change.name); break;
-        case Kind::AddEntry: change.category->entries.InsertSorted(Copy(*change.from).release()); break;
-        case Kind::RemoveEntry: change.category->entries.Remove(change.entry); break;
+        case Kind::RemoveCategory:
+            ours.categories.Remove(change.category);
+            break;
+        case Kind::RenameCategory:
+            ours.categories.RenameSorted(change.category, change.name);
+            break;
+        case Kind::AddEntry:
+            change.category->entries.InsertSorted(Copy(*change.from).release());
+            break;
+        case Kind::RemoveEntry:
+            change.category->entries.Remove(change.entry);
+            break;
         case Kind::ChangeEntry:
             if (change.authors)
                 change.entry->artist = change.from->artist;
@@ -345,10 +386,18 @@ void ApplyMerge(const MergePlan& plan, Library& ours)
         if (conflict.keep == MergeSide::Ours)
             continue;
         switch (conflict.field) {
-        case MergeField::LibraryName: ours.name = conflict.theirs; break;
-        case MergeField::CategoryName: ours.categories.RenameSorted(conflict.category, conflict.theirs); break;
-        case MergeField::Authors: conflict.entry->artist = conflict.theirs; break;
-        case MergeField::Description: conflict.entry->description = conflict.theirs; break;
+        case MergeField::LibraryName:
+            ours.name = conflict.theirs;
+            break;
+        case MergeField::CategoryName:
+            ours.categories.RenameSorted(conflict.category, conflict.theirs);
+            break;
+        case MergeField::Authors:
+            conflict.entry->artist = conflict.theirs;
+            break;
+        case MergeField::Description:
+            conflict.entry->description = conflict.theirs;
+            break;
         }
     }
 }

@@ -22,10 +22,13 @@ enum class MergeSide { Ours, Theirs };
 
 enum class MergeField { LibraryName, CategoryName, Authors, Description };
 
+// "library name", "category name", "authors", "description".
+const char* MergeFieldName(MergeField field);
+
 struct MergeConflict {
     MergeField field;
-    Category* category = nullptr;  // OURS' (null for the library name)
-    FileEntry* entry = nullptr;    // OURS' (for authors and description)
+    Category* category = nullptr; // OURS' (null for the library name)
+    FileEntry* entry = nullptr;   // OURS' (for authors and description)
     Text ours;
     Text theirs;
     MergeSide keep = MergeSide::Ours;
@@ -33,13 +36,13 @@ struct MergeConflict {
 
 struct MergeChange {
     enum class Kind {
-        LibraryName,     // `name` is the new name
-        AddCategory,     // `added` (THEIRS') is copied in with its entries
-        RemoveCategory,  // `category` goes, with its entries
-        RenameCategory,  // `category` takes `name`
-        AddEntry,        // `from` (THEIRS') is copied into `category`
-        RemoveEntry,     // `entry` goes from `category`
-        ChangeEntry,     // `entry` takes `from`'s authors and/or description
+        LibraryName,    // `name` is the new name
+        AddCategory,    // `added` (THEIRS') is copied in with its entries
+        RemoveCategory, // `category` goes, with its entries
+        RenameCategory, // `category` takes `name`
+        AddEntry,       // `from` (THEIRS') is copied into `category`
+        RemoveEntry,    // `entry` goes from `category`
+        ChangeEntry,    // `entry` takes `from`'s authors and/or description
     };
     Kind kind = Kind::LibraryName;
     Category* category = nullptr;
@@ -52,7 +55,7 @@ struct MergeChange {
 };
 
 struct MergePlan {
-    std::vector<MergeChange> changes;  // in OURS' order, a category's entries before the category
+    std::vector<MergeChange> changes; // in OURS' order, a category's entries before the category
     std::vector<MergeConflict> conflicts;
 };
 

@@ -37,13 +37,6 @@ void Write(const std::string& path, const std::string& library)
     ASSERT_EQ(written.code, 0) << written.err;
 }
 
-json Shown(const std::string& path)
-{
-    const Outcome shown = RunTool({"show", "--json", path});
-    EXPECT_EQ(shown.code, 0) << shown.err;
-    return json::parse(shown.out)["library"];
-}
-
 class MergeTest : public ToolFolderTest {
 protected:
     void SetUp() override

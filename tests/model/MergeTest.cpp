@@ -1,7 +1,7 @@
+#include "model/Merge.h"
 #include "LibraryDump.h"
 #include "model/Encoding.h"
 #include "model/LibraryFile.h"
-#include "model/Merge.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ void Build(const std::string& text, Library& library)
             break;
         const std::size_t close = text.find(')', open);
         auto* category = new Category;
-        category->name = TextFromUtf8(text.substr(text.find_first_not_of(' ', at), open - text.find_first_not_of(' ', at)));
+        category->name = TextFromUtf8(
+            text.substr(text.find_first_not_of(' ', at), open - text.find_first_not_of(' ', at)));
         const std::string inside = text.substr(open + 1, close - open - 1);
         for (std::size_t from = 0; from < inside.size();) {
             std::size_t end = inside.find("; ", from);
@@ -57,20 +58,9 @@ void Build(const std::string& text, Library& library)
     }
 }
 
-const char* FieldName(MergeField field)
-{
-    switch (field) {
-    case MergeField::LibraryName: return "library name";
-    case MergeField::CategoryName: return "category name";
-    case MergeField::Authors: return "authors";
-    case MergeField::Description: return "description";
-    }
-    return "";
-}
-
 struct Merged {
     std::string library;
-    std::string conflicts;  // "field category/entry: ours|theirs", joined by ", "
+    std::string conflicts; // "field category/entry: ours|theirs", joined by ", "
 };
 
 Merged Merge(const Library& base, Library& ours, const Library& theirs, MergeSide keep = MergeSide::Ours)
@@ -78,9 +68,10 @@ Merged Merge(const Library& base, Library& ours, const Library& theirs, MergeSid
     MergePlan plan = PlanMerge(LibraryFingerprint::Of(base), ours, theirs);
     Merged merged;
     for (MergeConflict& c : plan.conflicts) {
-        merged.conflicts += std::string(merged.conflicts.empty() ? "" : ", ") + FieldName(c.field) + " "
-            + (c.category ? TextToUtf8(c.category->name) : "") + (c.entry ? "/" + TextToUtf8(c.entry->name) : "")
-            + ": " + TextToUtf8(c.ours) + "|" + TextToUtf8(c.theirs);
+        merged.conflicts += std::string(merged.conflicts.empty() ? "" : ", ") + MergeFieldName(c.field) + " "
+            + (c.category ? TextToUtf8(c.category->name) : "")
+            + (c.entry ? "/" + TextToUtf8(c.entry->name) : "") + ": " + TextToUtf8(c.ours) + "|"
+            + TextToUtf8(c.theirs);
         c.keep = keep;
     }
     ApplyMerge(plan, ours);
@@ -97,14 +88,16 @@ TEST(Merge, Rules)
     };
     const std::string dune = "Dune/Herbert/desert/d";
     const Row rows[] = {
-        {"nothing changed", "L: A(" + dune + ")", "L: A(" + dune + ")", "L: A(" + dune + ")", "L: A(" + dune + ")", ""},
+        {"nothing changed", "L: A(" + dune + ")", "L: A(" + dune + ")", "L: A(" + dune + ")",
+         "L: A(" + dune + ")", ""},
         {"added here", "L: A()", "L: A(" + dune + ")", "L: A()", "L: A(" + dune + ")", ""},
         {"added there", "L: A()", "L: A()", "L: A(" + dune + ")", "L: A(" + dune + ")", ""},
-        {"added on both sides alike", "L: A()", "L: A(" + dune + ")", "L: A(" + dune + ")", "L: A(" + dune + ")", ""},
-        {"added on both sides differently", "L: A()", "L: A(x/o/same/l)", "L: A(x/t/same/l)", "L: A(x/o/same/l)",
-         "authors A/x: o|t"},
-        {"removed there, unchanged here", "L: A(" + dune + "; x///l)", "L: A(" + dune + "; x///l)", "L: A(x///l)",
-         "L: A(x///l)", ""},
+        {"added on both sides alike", "L: A()", "L: A(" + dune + ")", "L: A(" + dune + ")",
+         "L: A(" + dune + ")", ""},
+        {"added on both sides differently", "L: A()", "L: A(x/o/same/l)", "L: A(x/t/same/l)",
+         "L: A(x/o/same/l)", "authors A/x: o|t"},
+        {"removed there, unchanged here", "L: A(" + dune + "; x///l)", "L: A(" + dune + "; x///l)",
+         "L: A(x///l)", "L: A(x///l)", ""},
         {"removed here, unchanged there", "L: A(" + dune + ")", "L: A()", "L: A(" + dune + ")", "L: A()", ""},
         {"removed there, changed here", "L: A(" + dune + ")", "L: A(Dune/Herbert/sand/d)", "L: A()",
          "L: A(Dune/Herbert/sand/d)", ""},
@@ -115,33 +108,35 @@ TEST(Merge, Rules)
          "L: A(Dune/F. Herbert/desert/d)", ""},
         {"different fields on each side", "L: A(" + dune + ")", "L: A(Dune/F. Herbert/desert/d)",
          "L: A(Dune/Herbert/sand/d)", "L: A(Dune/F. Herbert/sand/d)", ""},
-        {"changed alike", "L: A(" + dune + ")", "L: A(Dune/F/desert/d)", "L: A(Dune/F/desert/d)", "L: A(Dune/F/desert/d)", ""},
-        {"authors changed differently", "L: A(" + dune + ")", "L: A(Dune/F/desert/d)", "L: A(Dune/G/desert/d)",
-         "L: A(Dune/F/desert/d)", "authors A/Dune: F|G"},
+        {"changed alike", "L: A(" + dune + ")", "L: A(Dune/F/desert/d)", "L: A(Dune/F/desert/d)",
+         "L: A(Dune/F/desert/d)", ""},
+        {"authors changed differently", "L: A(" + dune + ")", "L: A(Dune/F/desert/d)",
+         "L: A(Dune/G/desert/d)", "L: A(Dune/F/desert/d)", "authors A/Dune: F|G"},
         {"description changed differently", "L: A(" + dune + ")", "L: A(Dune/Herbert/one/d)",
          "L: A(Dune/Herbert/two/d)", "L: A(Dune/Herbert/one/d)", "description A/Dune: one|two"},
         {"library renamed there", "L: A()", "L: A()", "M: A()", "M: A()", ""},
         {"library renamed differently", "L: A()", "M: A()", "N: A()", "M: A()", "library name : M|N"},
-        {"a new location is another entry", "L: A(" + dune + ")", "L: A(Dune/Herbert/desert/e)", "L: A(" + dune + ")",
-         "L: A(Dune/Herbert/desert/e)", ""},
+        {"a new location is another entry", "L: A(" + dune + ")", "L: A(Dune/Herbert/desert/e)",
+         "L: A(" + dune + ")", "L: A(Dune/Herbert/desert/e)", ""},
         {"a hyperlink and a file are two entries", "L: A(x///l)", "L: A(x///l; url:x///l)", "L: A()",
          "L: A(url:x///l)", ""},
         {"category added there", "L: A()", "L: A()", "L: A() B(" + dune + ")", "L: A() B(" + dune + ")", ""},
-        {"category added on both sides", "L: A()", "L: A() B(x///l)", "L: A() B(y///l)", "L: A() B(x///l; y///l)", ""},
-        {"category removed there, unchanged here", "L: A() B(" + dune + ")", "L: A() B(" + dune + ")", "L: A()",
-         "L: A()", ""},
-        {"category removed there, an entry added here", "L: A() B(" + dune + ")", "L: A() B(" + dune + "; x///l)",
-         "L: A()", "L: A() B(" + dune + "; x///l)", ""},
-        {"category removed here, changed there", "L: A() B(" + dune + ")", "L: A()", "L: A() B(Dune/F/desert/d)",
-         "L: A() B(Dune/F/desert/d)", ""},
+        {"category added on both sides", "L: A()", "L: A() B(x///l)", "L: A() B(y///l)",
+         "L: A() B(x///l; y///l)", ""},
+        {"category removed there, unchanged here", "L: A() B(" + dune + ")", "L: A() B(" + dune + ")",
+         "L: A()", "L: A()", ""},
+        {"category removed there, an entry added here", "L: A() B(" + dune + ")",
+         "L: A() B(" + dune + "; x///l)", "L: A()", "L: A() B(" + dune + "; x///l)", ""},
+        {"category removed here, changed there", "L: A() B(" + dune + ")", "L: A()",
+         "L: A() B(Dune/F/desert/d)", "L: A() B(Dune/F/desert/d)", ""},
         {"category renamed there, an entry added here", "L: B(" + dune + ")", "L: B(" + dune + "; x///l)",
          "L: C(" + dune + ")", "L: C(" + dune + "; x///l)", ""},
         {"category renamed here, an entry changed there", "L: B(" + dune + ")", "L: C(" + dune + ")",
          "L: B(Dune/F/desert/d)", "L: C(Dune/F/desert/d)", ""},
         {"category renamed there into its sorted place", "L: B(" + dune + ") C()", "L: B(" + dune + ") C()",
          "L: C() D(" + dune + ")", "L: C() D(" + dune + ")", ""},
-        {"category renamed on both sides alike", "L: B(" + dune + ")", "L: C(" + dune + ")", "L: C(" + dune + ")",
-         "L: C(" + dune + ")", ""},
+        {"category renamed on both sides alike", "L: B(" + dune + ")", "L: C(" + dune + ")",
+         "L: C(" + dune + ")", "L: C(" + dune + ")", ""},
         {"category renamed differently", "L: B(" + dune + ")", "L: C(" + dune + ")", "L: D(" + dune + ")",
          "L: C(" + dune + ")", "category name C: C|D"},
         {"category renamed there, removed here", "L: A() B(" + dune + ")", "L: A()", "L: A() C(" + dune + ")",
@@ -169,7 +164,8 @@ TEST(Merge, ConflictsTakeTheSideChosen)
     Build("M: C(Dune/F/one/d)", ours);
     Build("N: D(Dune/G/two/d) A()", theirs);
     const Merged merged = Merge(base, ours, theirs, MergeSide::Theirs);
-    EXPECT_EQ(merged.conflicts, "library name : M|N, authors C/Dune: F|G, description C/Dune: one|two, category name C: C|D");
+    EXPECT_EQ(merged.conflicts,
+              "library name : M|N, authors C/Dune: F|G, description C/Dune: one|two, category name C: C|D");
     EXPECT_EQ(merged.library, "N: A() D(Dune/G/two/d)");
 }
 
@@ -187,7 +183,8 @@ public:
             const int entries = 1 + Pick(5);
             for (int e = 0; e < entries; ++e) {
                 const std::string name = "e" + std::to_string(c) + std::to_string(e);
-                text += (e ? "; " : "") + std::string(Pick(3) == 0 ? "url:" : "") + name + "/a/d/" + (Pick(2) ? "/x" : "/y");
+                text += (e ? "; " : "") + std::string(Pick(3) == 0 ? "url:" : "") + name + "/a/d/"
+                    + (Pick(2) ? "/x" : "/y");
                 m_entries.push_back({c, name});
             }
             text += ")";
@@ -202,7 +199,7 @@ public:
         int owner[6];
         std::vector<std::pair<int, std::string>> renames;
         for (int c = 0; c < 6; ++c) {
-            owner[c] = Pick(3) - 1;  // -1: nobody's; else the side that may rename or remove it
+            owner[c] = Pick(3) - 1; // -1: nobody's; else the side that may rename or remove it
             const int action = owner[c] < 0 ? 0 : Pick(3);
             if (action == 1) {
                 renames.push_back({c, "R" + std::to_string(c) + std::to_string(owner[c])});
@@ -215,7 +212,8 @@ public:
         for (const auto& [c, name] : m_entries) {
             if (m_removed[c])
                 continue;
-            const bool renamed = std::any_of(renames.begin(), renames.end(), [&](const auto& r) { return r.first == c; });
+            const bool renamed =
+                std::any_of(renames.begin(), renames.end(), [&](const auto& r) { return r.first == c; });
             // The side renaming a category keeps its entries; the other side may do anything.
             const int s = renamed ? 1 - owner[c] : Pick(2);
             const int what = Pick(renamed ? 3 : 4);
@@ -225,10 +223,17 @@ public:
                 while (entry->name != TextFromUtf8(name))
                     entry = entry->next;
                 switch (what) {
-                case 0: break;
-                case 1: entry->artist = TextFromUtf8("a" + std::to_string(s)); break;
-                case 2: entry->description = TextFromUtf8("d" + std::to_string(s)); break;
-                case 3: category->entries.Remove(entry); break;
+                case 0:
+                    break;
+                case 1:
+                    entry->artist = TextFromUtf8("a" + std::to_string(s));
+                    break;
+                case 2:
+                    entry->description = TextFromUtf8("d" + std::to_string(s));
+                    break;
+                case 3:
+                    category->entries.Remove(entry);
+                    break;
                 }
             }
             if (!renamed && Pick(4) == 0)
