@@ -239,6 +239,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return CheckLocationsWith(operands[0], options, out, err);
     if (command == "merge") {
         const auto output = options.find("-o");
+        if (output != options.end() && output->second.empty())
+            return UsageError(err, "-o needs a file name");
         MergeOptions merge{output == options.end() ? std::string() : output->second, options.count("--dry-run") != 0,
                            options.count("--json") != 0};
         return Merge(operands[0], operands[1], operands[2], merge, out, err);

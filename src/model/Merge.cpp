@@ -33,14 +33,10 @@ bool SameKey(const FileEntry& a, const FileEntry& b)
     return a.isUrl == b.isUrl && a.location == b.location && a.name == b.name;
 }
 
-// How many entries before `i` in `run` have the key of run[i].
-template <class Entry>
-std::size_t Occurrence(const std::vector<Entry*>& run, std::size_t i)
+// The order of keys within a run of equal names.
+bool KeyBefore(const FileEntry* a, const FileEntry* b)
 {
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < i; ++k)
-        n += SameKey(*run[k], *run[i]);
-    return n;
+    return a->isUrl != b->isUrl ? a->isUrl < b->isUrl : a->location < b->location;
 }
 
 class Planner {
@@ -125,35 +121,37 @@ private:
     // Entries of one name: pairs of the same key, k-th with k-th; the rest one-sided.
     void Run(Category& ours, BaseEntries base)
     {
-        m_pairedB.assign(m_runB.size(), false);
-        for (std::size_t i = 0; i < m_runA.size(); ++i) {
-            FileEntry* a = m_runA[i];
-            std::size_t j = 0;
-            while (j < m_runB.size() && (m_pairedB[j] || !SameKey(*a, *m_runB[j])))
-                ++j;
-            const bool paired = j < m_runB.size();
-            if (paired && a->artist == m_runB[j]->artist && a->description == m_runB[j]->description) {
-                m_pairedB[j] = true;
+        // By key, equal keys in list order: a walk through both pairs them k-th with k-th.
+        std::stable_sort(m_runA.begin(), m_runA.end(), KeyBefore);
+        std::stable_sort(m_runB.begin(), m_runB.end(), KeyBefore);
+        std::size_t i = 0, j = 0;
+        std::size_t occurrence = 0; // of the key in hand on the side in hand
+        const FileEntry* last = nullptr;
+        while (i < m_runA.size() || j < m_runB.size()) {
+            FileEntry* a = i < m_runA.size() ? m_runA[i] : nullptr;
+            const FileEntry* b = j < m_runB.size() ? m_runB[j] : nullptr;
+            const bool takeA = a && (!b || !KeyBefore(b, a));
+            const FileEntry* next = takeA ? a : b;
+            occurrence = last && SameKey(*last, *next) ? occurrence + 1 : 0;
+            last = next;
+            if (takeA && b && SameKey(*a, *b)) {
+                ++i, ++j;
+                if (a->artist != b->artist || a->description != b->description)
+                    Pair(ours, *a, *b, FindEntry(base, HashEntryKey(*a), occurrence));
                 continue; // the same on both sides: whatever the base held, it stays
             }
-            const EntryPrint* print = FindEntry(base, HashEntryKey(*a), Occurrence(m_runA, i));
-            if (paired) {
-                m_pairedB[j] = true;
-                Pair(ours, *a, *m_runB[j], print);
-            } else if (print && HashText(a->artist) == print->artist
-                       && HashText(a->description) == print->description) {
-                Push(MergeChange::Kind::RemoveEntry, &ours).entry = a; // removed there, unchanged here
+            const EntryPrint* print = FindEntry(base, HashEntryKey(*next), occurrence);
+            const bool unchanged = print && HashText(next->artist) == print->artist
+                && HashText(next->description) == print->description;
+            if (takeA) {
+                ++i;
+                if (unchanged)
+                    Push(MergeChange::Kind::RemoveEntry, &ours).entry = a; // removed there, unchanged here
+            } else {
+                ++j;
+                if (!unchanged) // added there, or changed there and removed here: the change wins
+                    Push(MergeChange::Kind::AddEntry, &ours).from = b;
             }
-        }
-        for (std::size_t j = 0; j < m_runB.size(); ++j) {
-            if (m_pairedB[j])
-                continue;
-            const FileEntry* b = m_runB[j];
-            const EntryPrint* print = FindEntry(base, HashEntryKey(*b), Occurrence(m_runB, j));
-            // Added there, or changed there and removed here: the change wins.
-            if (!print || HashText(b->artist) != print->artist
-                || HashText(b->description) != print->description)
-                Push(MergeChange::Kind::AddEntry, &ours).from = b;
         }
     }
 
@@ -202,7 +200,6 @@ private:
     MergePlan& m_plan;
     std::vector<FileEntry*> m_runA;
     std::vector<const FileEntry*> m_runB;
-    std::vector<bool> m_pairedB;
 };
 
 // One side's categories in list order, each with the base category it stands

@@ -87,6 +87,7 @@ TEST_F(MergeTest, ExitCodesAndWhatIsWritten)
          false},
         {{"merge", "base.kvl", "ours.kvl"}, 2, "", "usage: karvello-cli merge BASE OURS THEIRS", false},
         {{"diff", "base.kvl"}, 2, "", "usage: karvello-cli diff A B [--json]", false},
+        {{"merge", "base.kvl", "ours.kvl", "theirs.kvl", "-o", ""}, 2, "", "-o needs a file name", false},
         {{"diff", "base.kvl", "partial.kvl"}, 2, "", "; nothing compared\n", false},
     };
     const std::string ours = ReadBytes("ours.kvl");

@@ -120,6 +120,8 @@ TEST(Merge, Rules)
          "L: A(" + dune + ")", "L: A(Dune/Herbert/desert/e)", ""},
         {"a hyperlink and a file are two entries", "L: A(x///l)", "L: A(x///l; url:x///l)", "L: A()",
          "L: A(url:x///l)", ""},
+        {"entries of one key, k-th with k-th", "L: A(x/1//l; x/2//l)", "L: A(x/1//l; x/3//l)",
+         "L: A(x/4//l; x/2//l)", "L: A(x/4//l; x/3//l)", ""},
         {"category added there", "L: A()", "L: A()", "L: A() B(" + dune + ")", "L: A() B(" + dune + ")", ""},
         {"category added on both sides", "L: A()", "L: A() B(x///l)", "L: A() B(y///l)",
          "L: A() B(x///l; y///l)", ""},
