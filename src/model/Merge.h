@@ -61,7 +61,8 @@ struct MergePlan {
 
 // What merging THEIRS into OURS over `base` (the fingerprint of the common
 // base) changes in OURS. Deterministic; merging a library with itself, or with
-// an unchanged base, plans nothing.
+// an unchanged base, plans nothing. With an empty fingerprint (no base known)
+// it is a two-way merge that removes nothing.
 MergePlan PlanMerge(const LibraryFingerprint& base, Library& ours, const Library& theirs);
 
 // Makes the plan's changes to OURS; each conflict's field takes the side it

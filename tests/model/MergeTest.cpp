@@ -171,6 +171,19 @@ TEST(Merge, ConflictsTakeTheSideChosen)
     EXPECT_EQ(merged.library, "N: A() D(Dune/G/two/d)");
 }
 
+TEST(Merge, WithoutABaseNothingIsRemoved)
+{
+    Library ours, theirs;
+    Build("M: A(x/o//l; y///l) B(z///l)", ours);
+    Build("N: A(x/t//l; w///l) C()", theirs);
+    MergePlan plan = PlanMerge(LibraryFingerprint(), ours, theirs);
+    ASSERT_EQ(plan.conflicts.size(), 2u);
+    EXPECT_EQ(plan.conflicts[0].field, MergeField::LibraryName);
+    EXPECT_EQ(plan.conflicts[1].field, MergeField::Authors);
+    ApplyMerge(plan, ours);
+    EXPECT_EQ(test::Dump(ours), "M: A(w///l; x/o//l; y///l) B(z///l) C()");
+}
+
 // Random one-sided edits of a random base on two sides: every edit is in the
 // result, whichever side is ours, and nothing conflicts.
 class Sides {
