@@ -79,6 +79,22 @@ Commands:
                        leading ' so that spreadsheets do not run it as a
                        formula (--raw: every text exactly)
                      json: the object that show --json prints
+  merge BASE OURS THEIRS [-o OUT] [--dry-run] [--json]
+                     merge what changed from BASE to THEIRS into OURS and save
+                     the result as OURS (or OUT), replacing it in one step: a
+                     merge driver for git. Categories are matched by name,
+                     entries by name, location and kind; an edit wins over a
+                     removal; a category with the same entries under a new name
+                     is renamed. A field (library name, category name, authors,
+                     description) changed differently on both sides keeps OURS'
+                     value and is listed on standard error as a conflict.
+                     --dry-run writes nothing and lists what would change in
+                     OURS, one line each; --json prints {"written", "changes",
+                     "conflicts": [{"field", "category", "entry", "ours",
+                     "theirs"}]}
+  diff A B [--json]  list what changed from A to B, one line each: categories
+                     and entries added (+), removed (-) and changed (~);
+                     --json prints {"changes": [...]}
   -h, --help         show this help
   --version          show the version
 
@@ -91,10 +107,13 @@ Exit status:
      (check, copy, export, import --merge, dedupe; copy and export still write
      what is kept, import and dedupe write nothing); check-locations: some
      entries are not found, or --max-time ran out before every hyperlink was
-     answered; duplicates: there are some
+     answered; duplicates: there are some;
+     merge: conflicts remain (the result is written all the same, keeping OURS'
+     values where they are)
   2  wrong usage, a file that cannot be read or written, bad JSON, or output
      that cannot be written (show --json still prints its object, with
-     "opened": false)
+     "opened": false); merge and diff: a file not read to its end (nothing is
+     written)
 )";
 
 struct Option {
@@ -121,6 +140,9 @@ const Synopsis kSynopses[] = {
     {"import", "import BOOKMARKS OUT [--merge]", 2, {{"--merge", false}}},
     {"export", "export FILE --format html|csv|json [-o OUT] [--raw]", 1,
      {{"--format", true}, {"-o", true}, {"--raw", false}}},
+    {"merge", "merge BASE OURS THEIRS [-o OUT] [--dry-run] [--json]", 3,
+     {{"-o", true}, {"--dry-run", false}, {"--json", false}}},
+    {"diff", "diff A B [--json]", 2, {{"--json", false}}},
 };
 
 const Option* FindOption(const Synopsis& synopsis, const std::string& name)
@@ -264,6 +286,16 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         const auto output = options.find("-o");
         return Dedupe(operands[0], output == options.end() ? std::string() : output->second, out, err);
     }
+    if (command == "merge") {
+        const auto output = options.find("-o");
+        if (output != options.end() && output->second.empty())
+            return UsageError(err, "-o needs a file name");
+        MergeOptions merge{output == options.end() ? std::string() : output->second, options.count("--dry-run") != 0,
+                           options.count("--json") != 0};
+        return Merge(operands[0], operands[1], operands[2], merge, out, err);
+    }
+    if (command == "diff")
+        return Diff(operands[0], operands[1], options.count("--json") != 0, out, err);
     if (command == "import")
         return Import(operands[0], operands[1], options.count("--merge") != 0, out, err);
     return ExportWith(*synopsis, operands[0], options, out, err);

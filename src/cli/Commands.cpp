@@ -5,19 +5,24 @@
 #include "cli/DuplicateReport.h"
 #include "cli/LibraryCsv.h"
 #include "cli/LibraryJson.h"
+#include "cli/MergeReport.h"
 #include "cli/Outline.h"
 #include "model/DuplicateFolding.h"
 #include "model/Duplicates.h"
+#include "model/Fingerprint.h"
 #include "model/LibraryFile.h"
+#include "model/Merge.h"
 #include "model/OpenFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <istream>
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -87,6 +92,19 @@ int ReportPartial(const std::string& path, const ReadResult& result, const Libra
         return kExitOk;
     err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; " << done << ' ' << Kept(library) << '\n';
     return kExitIncomplete;
+}
+
+// Reads `path` for a command that needs all of it (a merge would lose the rest):
+// false (reported, "nothing <done>") when it is not read to its end.
+bool OpenWhole(const std::string& path, Library& library, const char* done, std::ostream& err)
+{
+    ReadResult result;
+    if (!Open(path, library, result, err))
+        return false;
+    if (ReadCompletely(result))
+        return true;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    return false;
 }
 
 int Save(const std::string& path, const Library& library, std::ostream& err)
@@ -270,6 +288,61 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
     if (file.tooDeep)
         out << "merged: " << Count(file.tooDeep, "folder", "folders") << " nested deeper than "
             << kMaxFolderDepth << " levels, into the folder at that level\n";
+    return kExitOk;
+}
+
+int Merge(const std::string& base, const std::string& ours, const std::string& theirs, const MergeOptions& options,
+          std::ostream& out, std::ostream& err)
+{
+    // The three files are read side by side; of the base only its fingerprint is kept.
+    std::ostringstream baseErr, theirsErr;
+    LibraryFingerprint print;
+    auto basePrint = std::async(std::launch::async, [&] {
+        Library library;
+        if (!OpenWhole(base, library, "merged", baseErr))
+            return false;
+        print = LibraryFingerprint::Of(library);
+        return true;
+    });
+    Library other;
+    auto theirsRead = std::async(std::launch::async, [&] { return OpenWhole(theirs, other, "merged", theirsErr); });
+    Library mine;
+    std::ostringstream oursErr;
+    const bool oursRead = OpenWhole(ours, mine, "merged", oursErr);
+    const bool whole[] = {basePrint.get(), oursRead, theirsRead.get()};
+    const std::ostringstream* reports[] = {&baseErr, &oursErr, &theirsErr};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!whole[i]) {
+            err << reports[i]->str();  // the first the command line names
+            return kExitError;
+        }
+    const MergePlan plan = PlanMerge(print, mine, other);
+    const std::string& target = options.output.empty() ? ours : options.output;
+    if (options.json)
+        WritePlanJson(out, plan, mine, true, options.dryRun ? std::string() : target);
+    else if (options.dryRun)
+        WriteChanges(out, plan, mine);
+    WriteConflicts(err, plan);
+    if (!options.dryRun) {
+        ApplyMerge(plan, mine);
+        if (const int saved = Save(target, mine, err); saved != kExitOk)
+            return saved;
+    }
+    return plan.conflicts.empty() ? kExitOk : kExitIncomplete;
+}
+
+int Diff(const std::string& from, const std::string& to, bool json, std::ostream& out, std::ostream& err)
+{
+    Library before;
+    Library after;
+    if (!OpenWhole(from, before, "compared", err) || !OpenWhole(to, after, "compared", err))
+        return kExitError;
+    // Merged over itself, the first library takes every change the second one holds.
+    const MergePlan plan = PlanMerge(LibraryFingerprint::Of(before), before, after);
+    if (json)
+        WritePlanJson(out, plan, before, false, {});
+    else
+        WriteChanges(out, plan, before);
     return kExitOk;
 }
 

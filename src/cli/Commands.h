@@ -10,7 +10,7 @@ namespace kvl::cli {
 
 enum ExitCode {
     kExitOk = 0,
-    kExitIncomplete = 1,  // the file was not opened, or not read to its end
+    kExitIncomplete = 1,  // the file was not opened, or not read to its end; merge: conflicts
     kExitError = 2,       // wrong usage, unreadable file, bad JSON, failed write
 };
 
@@ -40,6 +40,20 @@ int Dedupe(const std::string& path, const std::string& output, std::ostream& out
 // (merge) the one there, which must read completely. Says on `out` what was added.
 int Import(const std::string& bookmarks, const std::string& to, bool merge, std::ostream& out,
            std::ostream& err);
+
+struct MergeOptions {
+    std::string output;  // empty: OURS
+    bool dryRun = false;
+    bool json = false;
+};
+
+// Merges what changed from `base` to `theirs` into `ours` and saves the result
+// as `ours` (or options.output): kExitOk, kExitIncomplete while conflicts keep
+// OURS' values, kExitError (nothing written) when an input is not read whole.
+int Merge(const std::string& base, const std::string& ours, const std::string& theirs, const MergeOptions& options,
+          std::ostream& out, std::ostream& err);
+// What changed from `from` to `to`: categories and entries added, removed and changed.
+int Diff(const std::string& from, const std::string& to, bool json, std::ostream& out, std::ostream& err);
 
 enum class ExportFormat { Html, Csv, Json };
 

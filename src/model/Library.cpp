@@ -274,6 +274,23 @@ public:
 
     void Remove(Record*& head, Record*& tail, Record* x)
     {
+        Unlink(head, tail, x);
+        Dispose(x);
+    }
+
+    // Takes x out of the chain and gives it a new name, then links it in again
+    // as InsertSorted does.
+    void Relink(Record*& head, Record*& tail, Record* x, Name newName)
+    {
+        StoredText name(newName);  // may throw: nothing has changed yet
+        Unlink(head, tail, x);
+        x->name.swap(name);
+        x->prev = x->next = nullptr;
+        InsertSorted(head, tail, x);
+    }
+
+    void Unlink(Record*& head, Record*& tail, Record* x)
+    {
         const bool outOfOrder = m_inversions > 0;
         if (m_indexed) {
             m_index.Erase(x);
@@ -294,7 +311,6 @@ public:
             x->prev->next = x->next;
             x->next->prev = x->prev;
         }
-        Dispose(x);
         if (outOfOrder && m_inversions == 0)
             Rebuild(head);
     }
@@ -629,6 +645,12 @@ void FileEntryList::RemoveByLocationAndName(Name location, Name name)
     }
 }
 
+void FileEntryList::Remove(FileEntry* entry)
+{
+    m_index->Remove(head, tail, entry);
+    --m_count;
+}
+
 void FileEntryList::DeleteAll()
 {
     if (m_index)
@@ -664,6 +686,12 @@ void CategoryList::RemoveByName(Name name)
     }
 }
 
+void CategoryList::Remove(Category* category)
+{
+    m_index->Remove(head, tail, category);
+    --m_count;
+}
+
 void CategoryList::DeleteAll()
 {
     m_index->DeleteAll(head, tail);
@@ -681,6 +709,11 @@ void CategoryList::swap(CategoryList& other) noexcept
 void CategoryList::Rename(Category* category, Name newName)
 {
     m_index->Rename(head, category, newName);
+}
+
+void CategoryList::RenameSorted(Category* category, Name newName)
+{
+    m_index->Relink(head, tail, category, newName);
 }
 
 void Library::Clear()

@@ -93,6 +93,8 @@ public:
     // First entry from the head with equal location and name, or null.
     FileEntry* FindByLocationAndName(std::u16string_view location, std::u16string_view name) const;
     void RemoveByLocationAndName(std::u16string_view location, std::u16string_view name);
+    // Unlinks and destroys an entry of this list.
+    void Remove(FileEntry* entry);
     void DeleteAll();
     // The number of entries, without a walk.
     std::size_t Count() const noexcept { return m_count; }
@@ -129,6 +131,8 @@ public:
     // First category from the head with an equal name, or null.
     Category* FindByName(std::u16string_view name) const;
     void RemoveByName(std::u16string_view name);
+    // Unlinks and destroys a category of this list.
+    void Remove(Category* category);
     void DeleteAll();
     void swap(CategoryList& other) noexcept;
     // The number of categories, without a walk.
@@ -137,6 +141,9 @@ public:
     // Gives a category a new name in place, without moving it. The list may be
     // out of order afterwards; it keeps the walk-from-head rules all the same.
     void Rename(Category* category, std::u16string_view newName);
+    // Gives a category a new name and links it in again where InsertSorted would
+    // put it; the record stays where it is in memory.
+    void RenameSorted(Category* category, std::u16string_view newName);
 
 private:
     struct Index;

@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,14 @@ inline std::string Utf16File(const std::string& ascii)
     return bytes;
 }
 
+// The library that `show --json` gives for a file that opens.
+inline nlohmann::json Shown(const std::string& path)
+{
+    const Outcome shown = RunTool({"show", "--json", path});
+    EXPECT_EQ(shown.code, 0) << shown.err;
+    return nlohmann::json::parse(shown.out)["library"];
+}
+
 // Each test runs in an empty folder of its own, with relative paths, so that
 // messages show the paths exactly as given.
 class ToolFolderTest : public testing::Test {
@@ -63,7 +72,7 @@ protected:
     {
         m_home = std::filesystem::current_path();
         m_dir = std::filesystem::path(testing::TempDir())
-                / ("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            / ("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         std::filesystem::current_path(m_dir);

@@ -36,13 +36,6 @@ std::string Outline(const json& library)
     return text;
 }
 
-json Shown(const std::string& path)
-{
-    const Outcome shown = RunTool({"show", "--json", path});
-    EXPECT_EQ(shown.code, 0) << shown.err;
-    return json::parse(shown.out)["library"];
-}
-
 std::string Nested(std::size_t depth, const std::string& name, const std::string& inside)
 {
     std::string html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";

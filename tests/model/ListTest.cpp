@@ -37,6 +37,7 @@ std::string Listed(const Record* head, const std::map<const Record*, int>& ids)
 // what each lookup found. Records are numbered in the order they were made.
 //   +x  insert a category named x     -x   remove by name
 //   ?x  find by name                  x>y  give the category found as x the name y
+//   x=y  the same, moving it to its sorted place
 struct CategoryRun {
     Library library;
     std::map<const Category*, int> ids;
@@ -49,6 +50,7 @@ struct CategoryRun {
         int made = 0;
         while (in >> op) {
             const std::size_t arrow = op.find('>');
+            const std::size_t equals = op.find('=');
             if (op[0] == '+') {
                 auto* c = new Category;
                 c->name = T(op.substr(1));
@@ -59,6 +61,9 @@ struct CategoryRun {
             } else if (op[0] == '?') {
                 const Category* c = library.categories.FindByName(T(op.substr(1)));
                 finds += c ? "#" + std::to_string(ids[c]) + " " : "null ";
+            } else if (equals != std::string::npos) {
+                library.categories.RenameSorted(library.categories.FindByName(T(op.substr(0, equals))),
+                                                T(op.substr(equals + 1)));
             } else if (arrow != std::string::npos) {
                 library.categories.Rename(library.categories.FindByName(T(op.substr(0, arrow))),
                                           T(op.substr(arrow + 1)));
@@ -103,6 +108,11 @@ TEST(CategoryList, KeepsOrderAndFindsFromTheHead)
         // A new name that keeps the order lands among its equals where it stands.
         {"+a +b +c b>a ?a +a", "a#4 a#1 a#2 c#3 ", "#1 "},
         {"+a +c a>b +b", "b#3 b#1 c#2 ", ""},
+        // Moved to its sorted place, in front of its equals, as inserting puts it.
+        {"+a +b +c a=d ?d", "b#2 c#3 d#1 ", "#1 "},
+        {"+a +b +b a=b", "b#1 b#3 b#2 ", ""},
+        {"+b +c b>z c=a +d", "a#2 d#3 z#1 ", ""},
+        {"+b +c b>z z=y +a", "a#3 c#2 y#1 ", ""},
     };
     CheckCases<CategoryRun>(cases);
 }
