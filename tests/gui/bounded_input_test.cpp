@@ -20,6 +20,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <ostream>
 #include <chrono>
 #include <thread>
 
@@ -72,6 +73,12 @@ struct BoundedCase {
     QStringList (*prepare)(const QString& folder, const QString& recoveryFolder);
     void (*check)(CMainFrame* frame, const RecordingSeams& seams);
 };
+
+// Failures name their case.
+void PrintTo(const BoundedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 QString MakeFifo(const QString& path)
 {
