@@ -22,6 +22,8 @@ namespace {
 
 const QString kStandardKey = QStringLiteral("Standard");
 const QString kUserKeyPrefix = QStringLiteral("UserToolbar");
+// More buttons than any screen shows: the rest of a stored list is dropped as damaged.
+constexpr qsizetype kMostButtons = 256;
 
 QJsonArray SaveButtons(const ToolButtonList& buttons)
 {
@@ -45,13 +47,16 @@ QJsonArray SaveButtons(const ToolButtonList& buttons)
     return array;
 }
 
-// The buttons of `array` that name known commands; false when it is no list.
+// The buttons of `array` that name known commands, the first kMostButtons of them;
+// false when it is no list.
 bool LoadButtons(const QJsonValue& value, const CommandRouter& router, ToolButtonList* buttons)
 {
     if (!value.isArray())
         return false;
     buttons->clear();
     for (const QJsonValue& item : value.toArray()) {
+        if (buttons->size() >= kMostButtons)
+            break;
         ToolButtonSpec button;
         if (item.isDouble() && item.toInt() == kSeparator) {
             buttons->append(button);

@@ -9,6 +9,7 @@
 #include "platform/CommandIds.h"
 #include "platform/CommandRouter.h"
 #include "platform/DocTemplate.h"
+#include "platform/EndRequests.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/RecoveryStore.h"
 #include "platform/Seams.h"
@@ -18,17 +19,21 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
-// How many of the problems with files handed over one message lists.
-constexpr int kMostReportsListed = 10;
+// How many lines (problems with files handed over, libraries to restore) one message
+// lists, and how much of a library's name: the box and its buttons stay on the screen.
+constexpr int kMostLinesListed = 10;
+constexpr int kLongestNameListed = 300;
 // The longest a start waits for its window's first paint before it listens for later starts.
 constexpr int kListenLatestMs = 1000;
 
@@ -50,6 +55,15 @@ int AutoSaveSeconds()
     if (!ok || seconds < 1)
         return CKarvelloApp::kAutoSaveSeconds;
     return int(std::min<qlonglong>(seconds, INT_MAX / 1000));
+}
+
+// The first of `lines`, `separator` between them, then how many more there are.
+QString ListedLines(const QStringList& lines, const QString& separator = QStringLiteral("\n"))
+{
+    QStringList listed = lines.mid(0, kMostLinesListed);
+    if (lines.size() > kMostLinesListed)
+        listed.append(QStringLiteral("and %1 more").arg(lines.size() - kMostLinesListed));
+    return listed.join(separator);
 }
 
 } // namespace
@@ -158,6 +172,11 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
     else if (!OpenDocumentFile(file))
         return false;
 
+    m_endRequests = std::make_unique<EndRequests>();
+    connect(m_endRequests.get(), &EndRequests::requested, this, &CKarvelloApp::EndAtOnce);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, &CKarvelloApp::CommitData);
+
     m_pMainFrame->show();
     ListenAfterFirstPaint();
     if (!left.isEmpty())
@@ -201,6 +220,22 @@ void CKarvelloApp::AutoSave()
     }
 }
 
+void CKarvelloApp::CommitData()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->SaveSettings();
+    AutoSave();
+}
+
+void CKarvelloApp::EndAtOnce()
+{
+    CommitData();
+    // Nothing runs after this: a question open now would otherwise go on with an
+    // answer nobody gave. What is left behind is what a crash leaves, and the next
+    // start offers the copies.
+    std::_Exit(0);
+}
+
 void CKarvelloApp::ReportAutoSaveFailure()
 {
     if (m_bAutoSaveFailureReported || !m_pMainFrame)
@@ -214,12 +249,16 @@ void CKarvelloApp::ReportAutoSaveFailure()
 void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
 {
     QStringList names;
-    for (const RecoveredFile& file : left)
-        names.append(file.originalPath.isEmpty() ? file.title : file.originalPath);
+    for (const RecoveredFile& file : left) {
+        const QString name = file.originalPath.isEmpty() ? file.title : file.originalPath;
+        names.append(name.size() <= kLongestNameListed
+                         ? name
+                         : name.left(kLongestNameListed / 2) + QStringLiteral("...") + name.right(kLongestNameListed / 2));
+    }
     const bool restore =
         AppMessageBox(QStringLiteral("Karvello did not close properly last time. Restore the "
                                      "libraries it saved automatically?\n\n%1")
-                          .arg(names.join(QLatin1Char('\n'))),
+                          .arg(ListedLines(names)),
                       MsgKind::YesNo)
         == MsgAnswer::Yes;
     for (const RecoveredFile& file : left) {
@@ -285,9 +324,7 @@ void CKarvelloApp::OnFilesReceived(const QStringList& paths)
         QString text = failed && paths.size() > 1
             ? QStringLiteral("%1 of the %2 files handed over could not be opened.\n\n").arg(failed).arg(paths.size())
             : QString();
-        text += reports.mid(0, kMostReportsListed).join(QStringLiteral("\n\n"));
-        if (reports.size() > kMostReportsListed)
-            text += QStringLiteral("\n\nand %1 more").arg(reports.size() - kMostReportsListed);
+        text += ListedLines(reports, QStringLiteral("\n\n"));
         AppMessageBox(text, MsgKind::Warning);
     }
     if (m_pMainFrame) {

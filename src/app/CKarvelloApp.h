@@ -11,6 +11,7 @@
 #include <memory>
 
 class CMainFrame;
+class EndRequests;
 class LibraryReadAhead;
 class RecoveryStore;
 class SingleInstance;
@@ -55,6 +56,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps what an end from outside would lose: the settings, and a copy of each
+    // modified library for the next start.
+    void CommitData();
+    // Told to end from outside (SIGTERM, SIGHUP): commits the data and ends at once.
+    void EndAtOnce();
     void ListenAfterFirstPaint();
     void OfferRecovery(const QList<RecoveredFile>& left);
     void OnFilesReceived(const QStringList& paths);
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<RecoveryStore> m_recovery;
+    std::unique_ptr<EndRequests> m_endRequests;
     QTimer m_autoSave;
     bool m_bHandedOff = false;
     bool m_bAutoSaveFailureReported = false;  // once a session is enough

@@ -9,6 +9,7 @@
 #include "app/PersonalMenus.h"
 #include "app/Workspace.h"
 #include "app/WindowsDialog.h"
+#include "app/WorkspaceKeeper.h"
 #include "doc/CKarvelloDoc.h"
 #include "platform/AppBase.h"
 #include "platform/ChildFrameBase.h"
@@ -107,6 +108,7 @@ bool CMainFrame::OnCreate()
     // Pictures users give their buttons, from the current folder.
     m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
     LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
+    new WorkspaceKeeper(this, {m_bars, m_pRouter, m_personalMenus, m_customMenus}, [this] { SaveSettings(); });
     // Accelerators work wherever the focus is in the main window, also while the
     // menu bar is hidden or floats.
     for (int id : m_pRouter->Ids())
@@ -471,6 +473,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveSettings();
+    if (app)
+        app->CloseAllDocuments();
+    event->accept();
+}
+
+void CMainFrame::SaveSettings()
+{
     QSettings settings;
     settings.beginGroup(kWorkspace);
     // An unchanged layout leaves the settings file as it is.
@@ -481,9 +491,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     settings.endGroup();
     SaveWorkspace(settings, {m_bars, m_pRouter, m_personalMenus, m_customMenus});
-    if (app)
-        app->CloseAllDocuments();
-    event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

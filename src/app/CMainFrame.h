@@ -52,6 +52,9 @@ public:
     // Menus, buttons and caption follow the active document window.
     void UpdateFrame();
 
+    // Writes the window's placement, the bars' layout and the workspace to the settings.
+    void SaveSettings();
+
     void OnWindowsDialog();
     // Puts the look `id` in use, repaints every window and stores the id at once.
     void OnApplicationLook(int id);

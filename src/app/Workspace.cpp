@@ -19,9 +19,15 @@ const QString kMenuUsage = QStringLiteral("Workspace/MenuUsage");
 const QString kOptions = QStringLiteral("Workspace/Options");
 const QString kPanes = QStringLiteral("Workspace/Panes");
 
+// A value far larger than any workspace writes is damaged: it is dropped unread.
+constexpr qsizetype kMaxValueLength = 4 * 1024 * 1024;
+
 QJsonObject ReadObject(const QSettings& settings, const QString& key)
 {
-    return QJsonDocument::fromJson(settings.value(key).toString().toUtf8()).object();
+    const QString value = settings.value(key).toString();
+    if (value.size() > kMaxValueLength)
+        return QJsonObject();
+    return QJsonDocument::fromJson(value.toUtf8()).object();
 }
 
 void WriteIfChanged(QSettings& settings, const QString& key, const QJsonDocument& value)

@@ -19,6 +19,10 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 2000;
 constexpr int kAckTimeoutMs = 5000;
 constexpr int kReceiveTimeoutMs = 5000;
+// Connections served at once. Qt stops listening for good when accepting one fails
+// (no file descriptor left), so a burst is not taken all at once: the rest wait in the
+// queue, and beyond it the system refuses them.
+constexpr int kMostConnections = 16;
 
 class LocalSocketChannel : public InstanceChannel {
 public:
@@ -58,8 +62,21 @@ public:
 private:
     void Accept()
     {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        while (m_connections < kMostConnections) {
+            QLocalSocket* socket = m_server->nextPendingConnection();
+            if (!socket)
+                break;
+            ++m_connections;
+            QObject::connect(socket, &QObject::destroyed, m_server, [this] {
+                --m_connections;
+                Accept();
+            });
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // A peer that left before it was taken never disconnects: it goes now.
+            if (socket->state() != QLocalSocket::ConnectedState) {
+                socket->deleteLater();
+                continue;
+            }
             // A peer that stalls or sends too much is dropped, never waited on.
             QTimer::singleShot(kReceiveTimeoutMs, socket, [socket] {
                 socket->abort();
@@ -76,7 +93,7 @@ private:
                 }
                 if (socket->bytesAvailable() < kHeaderSize + qint64(size))
                     return;
-                socket->disconnect(m_server); // one message per connection
+                QObject::disconnect(socket, &QLocalSocket::readyRead, m_server, nullptr); // one message per connection
                 socket->skip(kHeaderSize);
                 const QByteArray body = socket->read(size);
                 // Acknowledge before acting: acting may show windows, and the other
@@ -95,6 +112,7 @@ private:
     }
 
     QLocalServer* m_server = nullptr;
+    int m_connections = 0;
     std::function<void(const QByteArray&)> m_received;
 };
 } // namespace

@@ -13,7 +13,11 @@ QString EntryName(int index)
     return QStringLiteral("File%1").arg(index + 1);
 }
 
-// Long paths keep their first folder and the file name: /home/.../name.kvl.
+// No path is longer: a longer entry is damaged and dropped.
+constexpr qsizetype kMaxPathLength = 32767;
+
+// Long paths keep their first folder and the file name: /home/.../name.kvl; a long
+// name keeps its start and its end.
 QString Shortened(const QString& path)
 {
     constexpr int kMaxLength = 48;
@@ -22,7 +26,9 @@ QString Shortened(const QString& path)
         return native;
     const QChar sep = QDir::separator();
     const int firstEnd = int(native.indexOf(sep, 1));
-    const QString name = QFileInfo(path).fileName();
+    QString name = QFileInfo(path).fileName();
+    if (name.size() > kMaxLength)
+        name = name.left(kMaxLength / 2) + QStringLiteral("...") + name.right(kMaxLength / 2);
     if (firstEnd < 0)
         return name;
     return native.left(firstEnd + 1) + QStringLiteral("...") + sep + name;
@@ -41,7 +47,7 @@ void RecentFileList::ReadList()
     m_files.clear();
     for (int i = 0; i < m_size; ++i) {
         const QString path = settings.value(EntryName(i)).toString();
-        if (!path.isEmpty() && !m_files.contains(path))
+        if (!path.isEmpty() && path.size() <= kMaxPathLength && !m_files.contains(path))
             m_files.append(path);
     }
     emit changed();

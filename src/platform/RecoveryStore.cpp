@@ -1,11 +1,14 @@
 #include "platform/RecoveryStore.h"
 
+#include "platform/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -13,6 +16,11 @@
 namespace {
 const QString kCopySuffix = QStringLiteral(".kvl");
 const QString kRecordSuffix = QStringLiteral(".json");
+// A record holds a path and a title: anything larger is not ours.
+constexpr qint64 kMaxRecordBytes = 256 * 1024;
+// Sessions left behind whose locks are held while their copies are offered; the copies
+// of any further ones are offered without: a lock costs an open file.
+constexpr size_t kMostLocksHeld = 16;
 
 QString LockPath(const QString& sessionFolder)
 {
@@ -27,9 +35,39 @@ QString RecordPath(const QString& copyPath)
 constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kPrivateFolder = kPrivateFile | QFile::ExeOwner;
 
+// The copies and records we name, by their names; links and other files are not ours.
+QFileInfoList OwnFiles(const QString& folder, const QString& suffix)
+{
+    static const QRegularExpression own(QStringLiteral("^[0-9a-f]+\\.(kvl|json)$"));
+    QFileInfoList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QLatin1Char('*') + suffix},
+                                                           QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+        if (own.match(file.fileName()).hasMatch())
+            files.append(file);
+    }
+    return files;
+}
+
 bool HasCopies(const QString& folder)
 {
-    return !QDir(folder).entryList({QLatin1Char('*') + kCopySuffix}, QDir::Files).isEmpty();
+    return !OwnFiles(folder, kCopySuffix).isEmpty();
+}
+
+// Removes our own files from a session's folder, then the folder if nothing else is
+// in it. Never follows a link: a folder reached through one is not a session's.
+void RemoveSession(const QString& folder)
+{
+    for (const QString& suffix : {kCopySuffix, kRecordSuffix}) {
+        for (const QFileInfo& file : OwnFiles(folder, suffix))
+            QFile::remove(file.filePath());
+    }
+    QDir().rmdir(folder);
+}
+
+// A recovery folder that is a link leads elsewhere: it is neither written nor cleared.
+bool IsLink(const QString& path)
+{
+    return QFileInfo(path).isSymLink();
 }
 } // namespace
 
@@ -49,6 +87,8 @@ bool RecoveryStore::EnsureSession()
 {
     if (m_lock)
         return true;
+    if (IsLink(m_folder))
+        return false;
     const QDir folder(m_folder);
     if (!folder.mkpath(QStringLiteral(".")) || !QFile::setPermissions(m_folder, kPrivateFolder))
         return false;
@@ -68,28 +108,35 @@ QList<RecoveredFile> RecoveryStore::BeginSession()
     // This session's own folder and lock wait for its first copy: a session that
     // never autosaves leaves nothing to find, and starting costs no disk writes.
     QList<RecoveredFile> found;
+    if (IsLink(m_folder))
+        return found;
     const QDir folder(m_folder);
-    for (const QFileInfo& session : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const auto sessions = folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& session : sessions) {
         const QString path = session.filePath();
-        if (path == m_session || m_adopted.count(path))
+        if (path == m_session || m_adopted.count(path) || QUuid::fromString(session.fileName()).isNull())
             continue;
         auto lock = std::make_unique<QLockFile>(LockPath(path));
         if (!lock->tryLock(0))
             continue; // a session that still runs
         const qsizetype before = found.size();
-        const QDir dir(path);
-        for (const QFileInfo& copy : dir.entryInfoList({QLatin1Char('*') + kCopySuffix}, QDir::Files, QDir::Name)) {
-            QFile record(RecordPath(copy.filePath()));
-            if (!record.open(QIODevice::ReadOnly))
+        for (const QFileInfo& copy : OwnFiles(path, kCopySuffix)) {
+            QByteArray record;
+            if (!ReadSmallFile(RecordPath(copy.filePath()), kMaxRecordBytes, &record))
                 continue;
-            const QJsonObject fields = QJsonDocument::fromJson(record.readAll()).object();
+            const QJsonObject fields = QJsonDocument::fromJson(record).object();
             found.append({copy.filePath(), fields.value(QStringLiteral("originalPath")).toString(),
                           fields.value(QStringLiteral("title")).toString()});
         }
-        if (found.size() > before)
-            m_adopted[path] = std::move(lock);
+        if (found.size() == before) {
+            RemoveSession(path); // nothing to offer; the lock goes with `lock`
+            continue;
+        }
+        if (m_heldLocks >= kMostLocksHeld)
+            lock.reset();
         else
-            QDir(path).removeRecursively(); // nothing to offer; the lock goes with `lock`
+            ++m_heldLocks;
+        m_adopted[path] = std::move(lock);
     }
     return found;
 }
@@ -136,18 +183,23 @@ void RecoveryStore::Discard(const RecoveredFile& file)
     QFile::remove(file.recoveryPath);
     QFile::remove(RecordPath(file.recoveryPath));
     if (session != m_session && !HasCopies(session)) {
-        QDir(session).removeRecursively();
-        m_adopted.erase(session);
+        RemoveSession(session);
+        const auto adopted = m_adopted.find(session);
+        if (adopted != m_adopted.end()) {
+            m_heldLocks -= adopted->second ? 1 : 0;
+            m_adopted.erase(adopted);
+        }
     }
 }
 
 void RecoveryStore::EndSession()
 {
     if (!m_session.isEmpty())
-        QDir(m_session).removeRecursively();
+        RemoveSession(m_session);
     m_session.clear();
     m_lock.reset();
     // Copies of crashed sessions that were neither restored nor declined are
     // offered again next time.
     m_adopted.clear();
+    m_heldLocks = 0;
 }

@@ -3,7 +3,8 @@
 //
 // Each session keeps its copies in a folder of its own, beside a lock file that
 // it holds from its first copy until it ends. A session folder whose lock nobody holds was left by a
-// session that ended without EndSession(), that is, by a crash. The copies
+// session that ended without EndSession(), that is, by a crash. Only our own files
+// are ever removed, by their names, and no link is followed. The copies
 // themselves are written by the caller; the store hands out their paths and
 // records, next to each copy, the document's original path and title. Copies of
 // private libraries are private: the folders are the user's alone (0700), and
@@ -47,6 +48,8 @@ private:
     QString m_folder;
     QString m_session;                  // this session's folder once it began
     std::unique_ptr<QLockFile> m_lock;
-    // Folders of crashed sessions whose copies were offered, locked while we hold them.
+    // Folders of crashed sessions whose copies were offered, the first few locked
+    // while we hold them (the others with no lock).
     std::map<QString, std::unique_ptr<QLockFile>> m_adopted;
+    size_t m_heldLocks = 0;
 };

@@ -1,7 +1,8 @@
 #include "platform/UserImages.h"
 
+#include "platform/BoundedRead.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -17,12 +18,8 @@ constexpr int kMaxHeight = 1024;
 
 QList<QPixmap> LoadUserImages(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > kUserImagesMaxBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    // The size is checked again on what is read: the file may grow meanwhile.
-    QByteArray bytes = file.read(kUserImagesMaxBytes + 1);
-    if (bytes.size() > kUserImagesMaxBytes)
+    QByteArray bytes;
+    if (!ReadSmallFile(path, kUserImagesMaxBytes, &bytes))
         return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -10,6 +10,6 @@ constexpr int kUserImageHeight = 15;
 // The largest image file read.
 constexpr qint64 kUserImagesMaxBytes = 819200;
 
-// The images of the file at `path`; empty when it is missing, larger than
+// The images of the file at `path`; empty when it is missing, no regular file, larger than
 // kUserImagesMaxBytes, unreadable or smaller than one cell.
 QList<QPixmap> LoadUserImages(const QString& path);

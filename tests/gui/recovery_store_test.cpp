@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,3 +139,77 @@ TEST_F(RecoveryStoreTest, DiscardTouchesNothingOutsideItsFolder)
     store.Discard({path, path, QStringLiteral("library")});
     EXPECT_EQ(Read(path), "mine");
 }
+
+#ifdef Q_OS_UNIX
+// Someone else's folder, with a file at its top and one below.
+class ElsewhereFolder {
+public:
+    ElsewhereFolder()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("v/s"));
+        Write(QStringLiteral("v/a"), "a");
+        Write(QStringLiteral("v/s/b"), "b");
+    }
+    QString Path() const { return m_dir.filePath(QStringLiteral("v")); }
+    void Write(const QString& name, const QByteArray& content) const
+    {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    bool Intact() const
+    {
+        QFile a(m_dir.filePath(QStringLiteral("v/a")));
+        QFile b(m_dir.filePath(QStringLiteral("v/s/b")));
+        return a.open(QIODevice::ReadOnly) && a.readAll() == "a" && b.open(QIODevice::ReadOnly) && b.readAll() == "b";
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(RecoveryStoreTest, ClearingLeftoverSessionsRemovesOnlyOurOwnFilesAndFollowsNoLink)
+{
+    ElsewhereFolder elsewhere;
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString link = QDir(Folder()).filePath(QStringLiteral("x"));
+    ASSERT_TRUE(QFile::link(elsewhere.Path(), link));
+    // A session left behind without copies, which also holds a file of someone else's
+    // and links named as our copies are.
+    const QString session = QDir(Folder()).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    ASSERT_TRUE(QDir().mkpath(session));
+    Autosave(QDir(session).filePath(QStringLiteral("notes.txt")), "keep");
+    ASSERT_TRUE(QFile::link(elsewhere.Path() + QStringLiteral("/a"), QDir(session).filePath(QStringLiteral("1.json"))));
+    ASSERT_TRUE(QFile::link(elsewhere.Path(), QDir(session).filePath(QStringLiteral("2.kvl"))));
+    Autosave(QDir(session).filePath(QStringLiteral("3.json")), "{}"); // a record without its copy: ours
+
+    RecoveryStore store(Folder());
+    EXPECT_TRUE(store.BeginSession().isEmpty());
+    store.EndSession();
+
+    EXPECT_TRUE(elsewhere.Intact());
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "a link in the recovery folder is left alone";
+    EXPECT_EQ(QDir(session).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              QStringList({QStringLiteral("1.json"), QStringLiteral("2.kvl"), QStringLiteral("notes.txt")}));
+}
+
+TEST_F(RecoveryStoreTest, RecoveryFolderThatIsALinkIsNeitherClearedNorWritten)
+{
+    ElsewhereFolder elsewhere;
+    // What a session left behind would look like, in the link's target.
+    const QString session = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(QDir(elsewhere.Path()).mkdir(session));
+    elsewhere.Write(QStringLiteral("v/") + session + QStringLiteral("/1.json"), "{}");
+    ASSERT_TRUE(QFile::link(elsewhere.Path(), Folder()));
+
+    RecoveryStore store(Folder());
+    EXPECT_TRUE(store.BeginSession().isEmpty());
+    EXPECT_EQ(store.PathFor(1, QStringLiteral("/libs/a.kvl"), QStringLiteral("A")), QString());
+    store.EndSession();
+
+    EXPECT_TRUE(elsewhere.Intact());
+    EXPECT_TRUE(QFile::exists(elsewhere.Path() + QStringLiteral("/") + session + QStringLiteral("/1.json")));
+    EXPECT_EQ(QFileInfo(elsewhere.Path()).permissions() & QFile::ReadOther, QFile::ReadOther)
+        << "the target's mode is not changed";
+}
+#endif

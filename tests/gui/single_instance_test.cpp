@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <future>
+#include <vector>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -29,8 +31,11 @@ QString RuntimeName(const char* name)
 bool HandOffWhileServing(const QString& name, const QStringList& paths)
 {
     auto handedOff = std::async(std::launch::async, [&] { return SingleInstance(name).HandOff(paths); });
-    while (handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+    while (handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // As the program's event loop does: connections done with go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return handedOff.get();
 }
 
@@ -121,6 +126,44 @@ TEST(SingleInstance, TakesOverTheLockAndSocketOfACrashedInstance)
     QSignalSpy spy(&restarted, &SingleInstance::FilesReceived);
     EXPECT_TRUE(HandOffWhileServing(name, {QStringLiteral("/x.kvl")}));
     EXPECT_EQ(Received(spy), QStringList(QStringLiteral("/x.kvl")));
+}
+
+TEST(SingleInstance, ABurstOfConnectionsLeavesTheInstanceListening)
+{
+    const QString name = RuntimeName("burst");
+    SingleInstance first(name);
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy spy(&first, &SingleInstance::FilesReceived);
+    // Few files left to open: far fewer than the connections that come.
+    rlimit files;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit lowered = files;
+    lowered.rlim_cur = rlim_t(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size() + 300);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    std::vector<int> clients;
+    for (int i = 0; i < 3000; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            clients.push_back(fd);
+        else if (fd >= 0)
+            ::close(fd); // refused
+        if (i % 10 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const bool stillThere = QFileInfo::exists(name);
+    for (int fd : clients)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+
+    EXPECT_TRUE(stillThere);
+    EXPECT_TRUE(HandOffWhileServing(name, {QStringLiteral("/after.kvl")}));
+    EXPECT_EQ(Received(spy), QStringList(QStringLiteral("/after.kvl")));
 }
 
 // Without a runtime folder, socket and lock go to a folder of the user's own: one
