@@ -5,6 +5,7 @@
 #include "platform/CommandRouter.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -270,6 +273,14 @@ bool BarManager::eventFilter(QObject* watched, QEvent* event)
             AcceptButtonDrag(drop);
             return true;
         }
+    }
+    // The main window offers the pane menu only on bars that are its own children;
+    // the menu bar sits in its pane.
+    if (watched == m_menuBar && type == QEvent::ContextMenu) {
+        const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
+        if (menu)
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
     // The menus change with the active document: the upright titles follow.
     if (watched == m_menuBar && m_menuPane->orientation() == Qt::Vertical

@@ -1,5 +1,6 @@
 #include "app/CChildFrame.h"
 
+#include "app/AppIcons.h"
 #include "doc/CKarvelloDoc.h"
 #include "platform/CommandIds.h"
 #include "views/CKVLListView.h"
@@ -16,6 +17,8 @@ constexpr int kSplitStep = 8;
 
 CChildFrame::CChildFrame(Document* document) : ChildFrameBase(document)
 {
+    // Shown as a window (arranged from the Windows dialog), it bears the document's icon.
+    setWindowIcon(AppIcon(QLatin1String("kvl-document")));
 }
 
 bool CChildFrame::OnCreateClient()

@@ -226,13 +226,6 @@ void CMainFrame::SetupTabs()
     area->setDocumentMode(true);
     area->setTabsClosable(true);
     area->setTabsMovable(true);
-    m_tabBar = area->findChild<QTabBar*>();
-    if (m_tabBar) {
-        m_tabBar->setExpanding(false);
-        m_tabBar->setUsesScrollButtons(true);
-        m_tabBar->setElideMode(Qt::ElideNone);
-        connect(m_tabBar, &QTabBar::currentChanged, this, &CMainFrame::UpdateTabs);
-    }
     // The list of open documents at the right of the tab area.
     m_documentsButton = new QToolButton(area);
     m_documentsButton->setArrowType(Qt::DownArrow);
@@ -242,8 +235,29 @@ void CMainFrame::SetupTabs()
     auto* documents = new QMenu(m_documentsButton);
     connect(documents, &QMenu::aboutToShow, this, [this, documents] { FillDocumentsMenu(documents); });
     m_documentsButton->setMenu(documents);
+    AdoptTabBar();
     area->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrame);
+}
+
+void CMainFrame::AdoptTabBar()
+{
+    QMdiArea* area = GetMdiArea();
+    QTabBar* bar = area->viewMode() == QMdiArea::TabbedView
+        ? area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)
+        : nullptr;
+    if (bar != m_tabBar) {
+        m_tabBar = bar;
+        if (m_tabBar) {
+            m_tabBar->setExpanding(false);
+            m_tabBar->setUsesScrollButtons(true);
+            m_tabBar->setElideMode(Qt::ElideNone);
+            connect(m_tabBar, &QTabBar::currentChanged, this, &CMainFrame::UpdateTabs);
+            for (ChildFrameBase* frame : GetFrames())
+                frame->ShowTitleOnTab();
+        }
+    }
+    UpdateTabs();
 }
 
 void CMainFrame::AddFrame(ChildFrameBase* frame)
@@ -518,6 +532,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         if (watched == GetMdiArea())
             PlaceDocumentsButton();
+        break;
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+        // The area has made or deleted its tab bar (tabs shown as windows and back).
+        if (watched == GetMdiArea())
+            QMetaObject::invokeMethod(this, &CMainFrame::AdoptTabBar, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

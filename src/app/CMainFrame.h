@@ -87,6 +87,9 @@ private:
     // Hands the popups of both menu bars and the context menu "Edit" to customisation.
     void RegisterMenus();
     void SetupTabs();
+    // Takes the area's tab bar into use; the area makes a new one whenever it goes
+    // back from windows to tabs.
+    void AdoptTabBar();
     void FillWindowList(QMenu* menu);
     void FillDocumentsMenu(QMenu* menu);
     // A menu item for `frame`: its title after `prefix`, checked while the frame is
@@ -110,7 +113,7 @@ private:
     QDockWidget* m_findDock = nullptr;
     FindPane* m_findPane = nullptr;
     QLabel* m_indicators[3] = {};
-    QTabBar* m_tabBar = nullptr;
+    QPointer<QTabBar> m_tabBar;  // null while the area shows windows
     QToolButton* m_documentsButton = nullptr;
     QList<QAction*> m_windowListActions;
 };

@@ -44,6 +44,7 @@ WindowsDialog::WindowsDialog(QMdiArea* area, std::function<void(QMdiSubWindow*)>
         button("tileVertically", QStringLiteral("Tile &Vertically"), [this] { Tile(Qt::Vertical); }),
     };
     m_minimizeButton = button("minimize", QStringLiteral("&Minimize"), [this] { Minimize(); });
+    m_tabsButton = button("tabs", QStringLiteral("&Tabs"), [this] { ShowAsTabs(); });
     m_activateButton->setDefault(true);
 
     auto* listColumn = new QVBoxLayout;
@@ -51,7 +52,7 @@ WindowsDialog::WindowsDialog(QMdiArea* area, std::function<void(QMdiSubWindow*)>
     listColumn->addWidget(m_list);
     auto* buttonColumn = new QVBoxLayout;
     for (QPushButton* b : {m_activateButton, ok, m_saveButton, m_closeButton, m_arrangeButtons[0],
-                           m_arrangeButtons[1], m_arrangeButtons[2], m_minimizeButton})
+                           m_arrangeButtons[1], m_arrangeButtons[2], m_minimizeButton, m_tabsButton})
         buttonColumn->addWidget(b);
     buttonColumn->addStretch();
     auto* layout = new QHBoxLayout(this);
@@ -96,6 +97,7 @@ void WindowsDialog::UpdateButtons()
     m_minimizeButton->setEnabled(selected > 0);
     for (QPushButton* b : m_arrangeButtons)
         b->setEnabled(m_list->count() > 0);
+    m_tabsButton->setEnabled(m_area->viewMode() == QMdiArea::SubWindowView);
 }
 
 void WindowsDialog::Activate()
@@ -129,6 +131,13 @@ void WindowsDialog::ShowAsWindows()
     // Tabs cannot be arranged or minimised: show the documents as windows.
     if (m_area->viewMode() == QMdiArea::TabbedView)
         m_area->setViewMode(QMdiArea::SubWindowView);
+    UpdateButtons();
+}
+
+void WindowsDialog::ShowAsTabs()
+{
+    m_area->setViewMode(QMdiArea::TabbedView);
+    UpdateButtons();
 }
 
 QList<QMdiSubWindow*> WindowsDialog::PrepareArrange()

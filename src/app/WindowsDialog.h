@@ -1,6 +1,7 @@
 #pragma once
 // The "Windows" manager dialog: the document windows with Activate, Save, Close, Cascade,
-// Tile Horizontally/Vertically, Minimize; OK (or Escape) closes it.
+// Tile Horizontally/Vertically, Minimize (these show the tabs as windows) and Tabs
+// (back to tabs); OK (or Escape) closes it.
 #include <QDialog>
 #include <QPointer>
 
@@ -29,6 +30,7 @@ private:
     void Cascade();
     void Tile(Qt::Orientation orientation);
     void ShowAsWindows();
+    void ShowAsTabs();
     QList<QMdiSubWindow*> PrepareArrange();
 
     QMdiArea* m_area;
@@ -39,5 +41,6 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_closeButton;
     QPushButton* m_minimizeButton;
+    QPushButton* m_tabsButton;
     QList<QPushButton*> m_arrangeButtons;
 };

@@ -31,6 +31,9 @@ public:
     void DestroyFrame();
     // Takes the window out of the main window, the next tab filling the area.
     void RemoveFromArea();
+    // Puts the caption on the area's tab as it is (the area would read "&" as a
+    // mnemonic); nothing while the area shows windows.
+    void ShowTitleOnTab();
 
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
@@ -46,7 +49,6 @@ protected:
 private:
     friend class DocTemplate;
     void ActivateNextPane(int step);
-    void ShowTitleOnTab();
 
     Document* m_pDocument;
     QList<View*> m_panes;

@@ -1,16 +1,24 @@
 // The application looks: choosing one marks its item, stores it, keeps it across a
-// restart and changes what the windows paint; the stored value at start; legibility.
+// restart and changes what the windows paint; the stored value at start; legibility of
+// texts, of disabled buttons and of drop-down lists.
 #include "ProgramFixture.h"
 
+#include "app/BarManager.h"
 #include "app/CMainFrame.h"
 #include "app/looks/LookScheme.h"
 #include "app/looks/LookStyle.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandRouter.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <set>
 
@@ -75,6 +83,36 @@ void ExpectLegible(const LookScheme& s)
         for (const QColor& back : pair.backs)
             EXPECT_GE(ContrastRatio(pair.text, back), 4.5) << pair.what << " on " << qPrintable(back.name());
     }
+}
+
+// How far an image stands out from the colour at the left end of each of its rows:
+// the mean contrast of its pixels with that colour, less one (0: not at all).
+double StandOut(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor back = image.pixelColor(0, y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += ContrastRatio(image.pixelColor(x, y), back) - 1;
+    }
+    return sum / (image.width() * image.height());
+}
+
+// The contrast between the darkest and the lightest pixel.
+double Range(const QImage& image)
+{
+    QColor darkest = Qt::white;
+    QColor lightest = Qt::black;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (ContrastRatio(color, Qt::black) < ContrastRatio(darkest, Qt::black))
+                darkest = color;
+            if (ContrastRatio(color, Qt::black) > ContrastRatio(lightest, Qt::black))
+                lightest = color;
+        }
+    }
+    return ContrastRatio(darkest, lightest);
 }
 
 } // namespace
@@ -144,5 +182,66 @@ TEST_F(ProgramTest, TheStoredLookAtStartIsAppliedMarkedAndWrittenBack)
         EXPECT_TRUE(start.drawn.contains(DrawnLook(MainFrame()))) << DrawnLook(MainFrame());
         EXPECT_EQ(MarkedLooks(MainFrame()), start.marked);
         EXPECT_EQ(QSettings().value(kStored).toInt(), start.storedAfter);
+    }
+}
+
+// A disabled toolbar button stands out from its bar far less than when enabled, and
+// still shows, in every look.
+TEST_F(ProgramTest, DisabledToolbarButtonsLookDisabledInEveryLook)
+{
+    ASSERT_TRUE(Start());
+    CommandToolBar* standard = MainFrame()->GetBars()->StandardToolBar();
+    QToolButton* cut = nullptr;
+    for (int i = 0; i < standard->Buttons().size(); ++i) {
+        if (standard->Buttons()[i].id == ID_EDIT_CUT)
+            cut = standard->ButtonWidget(i);
+    }
+    ASSERT_TRUE(cut);
+    ASSERT_FALSE(cut->isEnabled());
+    for (const LookScheme& look : LookSchemes()) {
+        SCOPED_TRACE(look.key);
+        MainFrame()->OnApplicationLook(look.id);
+        const double disabled = StandOut(standard->grab(cut->geometry()).toImage());
+        cut->setEnabled(true);
+        const double enabled = StandOut(standard->grab(cut->geometry()).toImage());
+        cut->setEnabled(false);
+        EXPECT_LT(disabled, enabled / 2);
+        EXPECT_GT(disabled, enabled / 10);
+    }
+}
+
+// Every drop-down list of the program, opened in every look: its items one line
+// high with their texts drawn, the list as tall as the items it shows.
+TEST_F(ProgramTest, DropDownListsOpenLineByLineInEveryLook)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_VIEW_LOCATIONS_PANE);
+    Command(ID_VIEW_CUSTOMIZE);
+    Settle();
+    const QList<QComboBox*> combos = MainFrame()->findChildren<QComboBox*>();
+    ASSERT_FALSE(combos.isEmpty());
+    for (const LookScheme& look : LookSchemes()) {
+        SCOPED_TRACE(look.key);
+        MainFrame()->OnApplicationLook(look.id);
+        for (QComboBox* combo : combos) {
+            SCOPED_TRACE(combo->itemText(0).toStdString());
+            // On a dialog's page, that page is shown first.
+            for (QWidget* widget = combo; widget->parentWidget(); widget = widget->parentWidget()) {
+                if (auto* pages = qobject_cast<QStackedWidget*>(widget->parentWidget()))
+                    pages->setCurrentWidget(widget);
+            }
+            combo->showPopup();
+            Settle();
+            const QAbstractItemView* view = combo->view();
+            ASSERT_TRUE(view->window()->isVisible());
+            const QRect first = view->visualRect(view->model()->index(0, combo->modelColumn()));
+            const int line = combo->fontMetrics().height();
+            EXPECT_GE(first.height(), line);
+            EXPECT_LE(first.height(), 2 * line);
+            const int rows = std::min(combo->count(), combo->maxVisibleItems());
+            EXPECT_LE(view->window()->height(), rows * first.height() + 16);
+            EXPECT_GE(Range(view->viewport()->grab(first).toImage()), 3.0);
+            combo->hidePopup();
+        }
     }
 }

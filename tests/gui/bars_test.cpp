@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -193,6 +194,39 @@ TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
             upright.append(title->defaultAction()->text());
     }
     EXPECT_EQ(upright, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+}
+
+TEST_F(BarsTest, RightClickOnTheEmptyPartOfEveryBarShowsThePaneMenu)
+{
+    ASSERT_TRUE(Start());
+    MainFrame()->resize(900, 600);
+    Settle();
+    QMenuBar* menuBar = Bars()->MenuBar();
+    QToolBar* standard = Bars()->StandardToolBar();
+    const struct {
+        const char* bar;
+        QWidget* widget;
+        int contentsEnd;  // where its titles or buttons end
+    } bars[] = {
+        {"Menu Bar", menuBar, menuBar->actionGeometry(menuBar->actions().last()).right()},
+        {"Standard", standard, standard->childrenRect().right()},
+    };
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar.bar);
+        const QPoint at(bar.contentsEnd + 20, bar.widget->height() / 2);
+        ASSERT_LT(at.x(), bar.widget->width());
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                shown = Shown(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar.widget->mapToGlobal(at));
+        QApplication::sendEvent(bar.widget, &event);
+        Settle();
+        EXPECT_EQ(shown, QStringList({"Menu Bar", "Standard", "-", "&Find", "&Locations", "-", "Customize..."}));
+    }
 }
 
 TEST_F(BarsTest, ADamagedStoredStateGivesTheDefaultBars)

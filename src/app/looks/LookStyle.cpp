@@ -1,5 +1,6 @@
 #include "app/looks/LookStyle.h"
 
+#include <QComboBox>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -27,6 +28,8 @@ constexpr int kMenuSeparatorHeight = 7;
 // The slanted left side of a document tab, and how much lower an inactive tab starts.
 constexpr int kTabSlant = 12;
 constexpr int kInactiveTabDrop = 2;
+// How much of a disabled image shows, in percent.
+constexpr int kDisabledIconOpacity = 35;
 
 QColor Mix(const QColor& a, const QColor& b, double towardB)
 {
@@ -79,6 +82,13 @@ bool IsDocumentTab(const QStyleOptionTab* tab, const QWidget* widget)
 {
     return (tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::TriangularNorth)
            && IsLibraryTabs(widget);
+}
+
+// A drop-down list's items come as menu items sized from the whole list's height;
+// the base style lays them out as lines.
+bool IsComboItem(const QWidget* widget)
+{
+    return qobject_cast<const QComboBox*>(widget);
 }
 
 void SetBarPalette(QWidget* widget, const QColor& back, const QColor& text)
@@ -236,6 +246,8 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
 {
     switch (element) {
     case CE_MenuItem:
+        if (IsComboItem(widget))
+            break;
         DrawMenuItem(option, painter);
         return;
     case CE_MenuEmptyArea:
@@ -310,6 +322,8 @@ QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 {
     switch (type) {
     case CT_MenuItem:
+        if (IsComboItem(widget))
+            break;
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             if (item->menuItemType == QStyleOptionMenuItem::Separator)
                 return QSize(size.width(), kMenuSeparatorHeight);
@@ -339,6 +353,24 @@ QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         break;
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+QPixmap LookStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                       const QStyleOption* option) const
+{
+    if (mode != QIcon::Disabled)
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    // Grey and faint over whatever it lies on: light and dark bars, menus. One
+    // drawing serves them all, as an icon keeps the pixmap it made first.
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * kDisabledIconOpacity / 100);
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 const Fill& LookStyle::Dock() const

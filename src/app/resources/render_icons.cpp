@@ -2,7 +2,7 @@
 // kAppIconSizes, beside the SVGs. Run after changing one of the images shown:
 //   ninja -C build render_icons
 //   build/src/app/render_icons src/app/resources/{new,open,save,cut,copy,paste,print,about,karvello,kvl-document}.svg
-// (the kvl-document PNGs are only installed, for the file manager.)
+// (the kvl-document PNGs also go to the file manager's icons, on installation.)
 // --sizes and --into render other sizes into another folder; the Windows icons
 // (see windows/karvello.rc) are made from such PNGs with icotool (icoutils):
 //   build/src/app/render_icons --sizes 16,24,32,48,256 --into /tmp/ico src/app/resources/karvello.svg
