@@ -94,19 +94,6 @@ int ReportPartial(const std::string& path, const ReadResult& result, const Libra
     return kExitIncomplete;
 }
 
-// Reads `path` for a command that needs all of it (a merge would lose the rest):
-// false (reported, "nothing <done>") when it is not read to its end.
-bool OpenWhole(const std::string& path, Library& library, const char* done, std::ostream& err)
-{
-    ReadResult result;
-    if (!Open(path, library, result, err))
-        return false;
-    if (ReadCompletely(result))
-        return true;
-    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
-    return false;
-}
-
 int Save(const std::string& path, const Library& library, std::ostream& err)
 {
     const WriteResult written = WriteLibraryFile(std::filesystem::u8path(path), library);
@@ -299,16 +286,16 @@ int Merge(const std::string& base, const std::string& ours, const std::string& t
     LibraryFingerprint print;
     auto basePrint = std::async(std::launch::async, [&] {
         Library library;
-        if (!OpenWhole(base, library, "merged", baseErr))
+        if (OpenWhole(base, library, "merged", baseErr) != kExitOk)
             return false;
         print = LibraryFingerprint::Of(library);
         return true;
     });
     Library other;
-    auto theirsRead = std::async(std::launch::async, [&] { return OpenWhole(theirs, other, "merged", theirsErr); });
+    auto theirsRead = std::async(std::launch::async, [&] { return OpenWhole(theirs, other, "merged", theirsErr) == kExitOk; });
     Library mine;
     std::ostringstream oursErr;
-    const bool oursRead = OpenWhole(ours, mine, "merged", oursErr);
+    const bool oursRead = OpenWhole(ours, mine, "merged", oursErr) == kExitOk;
     const bool whole[] = {basePrint.get(), oursRead, theirsRead.get()};
     const std::ostringstream* reports[] = {&baseErr, &oursErr, &theirsErr};
     for (std::size_t i = 0; i < 3; ++i)
@@ -335,7 +322,7 @@ int Diff(const std::string& from, const std::string& to, bool json, std::ostream
 {
     Library before;
     Library after;
-    if (!OpenWhole(from, before, "compared", err) || !OpenWhole(to, after, "compared", err))
+    if (OpenWhole(from, before, "compared", err) != kExitOk || OpenWhole(to, after, "compared", err) != kExitOk)
         return kExitError;
     // Merged over itself, the first library takes every change the second one holds.
     const MergePlan plan = PlanMerge(LibraryFingerprint::Of(before), before, after);
