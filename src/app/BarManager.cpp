@@ -391,11 +391,13 @@ void BarManager::LoadToolBars(const QJsonObject& state)
         }
         if (!bar)
             continue;
+        // Each of these fills the bar anew; a bar whose list is unusable is filled once.
         ToolButtonList buttons;
         if (LoadButtons(object.value(QStringLiteral("buttons")), *m_router, &buttons))
             bar->SetButtons(buttons);
+        else
+            bar->Rebuild();
         bar->SetTextLabels(object.value(QStringLiteral("textLabels")).toBool());
-        bar->Rebuild();
     }
 }
 

@@ -94,8 +94,14 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::OnCreate()
 {
     AddCommands(*m_pRouter);
+    // The look goes on before the widgets are made: none of them is polished twice.
+    if (CKarvelloApp* app = TheApp())
+        OnApplicationLook(app->m_nApplicationLook);
     m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
     m_bars = new BarManager(this, m_pRouter);
+    // Pictures users give their buttons, from the current folder; before the bars
+    // are filled, so that each is filled once.
+    m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
     SetupTabs();
     m_bars->CreateBars(StandardToolBarCommands());
     CreateDockPanes();
@@ -103,10 +109,6 @@ bool CMainFrame::OnCreate()
     RegisterMenus();
     CreateStatusBar();
     GroupLookItems();
-    if (CKarvelloApp* app = TheApp())
-        OnApplicationLook(app->m_nApplicationLook);
-    // Pictures users give their buttons, from the current folder.
-    m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
     LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
     new WorkspaceKeeper(this, {m_bars, m_pRouter, m_personalMenus, m_customMenus}, [this] { SaveSettings(); });
     // Accelerators work wherever the focus is in the main window, also while the

@@ -319,6 +319,7 @@ TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
     EXPECT_TRUE(mine->isVisibleTo(MainFrame()));
     EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
     EXPECT_TRUE(mine->TextLabels());
+    EXPECT_EQ(mine->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     ASSERT_TRUE(mine->HasCustomizeButton());
     QMenu* customize = mine->CustomizeMenu();
     emit customize->aboutToShow();
@@ -599,14 +600,19 @@ TEST_F(BarsTest, UserImagesAreReadOnlyFromASmallSoundFile)
     memcpy(claim.data() + 22, &huge, 4);
     EXPECT_TRUE(LoadUserImages(WriteText("claim.bmp", claim)).isEmpty());
 
-    // Read at start from the current folder and offered for buttons.
+    // Read at start from the current folder and shown on the buttons kept with them.
     write("UserImages.bmp", strip);
+    QSettings().setValue("Workspace/ToolBars",
+                         "{\"toolbars\": [{\"key\": \"Standard\", \"buttons\": [{\"id\": 57600, \"userImage\": 1}]}]}");
     const QString before = QDir::currentPath();
     QDir::setCurrent(TempPath(""));
     const bool started = Start();
     QDir::setCurrent(before);
     ASSERT_TRUE(started);
     EXPECT_EQ(Bars()->UserImages().size(), 3);
+    const QToolButton* button = Bars()->StandardToolBar()->ButtonWidget(0);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
 TEST_F(BarsTest, TheOptionsPageSetsTooltipsIconsAndFullMenusAndTheyAreKept)
