@@ -128,6 +128,18 @@ void AppendAsUtf16Le(std::u16string_view units, std::string& out)
     }
 }
 
+std::string_view AsUtf16Le(std::u16string_view units, std::string& room)
+{
+#if defined(_WIN32) || (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+    static_cast<void>(room);
+    return {reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t)};
+#else
+    room.clear();
+    AppendAsUtf16Le(units, room);
+    return room;
+#endif
+}
+
 void AppendAsUtf8(std::u16string_view text, std::string& out)
 {
     // At most three bytes a unit (a pair of four bytes is two units): sized

@@ -164,6 +164,7 @@ LibraryFingerprint FingerprintBuilder::Finish()
     print.name = m_name;
     print.categories.reserve(m_categories.size());
     print.entries.reserve(m_entries.size());
+    AdviseHugePages(print.entries.data(), print.entries.capacity() * sizeof(EntryPrint));
     for (const Pending& pending : m_categories) {
         CategoryPrint category{HashText(pending.name), 0, 0, static_cast<std::uint32_t>(print.entries.size()), 0};
         const auto from = m_entries.rbegin() + (m_entries.size() - pending.first - pending.count);

@@ -4,6 +4,7 @@
 // It stands in for the library as it was read or saved, as the common base of
 // a merge, so that no second copy of the library needs to be kept.
 #include "model/Library.h"
+#include "model/PageMemory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +72,7 @@ private:
     };
     TextHash m_name = HashText({});
     std::vector<Pending> m_categories;
-    std::vector<EntryPrint> m_entries;
+    PageVector<EntryPrint> m_entries; // grows without faulting in small pages
 };
 
 } // namespace kvl
