@@ -1,5 +1,7 @@
 #include "model/Encoding.h"
 
+#include <cstring>
+
 namespace kvl {
 
 namespace {
@@ -111,9 +113,14 @@ std::size_t AppendUtf16Le(std::string_view bytes, Text& out)
     const std::size_t start = out.size();
     out.resize(start + units);
     char16_t* dst = &out[start];
+#if defined(_WIN32) || (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+    // The machine keeps its units as the file does.
+    std::memcpy(dst, bytes.data(), units * sizeof(char16_t));
+#else
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < units; ++i)
         dst[i] = static_cast<char16_t>(src[2 * i] | (src[2 * i + 1] << 8));
+#endif
     return units * 2;
 }
 
