@@ -94,6 +94,20 @@ int ReportPartial(const std::string& path, const ReadResult& result, const Libra
     return kExitIncomplete;
 }
 
+// Whether a reading of `path` for a command that needs all of it (a merge would
+// lose the rest) took the whole file; if not, reported ("nothing <done>").
+bool Whole(const std::string& path, const ReadResult& result, const char* done, std::ostream& err)
+{
+    if (result.ending == ReadEnding::CannotOpen) {
+        ReportError(err, path + ": " + result.reason);
+        return false;
+    }
+    if (ReadCompletely(result))
+        return true;
+    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    return false;
+}
+
 int Save(const std::string& path, const Library& library, std::ostream& err)
 {
     const WriteResult written = WriteLibraryFile(std::filesystem::u8path(path), library);
@@ -281,15 +295,11 @@ int Import(const std::string& bookmarks, const std::string& to, bool merge, std:
 int Merge(const std::string& base, const std::string& ours, const std::string& theirs, const MergeOptions& options,
           std::ostream& out, std::ostream& err)
 {
-    // The three files are read side by side; of the base only its fingerprint is kept.
+    // The three files are read side by side; of the base only its fingerprint is made.
     std::ostringstream baseErr, theirsErr;
     LibraryFingerprint print;
     auto basePrint = std::async(std::launch::async, [&] {
-        Library library;
-        if (OpenWhole(base, library, "merged", baseErr) != kExitOk)
-            return false;
-        print = LibraryFingerprint::Of(library);
-        return true;
+        return Whole(base, ReadLibraryFingerprint(std::filesystem::u8path(base), print), "merged", baseErr);
     });
     Library other;
     auto theirsRead = std::async(std::launch::async, [&] { return OpenWhole(theirs, other, "merged", theirsErr) == kExitOk; });

@@ -1,5 +1,7 @@
 #include "model/Encoding.h"
 
+#include <cstring>
+
 namespace kvl {
 
 namespace {
@@ -111,9 +113,14 @@ std::size_t AppendUtf16Le(std::string_view bytes, Text& out)
     const std::size_t start = out.size();
     out.resize(start + units);
     char16_t* dst = &out[start];
+#if defined(_WIN32) || (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+    // The machine keeps its units as the file does.
+    std::memcpy(dst, bytes.data(), units * sizeof(char16_t));
+#else
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < units; ++i)
         dst[i] = static_cast<char16_t>(src[2 * i] | (src[2 * i + 1] << 8));
+#endif
     return units * 2;
 }
 
@@ -126,6 +133,18 @@ void AppendAsUtf16Le(std::u16string_view units, std::string& out)
         dst[2 * i] = static_cast<char>(units[i] & 0xFF);
         dst[2 * i + 1] = static_cast<char>(units[i] >> 8);
     }
+}
+
+std::string_view AsUtf16Le(std::u16string_view units, std::string& room)
+{
+#if defined(_WIN32) || (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+    static_cast<void>(room);
+    return {reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t)};
+#else
+    room.clear();
+    AppendAsUtf16Le(units, room);
+    return room;
+#endif
 }
 
 void AppendAsUtf8(std::u16string_view text, std::string& out)

@@ -22,6 +22,9 @@ std::size_t AppendUtf16Le(std::string_view bytes, Text& out);
 
 // Appends `units` as UTF-16 little-endian bytes.
 void AppendAsUtf16Le(std::u16string_view units, std::string& out);
+// The same bytes, without a copy where the machine keeps its units so; else
+// made in `room`. Valid while `units` (and `room`) are.
+std::string_view AsUtf16Le(std::u16string_view units, std::string& room);
 
 // Appends `text` as UTF-8; a lone surrogate becomes U+FFFD.
 void AppendAsUtf8(std::u16string_view text, std::string& out);

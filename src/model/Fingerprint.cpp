@@ -55,12 +55,24 @@ TextHash HashText(std::u16string_view text) noexcept
     return Combine(h ^ rest, text.size());
 }
 
+TextHash HashEntryKey(std::u16string_view name, std::u16string_view location, bool isUrl) noexcept
+{
+    return Combine(Combine(HashText(name), HashText(location)), isUrl ? 1 : 0);
+}
+
 TextHash HashEntryKey(const FileEntry& entry) noexcept
 {
-    return Combine(Combine(HashText(entry.name), HashText(entry.location)), entry.isUrl ? 1 : 0);
+    return HashEntryKey(entry.name, entry.location, entry.isUrl);
 }
 
 namespace {
+
+void AddToCategory(CategoryPrint& print, const EntryPrint& entry) noexcept
+{
+    print.keys += Mix(entry.key); // sums: the order does not count
+    print.content += EntryContent(entry);
+    ++print.count;
+}
 
 // A category's print; its entries' prints go to `entries` when given.
 CategoryPrint PrintCategory(const Category& category, std::vector<EntryPrint>* entries)
@@ -69,13 +81,23 @@ CategoryPrint PrintCategory(const Category& category, std::vector<EntryPrint>* e
                         entries ? static_cast<std::uint32_t>(entries->size()) : 0, 0};
     for (const FileEntry* e = category.entries.head; e; e = e->next) {
         const EntryPrint entry = PrintOf(*e);
-        print.keys += Mix(entry.key); // sums: the order does not count
-        print.content += EntryContent(entry);
-        ++print.count;
+        AddToCategory(print, entry);
         if (entries)
             entries->push_back(entry);
     }
     return print;
+}
+
+void SortEntries(std::vector<EntryPrint>& entries, const CategoryPrint& category)
+{
+    std::stable_sort(entries.begin() + category.first, entries.begin() + category.first + category.count,
+                     [](const EntryPrint& a, const EntryPrint& b) { return a.key < b.key; });
+}
+
+void SortCategories(std::vector<CategoryPrint>& categories)
+{
+    std::stable_sort(categories.begin(), categories.end(),
+                     [](const CategoryPrint& a, const CategoryPrint& b) { return a.name < b.name; });
 }
 
 } // namespace
@@ -96,12 +118,65 @@ LibraryFingerprint LibraryFingerprint::Of(const Library& library)
     print.entries.reserve(entries);
     for (const Category* c = library.categories.head; c; c = c->next) {
         const CategoryPrint category = PrintCategory(*c, &print.entries);
-        std::stable_sort(print.entries.begin() + category.first, print.entries.end(),
-                         [](const EntryPrint& a, const EntryPrint& b) { return a.key < b.key; });
+        SortEntries(print.entries, category);
         print.categories.push_back(category);
     }
-    std::stable_sort(print.categories.begin(), print.categories.end(),
-                     [](const CategoryPrint& a, const CategoryPrint& b) { return a.name < b.name; });
+    SortCategories(print.categories);
+    return print;
+}
+
+bool operator==(const LibraryFingerprint& a, const LibraryFingerprint& b) noexcept
+{
+    const auto sameCategory = [](const CategoryPrint& x, const CategoryPrint& y) {
+        return x.name == y.name && x.keys == y.keys && x.content == y.content && x.first == y.first
+            && x.count == y.count;
+    };
+    const auto sameEntry = [](const EntryPrint& x, const EntryPrint& y) {
+        return x.key == y.key && x.artist == y.artist && x.description == y.description;
+    };
+    return a.name == b.name
+        && std::equal(a.categories.begin(), a.categories.end(), b.categories.begin(), b.categories.end(), sameCategory)
+        && std::equal(a.entries.begin(), a.entries.end(), b.entries.begin(), b.entries.end(), sameEntry);
+}
+
+void FingerprintBuilder::Name(std::u16string_view name) { m_name = HashText(name); }
+
+void FingerprintBuilder::AddCategory(std::u16string_view name)
+{
+    m_categories.push_back({Text(name), static_cast<std::uint32_t>(m_entries.size()), 0});
+}
+
+void FingerprintBuilder::AddEntry(std::u16string_view name, std::u16string_view location, bool isUrl,
+                                  std::u16string_view artist, std::u16string_view description)
+{
+    m_entries.push_back({HashEntryKey(name, location, isUrl), HashText(artist), HashText(description)});
+    ++m_categories.back().count;
+}
+
+LibraryFingerprint FingerprintBuilder::Finish()
+{
+    // The lists put a record in front of those of its name already there: a
+    // library holds records of one name last read first.
+    std::reverse(m_categories.begin(), m_categories.end());
+    std::stable_sort(m_categories.begin(), m_categories.end(),
+                     [](const Pending& a, const Pending& b) { return a.name < b.name; });
+    LibraryFingerprint print;
+    print.name = m_name;
+    print.categories.reserve(m_categories.size());
+    print.entries.reserve(m_entries.size());
+    AdviseHugePages(print.entries.data(), print.entries.capacity() * sizeof(EntryPrint));
+    for (const Pending& pending : m_categories) {
+        CategoryPrint category{HashText(pending.name), 0, 0, static_cast<std::uint32_t>(print.entries.size()), 0};
+        const auto from = m_entries.rbegin() + (m_entries.size() - pending.first - pending.count);
+        for (auto e = from; e != from + pending.count; ++e) {
+            AddToCategory(category, *e);
+            print.entries.push_back(*e);
+        }
+        SortEntries(print.entries, category);
+        print.categories.push_back(category);
+    }
+    SortCategories(print.categories);
+    *this = FingerprintBuilder();
     return print;
 }
 

@@ -61,6 +61,13 @@ ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library,
 // The same on bytes already in memory (tests, fuzzing).
 ReadResult ReadLibraryBytes(std::string_view bytes, Library& library);
 
+struct LibraryFingerprint;
+// Reads only the fingerprint of what ReadLibraryFile would read, making no
+// records: `print` ends as LibraryFingerprint::Of that library would, and is
+// untouched where that library would be.
+ReadResult ReadLibraryFingerprint(const std::filesystem::path& path, LibraryFingerprint& print);
+ReadResult ReadLibraryFingerprintBytes(std::string_view bytes, LibraryFingerprint& print);
+
 struct WriteResult {
     bool ok = false;
     std::string error;  // why writing failed (with the path), empty on success

@@ -1,6 +1,7 @@
 #include "model/LibraryFile.h"
 
 #include "model/Escaping.h"
+#include "model/Fingerprint.h"
 #include "model/OpenFile.h"
 #include "model/Search.h"
 #include "model/TextLines.h"
@@ -153,10 +154,195 @@ private:
     std::string_view m_bytes;
 };
 
-// Reads one library file, line by line, into a library.
+// What a reading makes of what it meets; failures are returned.
+class ReadTarget {
+public:
+    virtual ~ReadTarget() = default;
+    // The header was read: from here on the target holds what is read.
+    virtual void Take(Text name) = 0;
+    // False without memory.
+    virtual bool AddCategory(const RawValue& name) = 0;
+    virtual void EndCategory() noexcept = 0;
+    // Null, or why the entry could not be taken.
+    virtual const char* AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
+                                 const RawValue& location, bool isUrl) = 0;
+    // Links in whatever was kept back.
+    virtual void LinkPending() = 0;
+};
+
+// Builds the records of a library.
+class LibraryTarget : public ReadTarget {
+public:
+    explicit LibraryTarget(Library& library) : m_library(library) {}
+
+    void Take(Text name) override
+    {
+        m_library.Clear();
+        m_library.name = std::move(name);
+        m_library.isNew = false;
+    }
+
+    // A new category, in the list or kept back as entries are.
+    bool AddCategory(const RawValue& name) override
+    {
+        Category* category = nullptr;
+        try {
+            category = m_library.memory.Make<Category>();
+            category->name = Stored(name);
+            const Category* last = m_library.categories.tail;
+            if (m_pendingCategories.empty() && (!last || last->name < category->name))
+                m_library.categories.InsertSorted(category);
+            else
+                m_pendingCategories.Add(category);
+        } catch (const std::bad_alloc&) {
+            if (category)
+                category->~Category();  // its memory goes with the library's
+            return false;
+        }
+        m_category = category;
+        return true;
+    }
+
+    void EndCategory() noexcept override
+    {
+        LinkPendingEntries();
+        m_category = nullptr;
+    }
+
+    const char* AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
+                         const RawValue& location, bool isUrl) override
+    {
+        FileEntry* entry = nullptr;
+        try {
+            entry = m_library.memory.Make<FileEntry>();
+            entry->name = Stored(name);
+            entry->artist = Stored(artist);
+            entry->description = Stored(description);
+            entry->location = Stored(location);
+            entry->isUrl = isUrl;
+        } catch (const std::bad_alloc&) {
+            if (entry)
+                entry->~FileEntry();  // its memory goes with the library's
+            return "no memory for an entry";
+        }
+        try {
+            Link(entry);
+        } catch (const std::bad_alloc&) {
+            return "no memory for an entry";
+        }
+        return nullptr;
+    }
+
+    void LinkPending() override
+    {
+        LinkPendingEntries();
+        if (!m_pendingCategories.empty())
+            m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories);
+    }
+
+private:
+    // While entries come in ascending order, as a saved file has them, each
+    // simply goes at the end; from the first one that does not, the rest are
+    // kept back and linked in at once. Throws std::bad_alloc, with the entry
+    // destroyed.
+    void Link(FileEntry* entry)
+    {
+        const FileEntry* last = m_category->entries.tail;
+        if (m_pending.empty() && (!last || last->name < entry->name)) {
+            m_category->entries.InsertSorted(entry);
+            return;
+        }
+        try {
+            m_pending.Add(entry);
+        } catch (const std::bad_alloc&) {
+            entry->~FileEntry();  // its memory goes with the library's
+            throw;
+        }
+        m_pendingCategory = m_category;
+    }
+
+    // Linking the kept-back entries in at once ends as inserting each in turn
+    // would, at the cost of one sort instead of a search each.
+    void LinkPendingEntries() noexcept
+    {
+        if (!m_pending.empty()) {
+            try {
+                m_pendingCategory->entries.InsertAllSortedInMemoryOrder(m_pending);
+            } catch (const std::bad_alloc&) {
+                // They are gone, and the category keeps what it held.
+            }
+        }
+    }
+
+    // A value's text in the library's memory, the reserved sequences turned back.
+    StoredText Stored(const RawValue& value)
+    {
+        return m_library.memory.Keep(value.escaped ? View(Unescaped(value.text)) : value.text);
+    }
+
+    Library& m_library;
+    Category* m_category = nullptr;
+    RecordBatch<FileEntry> m_pending;  // read, owned, not yet in m_pendingCategory
+    Category* m_pendingCategory = nullptr;
+    RecordBatch<Category> m_pendingCategories;  // read, owned, not yet in the library
+};
+
+// Makes only the fingerprint of what a library target would hold.
+class FingerprintTarget : public ReadTarget {
+public:
+    void Take(Text name) override
+    {
+        m_builder = FingerprintBuilder();
+        m_builder.Name(name);
+    }
+
+    bool AddCategory(const RawValue& name) override
+    {
+        try {
+            m_builder.AddCategory(Plain(name, m_texts[0]));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+
+    void EndCategory() noexcept override {}
+
+    const char* AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
+                         const RawValue& location, bool isUrl) override
+    {
+        try {
+            m_builder.AddEntry(Plain(name, m_texts[0]), Plain(location, m_texts[1]), isUrl, Plain(artist, m_texts[2]),
+                               Plain(description, m_texts[3]));
+        } catch (const std::bad_alloc&) {
+            return "no memory for an entry";
+        }
+        return nullptr;
+    }
+
+    void LinkPending() override {}
+
+    // Throws std::bad_alloc.
+    LibraryFingerprint Finish() { return m_builder.Finish(); }
+
+private:
+    // A value's text, the reserved sequences turned back (into `room` where any are).
+    static View Plain(const RawValue& value, Text& room)
+    {
+        if (!value.escaped)
+            return value.text;
+        room = Unescaped(value.text);
+        return room;
+    }
+
+    FingerprintBuilder m_builder;
+    Text m_texts[4];
+};
+
+// Reads one library file, line by line, handing what it holds to a target.
 class Reader {
 public:
-    Reader(ByteSource& source, Library& library) : m_source(source), m_library(library) {}
+    Reader(ByteSource& source, ReadTarget& target) : m_source(source), m_target(target) {}
 
     ReadResult Run()
     {
@@ -188,39 +374,36 @@ private:
         if (!quoted)
             return End(ReadEnding::HeaderFailed, 2, "the library tag has no quoted name");
 
-        Text name = Unescaped(NameValue(*quoted).text);
-        m_library.Clear();
-        m_library.name = std::move(name);
-        m_library.isNew = false;
+        m_target.Take(Unescaped(NameValue(*quoted).text));
         m_taken = true;
         return ReadBody();
     }
 
     ReadResult ReadBody()
     {
-        Category* current = nullptr;
+        bool inCategory = false;
         View line;
         for (;;) {
             if (!NextLine(line))
                 return CannotContinue(0, "the end of the file");
             const std::size_t number = m_lines->LineNumber();
-            if (!current) {
+            if (!inCategory) {
                 const std::size_t tag = FindText(line, u"<category");
                 if (tag == npos)
                     return End(ReadEnding::Finished, number, "a line that is not a category line");
                 const std::optional<View> quoted = QuotedAttribute(line, tag + 9, u"name");
                 if (!quoted)
                     return End(ReadEnding::BodyFailed, number, "the category tag has no quoted name");
-                current = NewCategory(*quoted);
-                if (!current)
+                if (!m_target.AddCategory(NameValue(*quoted)))
                     return End(ReadEnding::OutOfMemory, number, "no memory for a category");
+                inCategory = true;
             } else if (Contains(line, u"</category")) {
-                LinkPendingEntries();
-                current = nullptr;
+                m_target.EndCategory();
+                inCategory = false;
             } else if (!Contains(line, u"<file")) {
                 return End(ReadEnding::Finished, number, "a line that is neither an entry nor the end of the category");
             } else {
-                std::optional<ReadResult> stop = ReadEntry(line, *current);
+                std::optional<ReadResult> stop = ReadEntry(line);
                 if (stop)
                     return *stop;
             }
@@ -228,7 +411,7 @@ private:
     }
 
     // The entry block that starts with `fileLine`; a result when reading ends there.
-    std::optional<ReadResult> ReadEntry(View fileLine, Category& category)
+    std::optional<ReadResult> ReadEntry(View fileLine)
     {
         static constexpr View kTags[] = {u"<name", u"<artist", u"<discreption", u"<location", u"</file"};
         static constexpr const char* kMissingTag[] = {
@@ -257,71 +440,9 @@ private:
             return End(ReadEnding::StoppedQuietly, first + 1, "the entry's name cannot be taken");
         if (!location || location->text.empty())
             return End(ReadEnding::StoppedQuietly, first + 4, "the entry has no location");
-        FileEntry* entry = nullptr;
-        try {
-            entry = m_library.memory.Make<FileEntry>();
-            entry->name = Stored(*name);
-            entry->artist = Stored(*artist);
-            entry->description = Stored(*description);
-            entry->location = Stored(*location);
-            entry->isUrl = isUrl;
-        } catch (const std::bad_alloc&) {
-            if (entry)
-                entry->~FileEntry();  // its memory goes with the library's
-            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
-        }
-        try {
-            AddEntry(entry, category);
-        } catch (const std::bad_alloc&) {
-            return End(ReadEnding::StoppedQuietly, first, "no memory for an entry");
-        }
+        if (const char* failed = m_target.AddEntry(*name, *artist, *description, *location, isUrl))
+            return End(ReadEnding::StoppedQuietly, first, failed);
         return std::nullopt;
-    }
-
-    // While entries come in ascending order, as a saved file has them, each
-    // simply goes at the end; from the first one that does not, the rest are
-    // kept back and linked in at once. Throws std::bad_alloc, with the entry
-    // destroyed.
-    void AddEntry(FileEntry* entry, Category& category)
-    {
-        const FileEntry* last = category.entries.tail;
-        if (m_pending.empty() && (!last || last->name < entry->name)) {
-            category.entries.InsertSorted(entry);
-            return;
-        }
-        try {
-            m_pending.Add(entry);
-        } catch (const std::bad_alloc&) {
-            entry->~FileEntry();  // its memory goes with the library's
-            throw;
-        }
-        m_pendingCategory = &category;
-    }
-
-    // A new category, in the list or kept back as entries are; null without memory.
-    Category* NewCategory(View quoted)
-    {
-        Category* category = nullptr;
-        try {
-            category = m_library.memory.Make<Category>();
-            category->name = Stored(NameValue(quoted));
-            const Category* last = m_library.categories.tail;
-            if (m_pendingCategories.empty() && (!last || last->name < category->name))
-                m_library.categories.InsertSorted(category);
-            else
-                m_pendingCategories.Add(category);
-        } catch (const std::bad_alloc&) {
-            if (category)
-                category->~Category();  // its memory goes with the library's
-            return nullptr;
-        }
-        return category;
-    }
-
-    // A value's text in the library's memory, the reserved sequences turned back.
-    StoredText Stored(const RawValue& value)
-    {
-        return m_library.memory.Keep(value.escaped ? View(Unescaped(value.text)) : value.text);
     }
 
     bool NextLine(View& line) { return m_lines->Next(line); }
@@ -343,30 +464,10 @@ private:
         return result;
     }
 
-    // Linking the kept-back entries in at once ends as inserting each in turn
-    // would, at the cost of one sort instead of a search each.
-    void LinkPendingEntries()
-    {
-        if (!m_pending.empty()) {
-            try {
-                m_pendingCategory->entries.InsertAllSortedInMemoryOrder(m_pending);
-            } catch (const std::bad_alloc&) {
-                // They are gone, and the category keeps what it held.
-            }
-        }
-    }
-
-    void LinkPendingCategories()
-    {
-        if (!m_pendingCategories.empty())
-            m_library.categories.InsertAllSortedInMemoryOrder(m_pendingCategories);
-    }
-
     // Builds the result; allocates nothing that could fail it.
     ReadResult End(ReadEnding ending, std::size_t line, const char* reason)
     {
-        LinkPendingEntries();
-        LinkPendingCategories();
+        m_target.LinkPending();
         ReadResult result;
         result.ending = ending;
         result.line = line;
@@ -403,11 +504,8 @@ private:
     }
 
     ByteSource& m_source;
-    Library& m_library;
+    ReadTarget& m_target;
     std::optional<TextLines> m_lines;
-    RecordBatch<FileEntry> m_pending;  // read, owned, not yet in m_pendingCategory
-    Category* m_pendingCategory = nullptr;
-    RecordBatch<Category> m_pendingCategories;  // read, owned, not yet in the library
     bool m_taken = false;
 };
 
@@ -462,7 +560,7 @@ std::string KeptText(const Library& library, const std::string& shownName)
 
 namespace {
 
-ReadResult ReadFile(const std::filesystem::path& path, Library& library, const FileSource::Seen* seen)
+ReadResult ReadFile(const std::filesystem::path& path, ReadTarget& target, const FileSource::Seen* seen)
 {
     std::FILE* file = OpenFile(path, "rb");
     if (!file) {
@@ -473,12 +571,33 @@ ReadResult ReadFile(const std::filesystem::path& path, Library& library, const F
         return result;
     }
     FileSource source(file, path, seen);
-    ReadResult result = Reader(source, library).Run();
+    ReadResult result = Reader(source, target).Run();
     try {
         result.systemError = source.SystemError();
     } catch (const std::bad_alloc&) {
     }
     source.ReadToEnd();
+    return result;
+}
+
+ReadResult ReadFile(const std::filesystem::path& path, Library& library, const FileSource::Seen* seen)
+{
+    LibraryTarget target(library);
+    return ReadFile(path, target, seen);
+}
+
+// The fingerprint of what was read, where anything was.
+ReadResult Fingerprint(FingerprintTarget& target, ReadResult result, LibraryFingerprint& print)
+{
+    if (result.taken) {
+        try {
+            print = target.Finish();
+        } catch (const std::bad_alloc&) {
+            result.ending = ReadEnding::OutOfMemory;
+            result.message = ReadMessage::InsufficientMemory;
+            result.reason = "out of memory";
+        }
+    }
     return result;
 }
 
@@ -498,7 +617,21 @@ ReadResult ReadLibraryFile(const std::filesystem::path& path, Library& library,
 ReadResult ReadLibraryBytes(std::string_view bytes, Library& library)
 {
     MemorySource source(bytes);
-    return Reader(source, library).Run();
+    LibraryTarget target(library);
+    return Reader(source, target).Run();
+}
+
+ReadResult ReadLibraryFingerprint(const std::filesystem::path& path, LibraryFingerprint& print)
+{
+    FingerprintTarget target;
+    return Fingerprint(target, ReadFile(path, target, nullptr), print);
+}
+
+ReadResult ReadLibraryFingerprintBytes(std::string_view bytes, LibraryFingerprint& print)
+{
+    MemorySource source(bytes);
+    FingerprintTarget target;
+    return Fingerprint(target, Reader(source, target).Run(), print);
 }
 
 } // namespace kvl

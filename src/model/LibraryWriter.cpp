@@ -20,11 +20,9 @@ template <class Sink>
 void WriteLibrary(const Library& library, Sink&& sink)
 {
     Text text;
-    std::string bytes;
+    std::string room;
     const auto flush = [&] {
-        bytes.clear();
-        AppendAsUtf16Le(text, bytes);
-        sink(std::string_view(bytes));
+        sink(AsUtf16Le(text, room));
         text.clear();
     };
 

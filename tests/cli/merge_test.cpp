@@ -81,6 +81,7 @@ TEST_F(MergeTest, ExitCodesAndWhatIsWritten)
          "karvello-cli: partial.kvl: reading stopped at line",
          false},
         {{"merge", "partial.kvl", "ours.kvl", "theirs.kvl"}, 2, "", "; nothing merged\n", false},
+        {{"merge", "missing.kvl", "ours.kvl", "theirs.kvl"}, 2, "", "missing.kvl: cannot open", false},
         {{"merge", "base.kvl", "missing.kvl", "theirs.kvl"}, 2, "", "missing.kvl: cannot open", false},
         {{"merge", "base.kvl", "ours.kvl", "theirs.kvl", "-o", "no/such/folder/out.kvl"},
          2,

@@ -1,4 +1,5 @@
 #include "LibraryDump.h"
+#include "model/Fingerprint.h"
 #include "model/LibraryFile.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +40,27 @@ struct Case {
     std::string library;  // Dump() afterwards
 };
 
+// Reading only the fingerprint ends as reading the library does, and the
+// fingerprint is that of the library read (or left, where none was taken).
+void CheckFingerprint(const Case& c, const ReadResult& read, const Library& before, const Library& after)
+{
+    LibraryFingerprint print = LibraryFingerprint::Of(before);
+    const ReadResult result = ReadLibraryFingerprintBytes(c.bytes, print);
+    EXPECT_EQ(result.taken, read.taken) << c.what;
+    EXPECT_EQ(result.ending, read.ending) << c.what;
+    EXPECT_EQ(result.line, read.line) << c.what;
+    EXPECT_EQ(ReadCompletely(result), ReadCompletely(read)) << c.what;
+    EXPECT_TRUE(print == LibraryFingerprint::Of(after)) << c.what;
+}
+
 void Check(const Case& c)
 {
+    Library before;
+    FillBefore(before);
     Library library;
     FillBefore(library);
     const ReadResult result = ReadLibraryBytes(c.bytes, library);
+    CheckFingerprint(c, result, before, library);
     EXPECT_EQ(result.taken, c.taken) << c.what;
     EXPECT_EQ(result.ending, c.ending) << c.what << ": " << result.reason;
     EXPECT_EQ(result.line, c.line) << c.what;
@@ -120,6 +137,10 @@ TEST(Reader, FollowsTheLinesOfTheBody)
             + Entry("b", "/x") + "</category>\n<category name=\"A\">\n" + Entry("a", "/x") + "</category>\n"
             "<category name=\"B\">\n" + Entry("c", "/x") + "</category>\n<category name=\"A\">\n</category>\n"
             "</library>"), true, ReadEnding::Finished, 29, "Reading: A() A(a/A/D//x) B(c/A/D//x) B(b/A/D//x)"},
+        {"entries out of order, one key twice", Utf16File(kHeader + "<category name=\"C\">\n" + Entry("b", "/x")
+            + Entry("a", "/x") + "<file>\n<name>a</name>\n<artist>Z</artist>\n<discreption></discreption>\n"
+            "<location>/x</location>\n</file>\n</category>\n"), true, ReadEnding::Finished, 0,
+         "Reading: C(a/Z///x; a/A/D//x; b/A/D//x)"},
         {"equal names come back reversed", Utf16File(kHeader + "<category name=\"C\">\n" + Entry("a", "/1")
             + Entry("a", "/2") + "</category>\n"), true, ReadEnding::Finished, 0, "Reading: C(a/A/D//2; a/A/D//1)"},
         {"artist and description without tags' >", Utf16File(kHeader + "<category name=\"C\">\n<file>\n<name>n</name>\n"
