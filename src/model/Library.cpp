@@ -139,11 +139,17 @@ public:
         m_chunks.back().push_back(r);
     }
 
-    void Erase(const Record* r)
+    Position Find(const Record* r) const
     {
         Position p = LowerBound(r->name);
         while (At(p) != r)
             p = Next(p);
+        return p;
+    }
+
+    void Erase(const Record* r)
+    {
+        const Position p = Find(r);
         Chunk& chunk = m_chunks[p.chunk];
         chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(p.slot));
         if (chunk.empty())
@@ -274,6 +280,13 @@ public:
 
     void Remove(Record*& head, Record*& tail, Record* x)
     {
+        Unlink(head, tail, x);
+        Dispose(x);
+    }
+
+    // Takes x out of the chain; x keeps its own links.
+    void Unlink(Record*& head, Record*& tail, Record* x)
+    {
         const bool outOfOrder = m_inversions > 0;
         if (m_indexed) {
             m_index.Erase(x);
@@ -294,8 +307,23 @@ public:
             x->prev->next = x->next;
             x->next->prev = x->prev;
         }
-        Dispose(x);
         if (outOfOrder && m_inversions == 0)
+            Rebuild(head);
+    }
+
+    // Links x back in behind `after` (null: at the head), where Unlink took it from.
+    void Relink(Record*& head, Record*& tail, Record* x, Record* after)
+    {
+        Record* before = after ? after->next : head;
+        if (m_indexed)
+            Index([&] { before ? m_index.Insert(m_index.Find(before), x) : m_index.PushBack(x); });
+        if (after && before && before->name < after->name)
+            --m_inversions;
+        x->prev = x->next = nullptr;
+        Link(head, tail, x, before);
+        m_inversions += InversionsAround(x);
+        // A name put out of order by a rename comes back out of order.
+        if (m_indexed && m_inversions > 0)
             Rebuild(head);
     }
 
@@ -539,6 +567,15 @@ void RecordBatch<Record>::clear() noexcept
     m_keyed = true;
 }
 
+template <class Record>
+Detached<Record>::~Detached()
+{
+    if (m_record)
+        Dispose(m_record);
+}
+
+template class Detached<FileEntry>;
+template class Detached<Category>;
 template class RecordBatch<FileEntry>;
 template class RecordBatch<Category>;
 
@@ -629,6 +666,23 @@ void FileEntryList::RemoveByLocationAndName(Name location, Name name)
     }
 }
 
+Detached<FileEntry> FileEntryList::Detach(FileEntry* entry)
+{
+    FileEntry* after = entry->prev;
+    m_index->Unlink(head, tail, entry);
+    --m_count;
+    return Detached<FileEntry>(entry, after);
+}
+
+FileEntry* FileEntryList::Reattach(Detached<FileEntry> entry)
+{
+    FileEntry* after = entry.After();
+    FileEntry* back = entry.release();
+    TheIndex().Relink(head, tail, back, after);
+    ++m_count;
+    return back;
+}
+
 void FileEntryList::DeleteAll()
 {
     if (m_index)
@@ -662,6 +716,23 @@ void CategoryList::RemoveByName(Name name)
         m_index->Remove(head, tail, category);
         --m_count;
     }
+}
+
+Detached<Category> CategoryList::Detach(Category* category)
+{
+    Category* after = category->prev;
+    m_index->Unlink(head, tail, category);
+    --m_count;
+    return Detached<Category>(category, after);
+}
+
+Category* CategoryList::Reattach(Detached<Category> category)
+{
+    Category* after = category.After();
+    Category* back = category.release();
+    m_index->Relink(head, tail, back, after);
+    ++m_count;
+    return back;
 }
 
 void CategoryList::DeleteAll()
