@@ -7,6 +7,7 @@
 #include "app/CustomMenus.h"
 #include "app/CustomizeDialog.h"
 #include "app/PersonalMenus.h"
+#include "app/UndoCommands.h"
 #include "app/Workspace.h"
 #include "app/WindowsDialog.h"
 #include "doc/CKarvelloDoc.h"
@@ -93,6 +94,7 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::OnCreate()
 {
     AddCommands(*m_pRouter);
+    m_undoCommands = new UndoCommands(m_pRouter, this);
     m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
     m_bars = new BarManager(this, m_pRouter);
     SetupTabs();
@@ -172,7 +174,7 @@ void CMainFrame::CreateMenus()
     window->addAction(m_pRouter->action(ID_WINDOW_MANAGER));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
     m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
-                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT,
+                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT,
                                                          ID_EDIT_COPY, ID_EDIT_PASTE}),
                       viewMenu(), window, help};
 }
@@ -281,6 +283,7 @@ void CMainFrame::UpdateFrame()
     Document* document = frame ? frame->GetActiveDocument() : nullptr;
     if (m_findPane)
         m_findPane->SetDocument(qobject_cast<CKarvelloDoc*>(document));
+    m_undoCommands->SetDocument(qobject_cast<CKarvelloDoc*>(document));
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
@@ -425,7 +428,7 @@ void CMainFrame::OnWindowNew()
 
 bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
 {
-    if (m_bars->OnDockPaneCommand(id, ui))
+    if (m_bars->OnDockPaneCommand(id, ui) || m_undoCommands->OnCmdMsg(id, ui))
         return true;
     if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
         if (ui)

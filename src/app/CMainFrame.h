@@ -24,6 +24,7 @@ class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QToolButton;
+class UndoCommands;
 
 class CMainFrame : public MainFrameBase, public CommandTarget {
     Q_OBJECT
@@ -110,4 +111,5 @@ private:
     QTabBar* m_tabBar = nullptr;
     QToolButton* m_documentsButton = nullptr;
     QList<QAction*> m_windowListActions;
+    UndoCommands* m_undoCommands = nullptr;
 };

@@ -59,7 +59,13 @@ CKarvelloDoc::CKarvelloDoc()
     m_diskCheck.setInterval(kDiskSettleMs);
     connect(&m_diskCheck, &QTimer::timeout, this, &CKarvelloDoc::CheckDisk);
     connect(&FileWatcher::Instance(), &FileWatcher::fileChanged, this, &CKarvelloDoc::OnFileChanged);
+    // The document is modified whenever the stack is away from its clean state, and
+    // whatever leaves it unmodified (a save) makes the state it is in the clean one.
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
+    connect(this, &Document::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            m_undo.setClean();
+    });
 }
 
 CKarvelloDoc::~CKarvelloDoc()
@@ -199,7 +205,6 @@ bool CKarvelloDoc::OnSaveDocument(const QString& path)
         return false;
     }
     m_strFilePath = path;
-    m_undo.setClean();
     SetModifiedFlag(false);
     RememberDisk(file, DiskState::Of(file));
     if (file == m_partlyReadFile)

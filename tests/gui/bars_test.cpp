@@ -404,8 +404,8 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     SendMouse(edit, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
     SendMouse(edit, QEvent::MouseMove, at + QPoint(0, 40), Qt::LeftButton, Qt::NoModifier);
     Settle();
-    EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                        "&Paste\tCtrl+V"}));
+    EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
+                                        "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     // A toolbar button dropped on a menu moves there.
     CommandToolBar* standard = Bars()->StandardToolBar();
     AltDrag(standard, 9, [edit](QDrag* drag) {
@@ -425,7 +425,7 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[0]).size(), 13);
     MainFrame()->GetCustomMenus()->ResetAll();
     EXPECT_EQ(Shown(help), QStringList({"&About Karvello..."}));
-    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 5);
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 6);
     Restart();
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
 }
