@@ -128,7 +128,7 @@ kvl::Category* CKarvelloDoc::AddCategory(std::u16string_view name)
     auto made = std::make_unique<kvl::Category>();
     made->name = name;
     kvl::Category* category = made.get();
-    Push(new CategoryEdit(this, std::move(made), Group()));
+    Push(new CategoryEdit(this, category, std::move(made), Group()));
     return category;
 }
 
@@ -140,7 +140,7 @@ void CKarvelloDoc::RenameCategory(kvl::Category* category, std::u16string_view n
 void CKarvelloDoc::RemoveCategory(std::u16string_view name)
 {
     if (kvl::Category* category = m_library.categories.FindByName(name))
-        Push(new CategoryEdit(this, category, Group()));
+        Push(new CategoryEdit(this, category, category, Group()));
 }
 
 kvl::FileEntry* CKarvelloDoc::AddEntry(kvl::Category* category, std::unique_ptr<kvl::FileEntry> made)

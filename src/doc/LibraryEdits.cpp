@@ -11,56 +11,42 @@ void LibraryEdit::Announce(LibraryChange::Kind kind, kvl::Category* category, kv
     emit m_document->libraryChanged(LibraryChange{kind, category, entry, std::move(oldName)});
 }
 
-CategoryEdit::CategoryEdit(CKarvelloDoc* document, std::unique_ptr<kvl::Category> made, QUndoCommand* group)
-    : LibraryEdit(document, QStringLiteral("Add Category \"%1\"").arg(QString::fromStdU16String(made->name)),
-                  group),
-      m_category(made.get()), m_adds(true), m_made(std::move(made))
-{
-}
-
-CategoryEdit::CategoryEdit(CKarvelloDoc* document, kvl::Category* category, QUndoCommand* group)
-    : LibraryEdit(document, QStringLiteral("Delete Category \"%1\"").arg(QString::fromStdU16String(category->name)),
-                  group),
-      m_category(category), m_adds(false)
-{
-}
-
-void CategoryEdit::redo()
-{
-    if (!m_adds) {
-        TakeOut();
-    } else if (m_made) {
-        TheLibrary().categories.InsertSorted(m_made.release());
-        Announce(LibraryChange::CategoryAdded, m_category);
-    } else {
-        PutBack();
-    }
-}
-
-void CategoryEdit::undo()
-{
-    if (m_adds)
-        TakeOut();
-    else
-        PutBack();
-}
-
-void CategoryEdit::TakeOut()
-{
-    // Announced while the category is still in the library, as a removal always is.
-    Announce(LibraryChange::CategoryRemoved, m_category);
-    m_out = TheLibrary().categories.Detach(m_category);
-}
-
-void CategoryEdit::PutBack()
-{
-    TheLibrary().categories.Reattach(std::move(m_out));
-    Announce(LibraryChange::CategoryRestored, m_category);
-}
-
 namespace {
 
-QString EntryEditText(const kvl::FileEntry& entry, bool adds)
+kvl::CategoryList& ListOf(kvl::Library& library, kvl::Category*, const kvl::Category*)
+{
+    return library.categories;
+}
+
+kvl::FileEntryList& ListOf(kvl::Library&, kvl::Category* category, const kvl::FileEntry*)
+{
+    return category->entries;
+}
+
+kvl::FileEntry* EntryOf(kvl::Category*) { return nullptr; }
+kvl::FileEntry* EntryOf(kvl::FileEntry* entry) { return entry; }
+
+struct Moves {
+    LibraryChange::Kind added, removed, restored;
+};
+
+Moves MovesOf(const kvl::Category*)
+{
+    return {LibraryChange::CategoryAdded, LibraryChange::CategoryRemoved, LibraryChange::CategoryRestored};
+}
+
+Moves MovesOf(const kvl::FileEntry*)
+{
+    return {LibraryChange::EntryAdded, LibraryChange::EntryRemoved, LibraryChange::EntryAdded};
+}
+
+QString EditText(const kvl::Category& category, bool adds)
+{
+    return QStringLiteral("%1 Category \"%2\"")
+        .arg(adds ? QStringLiteral("Add") : QStringLiteral("Delete"), QString::fromStdU16String(category.name));
+}
+
+QString EditText(const kvl::FileEntry& entry, bool adds)
 {
     const QString what = adds ? entry.isUrl ? QStringLiteral("Add Hyperlink") : QStringLiteral("Add File")
                               : QStringLiteral("Delete Entry");
@@ -69,33 +55,37 @@ QString EntryEditText(const kvl::FileEntry& entry, bool adds)
 
 } // namespace
 
-EntryEdit::EntryEdit(CKarvelloDoc* document, kvl::Category* category, std::unique_ptr<kvl::FileEntry> made,
-                     QUndoCommand* group)
-    : LibraryEdit(document, EntryEditText(*made, true), group),
-      m_category(category), m_entry(made.get()), m_adds(true), m_made(std::move(made))
+template <class Record>
+RecordEdit<Record>::RecordEdit(CKarvelloDoc* document, kvl::Category* category, std::unique_ptr<Record> made,
+                               QUndoCommand* group)
+    : LibraryEdit(document, EditText(*made, true), group),
+      m_category(category), m_record(made.get()), m_adds(true), m_made(std::move(made))
 {
 }
 
-EntryEdit::EntryEdit(CKarvelloDoc* document, kvl::Category* category, kvl::FileEntry* entry,
-                     QUndoCommand* group)
-    : LibraryEdit(document, EntryEditText(*entry, false), group),
-      m_category(category), m_entry(entry), m_adds(false)
+template <class Record>
+RecordEdit<Record>::RecordEdit(CKarvelloDoc* document, kvl::Category* category, Record* record,
+                               QUndoCommand* group)
+    : LibraryEdit(document, EditText(*record, false), group),
+      m_category(category), m_record(record), m_adds(false)
 {
 }
 
-void EntryEdit::redo()
+template <class Record>
+void RecordEdit<Record>::redo()
 {
     if (!m_adds) {
         TakeOut();
     } else if (m_made) {
-        m_category->entries.InsertSorted(m_made.release());
-        Announce(LibraryChange::EntryAdded, m_category, m_entry);
+        ListOf(TheLibrary(), m_category, m_record).InsertSorted(m_made.release());
+        Announce(MovesOf(m_record).added, m_category, EntryOf(m_record));
     } else {
         PutBack();
     }
 }
 
-void EntryEdit::undo()
+template <class Record>
+void RecordEdit<Record>::undo()
 {
     if (m_adds)
         TakeOut();
@@ -103,17 +93,23 @@ void EntryEdit::undo()
         PutBack();
 }
 
-void EntryEdit::TakeOut()
+template <class Record>
+void RecordEdit<Record>::TakeOut()
 {
-    Announce(LibraryChange::EntryRemoved, m_category, m_entry);
-    m_out = m_category->entries.Detach(m_entry);
+    // Announced while the record is still in its list, as a removal always is.
+    Announce(MovesOf(m_record).removed, m_category, EntryOf(m_record));
+    m_out = ListOf(TheLibrary(), m_category, m_record).Detach(m_record);
 }
 
-void EntryEdit::PutBack()
+template <class Record>
+void RecordEdit<Record>::PutBack()
 {
-    m_category->entries.Reattach(std::move(m_out));
-    Announce(LibraryChange::EntryAdded, m_category, m_entry);
+    ListOf(TheLibrary(), m_category, m_record).Reattach(std::move(m_out));
+    Announce(MovesOf(m_record).restored, m_category, EntryOf(m_record));
 }
+
+template class RecordEdit<kvl::Category>;
+template class RecordEdit<kvl::FileEntry>;
 
 CategoryNameEdit::CategoryNameEdit(CKarvelloDoc* document, kvl::Category* category, std::u16string_view name,
                                    QUndoCommand* group)

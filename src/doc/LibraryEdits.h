@@ -22,13 +22,16 @@ private:
     CKarvelloDoc* m_document;
 };
 
-// A category going into the library or out of it, with every entry it holds.
-class CategoryEdit : public LibraryEdit {
+// A record going into its list or out of it: a category with every entry it
+// holds, or an entry of a category.
+template <class Record>
+class RecordEdit : public LibraryEdit {
 public:
-    // A new category, put in its sorted place.
-    CategoryEdit(CKarvelloDoc* document, std::unique_ptr<kvl::Category> made, QUndoCommand* group);
-    // A category of the library, taken out.
-    CategoryEdit(CKarvelloDoc* document, kvl::Category* category, QUndoCommand* group);
+    // A new record, put in its sorted place.
+    RecordEdit(CKarvelloDoc* document, kvl::Category* category, std::unique_ptr<Record> made,
+               QUndoCommand* group);
+    // A record of the list, taken out.
+    RecordEdit(CKarvelloDoc* document, kvl::Category* category, Record* record, QUndoCommand* group);
     void redo() override;
     void undo() override;
 
@@ -36,31 +39,14 @@ private:
     void TakeOut();
     void PutBack();
 
-    kvl::Category* m_category;
+    kvl::Category* m_category;  // the category itself, or the entry's
+    Record* m_record;
     bool m_adds;
-    std::unique_ptr<kvl::Category> m_made;  // until it is first put in
-    kvl::Detached<kvl::Category> m_out;     // while it is out of the library
+    std::unique_ptr<Record> m_made;  // until it is first put in
+    kvl::Detached<Record> m_out;     // while it is out of its list
 };
-
-// An entry going into a category or out of it.
-class EntryEdit : public LibraryEdit {
-public:
-    EntryEdit(CKarvelloDoc* document, kvl::Category* category, std::unique_ptr<kvl::FileEntry> made,
-              QUndoCommand* group);
-    EntryEdit(CKarvelloDoc* document, kvl::Category* category, kvl::FileEntry* entry, QUndoCommand* group);
-    void redo() override;
-    void undo() override;
-
-private:
-    void TakeOut();
-    void PutBack();
-
-    kvl::Category* m_category;
-    kvl::FileEntry* m_entry;
-    bool m_adds;
-    std::unique_ptr<kvl::FileEntry> m_made;
-    kvl::Detached<kvl::FileEntry> m_out;
-};
+using CategoryEdit = RecordEdit<kvl::Category>;
+using EntryEdit = RecordEdit<kvl::FileEntry>;
 
 // A text given a new value: each of redo and undo trades the text the record
 // holds for the one kept here.

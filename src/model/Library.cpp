@@ -311,9 +311,18 @@ public:
             Rebuild(head);
     }
 
-    // Links x back in behind `after` (null: at the head), where Unlink took it from.
-    void Relink(Record*& head, Record*& tail, Record* x, Record* after)
+    Detached<Record> Detach(Record*& head, Record*& tail, Record* x)
     {
+        Record* after = x->prev;
+        Unlink(head, tail, x);
+        return Detached<Record>(x, after);
+    }
+
+    // Links the record back in behind the one it followed, where Detach took it from.
+    Record* Reattach(Record*& head, Record*& tail, Detached<Record> detached)
+    {
+        Record* after = detached.After();
+        Record* x = detached.release();
         Record* before = after ? after->next : head;
         if (m_indexed)
             Index([&] { before ? m_index.Insert(m_index.Find(before), x) : m_index.PushBack(x); });
@@ -325,6 +334,7 @@ public:
         // A name put out of order by a rename comes back out of order.
         if (m_indexed && m_inversions > 0)
             Rebuild(head);
+        return x;
     }
 
     void DeleteAll(Record*& head, Record*& tail)
@@ -668,19 +678,14 @@ void FileEntryList::RemoveByLocationAndName(Name location, Name name)
 
 Detached<FileEntry> FileEntryList::Detach(FileEntry* entry)
 {
-    FileEntry* after = entry->prev;
-    m_index->Unlink(head, tail, entry);
     --m_count;
-    return Detached<FileEntry>(entry, after);
+    return m_index->Detach(head, tail, entry);
 }
 
 FileEntry* FileEntryList::Reattach(Detached<FileEntry> entry)
 {
-    FileEntry* after = entry.After();
-    FileEntry* back = entry.release();
-    TheIndex().Relink(head, tail, back, after);
     ++m_count;
-    return back;
+    return TheIndex().Reattach(head, tail, std::move(entry));
 }
 
 void FileEntryList::DeleteAll()
@@ -720,19 +725,14 @@ void CategoryList::RemoveByName(Name name)
 
 Detached<Category> CategoryList::Detach(Category* category)
 {
-    Category* after = category->prev;
-    m_index->Unlink(head, tail, category);
     --m_count;
-    return Detached<Category>(category, after);
+    return m_index->Detach(head, tail, category);
 }
 
 Category* CategoryList::Reattach(Detached<Category> category)
 {
-    Category* after = category.After();
-    Category* back = category.release();
-    m_index->Relink(head, tail, back, after);
     ++m_count;
-    return back;
+    return m_index->Reattach(head, tail, std::move(category));
 }
 
 void CategoryList::DeleteAll()

@@ -20,8 +20,8 @@ struct EntrySpec {
     bool isUrl = false;
 };
 
-// Twin names among categories and entries, and a category renamed out of order:
-// only a record put back exactly where it stood gives the same file.
+// Twin names among categories and entries: only a record put back exactly where
+// it stood gives the same file.
 void Fill(kvl::Library& library)
 {
     const struct {
@@ -46,7 +46,6 @@ void Fill(kvl::Library& library)
             category->entries.InsertSorted(entry);
         }
     }
-    library.categories.Rename(library.categories.FindByName(u"Books"), u"Xylo");
     library.name = u"Home";
 }
 
@@ -131,6 +130,8 @@ TEST(LibraryEdits, UndoneTheyLeaveTheLibraryAsItWasRedoneAsTheyMadeIt)
             ASSERT_TRUE(kvl::ReadLibraryBytes(kvl::LibraryToBytes(made), doc.m_library).taken);
         }
         kvl::Library& library = doc.m_library;
+        // Out of order, as a tree names a category read without a name.
+        library.categories.Rename(library.categories.FindByName(u"Books"), u"Xylo");
         const std::string before = kvl::LibraryToBytes(library);
         const std::vector<const void*> records = Records(library);
         QUndoStack& stack = *doc.UndoStack();
