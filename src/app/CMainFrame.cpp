@@ -98,7 +98,7 @@ bool CMainFrame::OnCreate()
     m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
     m_bars = new BarManager(this, m_pRouter);
     SetupTabs();
-    m_bars->CreateBars(StandardToolBarCommands());
+    m_bars->CreateBars(StandardToolBarButtons());
     CreateDockPanes();
     CreateMenus();
     RegisterMenus();
