@@ -14,17 +14,18 @@ UndoCommands::UndoCommands(CommandRouter* router, QObject* parent) : QObject(par
 void UndoCommands::SetDocument(CKarvelloDoc* document)
 {
     QUndoStack* stack = document ? document->UndoStack() : nullptr;
-    if (stack == m_stack)
-        return;
-    if (m_stack)
-        disconnect(m_stack, nullptr, this, nullptr);
-    m_stack = stack;
-    if (m_stack) {
-        connect(m_stack, &QUndoStack::canUndoChanged, this, &UndoCommands::Update);
-        connect(m_stack, &QUndoStack::canRedoChanged, this, &UndoCommands::Update);
-        connect(m_stack, &QUndoStack::undoTextChanged, this, &UndoCommands::Update);
-        connect(m_stack, &QUndoStack::redoTextChanged, this, &UndoCommands::Update);
+    if (stack != m_stack) {
+        if (m_stack)
+            disconnect(m_stack, nullptr, this, nullptr);
+        m_stack = stack;
+        if (m_stack) {
+            connect(m_stack, &QUndoStack::canUndoChanged, this, &UndoCommands::Update);
+            connect(m_stack, &QUndoStack::canRedoChanged, this, &UndoCommands::Update);
+            connect(m_stack, &QUndoStack::undoTextChanged, this, &UndoCommands::Update);
+            connect(m_stack, &QUndoStack::redoTextChanged, this, &UndoCommands::Update);
+        }
     }
+    // Also when the stack went with its library: the texts are plain again.
     Update();
 }
 

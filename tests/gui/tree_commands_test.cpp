@@ -733,6 +733,7 @@ TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
     ASSERT_NE(second, first);
     EXPECT_TRUE(undo->isEnabled());
     ASSERT_TRUE(Command(ID_FILE_NEW));
+    CChildFrame* fresh = ActiveFrame();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
 
@@ -746,4 +747,14 @@ TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
     Command(ID_EDIT_REDO);
     EXPECT_EQ(Labels(Tree(first)->m_hRootItem), QStringList({"Category1"}));
     EXPECT_EQ(Labels(Root()), QStringList({"Category1"}));
+
+    // The library with edits closed last, nothing is left to undo.
+    MainFrame()->GetMdiArea()->setActiveSubWindow(fresh);
+    Settle();
+    Command(ID_FILE_CLOSE);
+    seams.answers = {MsgAnswer::No};
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(FrameCount(), 0);
+    EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
+    EXPECT_EQ(Action(ID_EDIT_REDO)->text(), "&Redo\tCtrl+Y");
 }
