@@ -758,3 +758,19 @@ TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
     EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
     EXPECT_EQ(Action(ID_EDIT_REDO)->text(), "&Redo\tCtrl+Y");
 }
+
+TEST_F(TreeCommandsTest, FilesPickedTogetherAreUndoneTogether)
+{
+    ASSERT_TRUE(Start());
+    RightClick(Root(), ID_ADD_CATEGORY);
+    seams.chosenFiles = {{"/docs/a.txt", "/docs/b.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    ASSERT_EQ(List()->GetRows()->rowCount(), 2);
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo Add Files\tCtrl+Z");
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(List()->GetRows()->rowCount(), 0);
+    EXPECT_EQ(Entries(Find("Category1")), QStringList());
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"b.txt", "a.txt"}));
+}
