@@ -97,7 +97,7 @@ BarManager::BarManager(QMainWindow* frame, CommandRouter* router)
     connect(router, &CommandRouter::keysChanged, this, &BarManager::RebuildToolBars);
 }
 
-void BarManager::CreateBars(const QList<int>& standardButtons)
+void BarManager::CreateBars(const ToolButtonList& standardButtons)
 {
     m_menuPane = new QToolBar(QStringLiteral("Menu Bar"), m_frame);
     m_menuPane->setObjectName(QStringLiteral("MenuBar"));
@@ -122,7 +122,7 @@ void BarManager::CreateBars(const QList<int>& standardButtons)
     });
 
     CommandToolBar* standard = AddToolBar(QStringLiteral("Standard"), kStandardKey, false);
-    standard->SetDefaultButtons(ToButtons(standardButtons));
+    standard->SetDefaultButtons(standardButtons);
     standard->Reset();
 }
 

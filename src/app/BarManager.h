@@ -35,7 +35,7 @@ public:
     CommandRouter* Router() const { return m_router; }
 
     // Makes the menu bar and the Standard toolbar, docked at the top in that order.
-    void CreateBars(const QList<int>& standardButtons);
+    void CreateBars(const ToolButtonList& standardButtons);
     QMenuBar* MenuBar() const { return m_menuBar; }
     QToolBar* MenuBarPane() const { return m_menuPane; }
     CommandToolBar* StandardToolBar() const { return m_toolBars.value(0); }

@@ -7,6 +7,7 @@
 #include "app/CustomMenus.h"
 #include "app/CustomizeDialog.h"
 #include "app/PersonalMenus.h"
+#include "app/UndoCommands.h"
 #include "app/Workspace.h"
 #include "app/WindowsDialog.h"
 #include "app/WorkspaceKeeper.h"
@@ -97,13 +98,14 @@ bool CMainFrame::OnCreate()
     // The look goes on before the widgets are made: none of them is polished twice.
     if (CKarvelloApp* app = TheApp())
         OnApplicationLook(app->m_nApplicationLook);
+    m_undoCommands = new UndoCommands(m_pRouter, this);
     m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
     m_bars = new BarManager(this, m_pRouter);
     // Pictures users give their buttons, from the current folder; before the bars
     // are filled, so that each is filled once.
     m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
     SetupTabs();
-    m_bars->CreateBars(StandardToolBarCommands());
+    m_bars->CreateBars(StandardToolBarButtons());
     CreateDockPanes();
     CreateMenus();
     RegisterMenus();
@@ -176,7 +178,7 @@ void CMainFrame::CreateMenus()
     window->addAction(m_pRouter->action(ID_WINDOW_MANAGER));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
     m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
-                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT,
+                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT,
                                                          ID_EDIT_COPY, ID_EDIT_PASTE}),
                       viewMenu(), window, help};
 }
@@ -299,6 +301,7 @@ void CMainFrame::UpdateFrame()
     Document* document = frame ? frame->GetActiveDocument() : nullptr;
     if (m_findPane)
         m_findPane->SetDocument(qobject_cast<CKarvelloDoc*>(document));
+    m_undoCommands->SetDocument(qobject_cast<CKarvelloDoc*>(document));
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
@@ -443,7 +446,7 @@ void CMainFrame::OnWindowNew()
 
 bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
 {
-    if (m_bars->OnDockPaneCommand(id, ui))
+    if (m_bars->OnDockPaneCommand(id, ui) || m_undoCommands->OnCmdMsg(id, ui))
         return true;
     if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
         if (ui)

@@ -24,6 +24,7 @@ class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QToolButton;
+class UndoCommands;
 
 class CMainFrame : public MainFrameBase, public CommandTarget {
     Q_OBJECT
@@ -116,4 +117,5 @@ private:
     QPointer<QTabBar> m_tabBar;  // null while the area shows windows
     QToolButton* m_documentsButton = nullptr;
     QList<QAction*> m_windowListActions;
+    UndoCommands* m_undoCommands = nullptr;
 };

@@ -35,7 +35,9 @@ void AddCommands(CommandRouter& router)
          "Change the printer and printing options\nPrint Setup", {}},
         {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit", {}},
         {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo",
-         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, "undo"},
+        {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo",
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "redo"},
         {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut",
          {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, "cut"},
         {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy",
@@ -80,10 +82,18 @@ void AddCommands(CommandRouter& router)
         router.Add(id, QStringLiteral("Recent File"), QStringLiteral("Open this document"));
 }
 
-QList<int> StandardToolBarCommands()
+ToolButtonList StandardToolBarButtons()
 {
-    return {ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE,  kSeparator,    ID_EDIT_CUT,
-            ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator,   ID_FILE_PRINT, ID_APP_ABOUT};
+    ToolButtonList buttons = ToButtons({ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE,  kSeparator,    ID_EDIT_CUT,
+                                        ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator,   ID_FILE_PRINT, ID_APP_ABOUT});
+    // Offered on the toolbar's own list of buttons, switched off at first.
+    for (int id : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
+        ToolButtonSpec button;
+        button.id = id;
+        button.hidden = true;
+        buttons.append(button);
+    }
+    return buttons;
 }
 
 QList<int> BasicCommands()
@@ -96,6 +106,7 @@ QList<int> BasicCommands()
             ID_EDIT_CUT,
             ID_EDIT_PASTE,
             ID_EDIT_UNDO,
+            ID_EDIT_REDO,
             ID_APP_ABOUT,
             ID_VIEW_STATUS_BAR,
             ID_VIEW_TOOLBAR,

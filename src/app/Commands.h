@@ -2,6 +2,8 @@
 // The main window's commands: their menu texts, status bar prompts, tooltips, images
 // and accelerators, as actions of the router; and the lists of command ids that the
 // bars start with.
+#include "app/CommandToolBar.h"
+
 #include <QList>
 
 class CommandRouter;
@@ -14,6 +16,6 @@ constexpr int kSeparator = 0;
 void AddCommands(CommandRouter& router);
 
 // The Standard toolbar's buttons as it is first shown.
-QList<int> StandardToolBarCommands();
+ToolButtonList StandardToolBarButtons();
 // The commands that personalised menus always show.
 QList<int> BasicCommands();

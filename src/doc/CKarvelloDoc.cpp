@@ -1,5 +1,6 @@
 #include "doc/CKarvelloDoc.h"
 
+#include "doc/LibraryEdits.h"
 #include "model/DuplicateFolding.h"
 #include "model/LibraryFile.h"
 #include "platform/CommandIds.h"
@@ -29,6 +30,20 @@ QString ChooseFile(FileDialogRequest::Mode mode)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
+// The edits of a group, made already when the group is pushed.
+class EditsMade : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    void redo() override
+    {
+        if (!std::exchange(m_made, false))
+            QUndoCommand::redo();
+    }
+
+private:
+    bool m_made = true;
+};
+
 QString Capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -44,6 +59,13 @@ CKarvelloDoc::CKarvelloDoc()
     m_diskCheck.setInterval(kDiskSettleMs);
     connect(&m_diskCheck, &QTimer::timeout, this, &CKarvelloDoc::CheckDisk);
     connect(&FileWatcher::Instance(), &FileWatcher::fileChanged, this, &CKarvelloDoc::OnFileChanged);
+    // The document is modified whenever the stack is away from its clean state, and
+    // whatever leaves it unmodified (a save) makes the state it is in the clean one.
+    connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
+    connect(this, &Document::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            m_undo.setClean();
+    });
 }
 
 CKarvelloDoc::~CKarvelloDoc()
@@ -55,11 +77,18 @@ CKarvelloDoc::~CKarvelloDoc()
 bool CKarvelloDoc::OnOpenDocument(const QString& path)
 {
     const std::unique_ptr<LibraryReadAhead> ahead = std::move(m_readAhead);
+    // Records the undo stack keeps may live in the library's memory, which a read
+    // gives back: it is held aside until the stack lets go of them.
+    kvl::LibraryMemory held;
+    held.swap(m_library.memory);
     const LibraryReading reading =
         ahead && ahead->Path() == path ? ahead->TakeInto(m_library) : ReadLibrary(path, m_library);
     const kvl::ReadResult& result = reading.result;
     QString stop;
+    if (!result.taken)
+        m_library.memory.swap(held);  // the library is as it was
     if (result.taken) {
+        m_undo.clear();
         // The library's records were replaced: no view may show the old ones, not
         // even while the message below is up.
         Announce(LibraryChange::LibraryReplaced);
@@ -102,36 +131,25 @@ kvl::Category* CKarvelloDoc::AddCategory(std::u16string_view name)
     auto made = std::make_unique<kvl::Category>();
     made->name = name;
     kvl::Category* category = made.get();
-    m_library.categories.InsertSorted(made.release());
-    SetModifiedFlag(true);
-    Announce(LibraryChange::CategoryAdded, category);
+    Push(new CategoryEdit(this, category, std::move(made), Group()));
     return category;
 }
 
 void CKarvelloDoc::RenameCategory(kvl::Category* category, std::u16string_view name)
 {
-    kvl::Text oldName = category->name;
-    m_library.categories.Rename(category, name);
-    SetModifiedFlag(true);
-    Announce(LibraryChange::CategoryRenamed, category, nullptr, std::move(oldName));
+    Push(new CategoryNameEdit(this, category, name, Group()));
 }
 
 void CKarvelloDoc::RemoveCategory(std::u16string_view name)
 {
-    kvl::Category* category = m_library.categories.FindByName(name);
-    if (!category)
-        return;
-    Announce(LibraryChange::CategoryRemoved, category);
-    m_library.categories.RemoveByName(name);
-    SetModifiedFlag(true);
+    if (kvl::Category* category = m_library.categories.FindByName(name))
+        Push(new CategoryEdit(this, category, category, Group()));
 }
 
 kvl::FileEntry* CKarvelloDoc::AddEntry(kvl::Category* category, std::unique_ptr<kvl::FileEntry> made)
 {
     kvl::FileEntry* entry = made.get();
-    category->entries.InsertSorted(made.release());
-    SetModifiedFlag(true);
-    Announce(LibraryChange::EntryAdded, category, entry);
+    Push(new EntryEdit(this, category, std::move(made), Group()));
     return entry;
 }
 
@@ -139,20 +157,14 @@ void CKarvelloDoc::SetEntryText(kvl::Category* category, kvl::FileEntry* entry,
                                 kvl::StoredText kvl::FileEntry::*field, std::u16string_view text)
 {
     Q_ASSERT(field != &kvl::FileEntry::name);
-    entry->*field = text;
-    SetModifiedFlag(true);
-    Announce(LibraryChange::EntryChanged, category, entry);
+    Push(new EntryTextEdit(this, category, entry, field, text, Group()));
 }
 
 void CKarvelloDoc::RemoveEntry(kvl::Category* category, std::u16string_view location,
                                std::u16string_view name)
 {
-    kvl::FileEntry* entry = category->entries.FindByLocationAndName(location, name);
-    if (!entry)
-        return;
-    Announce(LibraryChange::EntryRemoved, category, entry);
-    category->entries.RemoveByLocationAndName(location, name);
-    SetModifiedFlag(true);
+    if (kvl::FileEntry* entry = category->entries.FindByLocationAndName(location, name))
+        Push(new EntryEdit(this, category, entry, Group()));
 }
 
 void CKarvelloDoc::FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups)
@@ -174,15 +186,37 @@ void CKarvelloDoc::FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups
     private:
         CKarvelloDoc* m_document;
     } edits(this);
+    const EditGroup oneStep(this, QStringLiteral("Fold Duplicates"));
     for (const kvl::DuplicateGroup& group : groups)
         kvl::FoldGroup(group, edits);
 }
 
 void CKarvelloDoc::RenameLibrary(std::u16string_view name)
 {
-    m_library.name = name;
-    SetModifiedFlag(true);
-    Announce(LibraryChange::LibraryRenamed);
+    Push(new LibraryNameEdit(this, name, Group()));
+}
+
+void CKarvelloDoc::Push(QUndoCommand* edit)
+{
+    if (m_group)
+        edit->redo();  // the group owns it already
+    else
+        m_undo.push(edit);
+}
+
+CKarvelloDoc::EditGroup::EditGroup(CKarvelloDoc* document, const QString& text) : m_document(document)
+{
+    if (m_document->m_groupDepth++ == 0)
+        m_document->m_group = std::make_unique<EditsMade>(text);
+}
+
+CKarvelloDoc::EditGroup::~EditGroup()
+{
+    if (--m_document->m_groupDepth > 0)
+        return;
+    std::unique_ptr<QUndoCommand> group = std::move(m_document->m_group);
+    if (group->childCount() > 0)
+        m_document->m_undo.push(group.release());
 }
 
 bool CKarvelloDoc::OnSaveDocument(const QString& path)
@@ -273,13 +307,24 @@ void CKarvelloDoc::CheckDisk()
 void CKarvelloDoc::SetPathName(const QString& path, bool addToMru)
 {
     Document::SetPathName(path, addToMru);
+    if (QFileInfo(m_strFilePath).absoluteFilePath() != GetPathName())
+        LeaveFile();
     m_strFilePath = GetPathName();
 }
 
 void CKarvelloDoc::ClearPathName()
 {
     Document::ClearPathName();
+    if (!m_strFilePath.isEmpty())
+        LeaveFile();
     m_strFilePath.clear();
+}
+
+void CKarvelloDoc::LeaveFile()
+{
+    // The clean state is the file last read or saved; no state of the stack is the
+    // contents of another file (a recovered copy given its original's name).
+    m_undo.resetClean();
 }
 
 bool CKarvelloDoc::WriteCopy(const QString& path) const

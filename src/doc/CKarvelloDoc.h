@@ -7,6 +7,7 @@
 #include "platform/Document.h"
 
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 #include <string_view>
@@ -21,6 +22,7 @@ struct LibraryChange {
         CategoryAdded,     // `category` is in the library now
         CategoryRenamed,   // `category` was called `oldName`
         CategoryRemoved,   // `category` is leaving the library, with all its entries
+        CategoryRestored,  // `category` is back where it stood, with all its entries (an undo or redo)
         LibraryRenamed,
         LibraryReplaced,   // read again: every category and entry is a new one
     };
@@ -44,8 +46,8 @@ public:
     // path name, so every save goes to the file the window shows.
     QString m_strFilePath;
 
-    // The edits of the library. Each changes the model, marks the document modified
-    // and announces the change; a lookup that finds nothing changes nothing.
+    // The edits of the library. Each changes the model and announces the change, as
+    // one command on the undo stack; a lookup that finds nothing changes nothing.
     kvl::Category* AddCategory(std::u16string_view name);
     void RenameCategory(kvl::Category* category, std::u16string_view name);
     // The first category of that name, with its entries.
@@ -62,6 +64,22 @@ public:
     // Folds each group's other entries into its kept one (see kvl::FoldGroup): one
     // change of the library, made of the edits above.
     void FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups);
+
+    // Edits made while one lives are undone and redone as one, under `text`.
+    class EditGroup {
+    public:
+        EditGroup(CKarvelloDoc* document, const QString& text);
+        ~EditGroup();
+        EditGroup(const EditGroup&) = delete;
+        EditGroup& operator=(const EditGroup&) = delete;
+
+    private:
+        CKarvelloDoc* m_document;
+    };
+
+    // The library's edits, to undo and redo. Its clean state is the file as last
+    // read or saved: the document is modified whenever the stack is elsewhere.
+    QUndoStack* UndoStack() { return &m_undo; }
 
     // A file read ahead: opening the same file takes the library read there.
     void SetReadAhead(std::unique_ptr<LibraryReadAhead> readAhead) { m_readAhead = std::move(readAhead); }
@@ -88,6 +106,12 @@ signals:
 private:
     void Announce(LibraryChange::Kind kind, kvl::Category* category = nullptr,
                   kvl::FileEntry* entry = nullptr, kvl::Text oldName = {});
+    // The group open now, or null: an edit's command joins it.
+    QUndoCommand* Group() const { return m_group.get(); }
+    // Makes the edit (its first redo) and keeps it for undo.
+    void Push(QUndoCommand* edit);
+    // The document now stands for a file other than the one last read or saved.
+    void LeaveFile();
 
     // Asks before a save would lose what is on disk: the rest of a file read only
     // in part, or what another program wrote since. False: do not save.
@@ -108,4 +132,9 @@ private:
     // A file of which reading kept only a part, and where and why it stopped.
     QString m_partlyReadFile;
     QString m_partlyReadStop;
+    // Declared after the library: the records its commands keep go before the
+    // library's memory.
+    QUndoStack m_undo;
+    std::unique_ptr<QUndoCommand> m_group;
+    int m_groupDepth = 0;
 };

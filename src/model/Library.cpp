@@ -139,11 +139,17 @@ public:
         m_chunks.back().push_back(r);
     }
 
-    void Erase(const Record* r)
+    Position Find(const Record* r) const
     {
         Position p = LowerBound(r->name);
         while (At(p) != r)
             p = Next(p);
+        return p;
+    }
+
+    void Erase(const Record* r)
+    {
+        const Position p = Find(r);
         Chunk& chunk = m_chunks[p.chunk];
         chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(p.slot));
         if (chunk.empty())
@@ -289,6 +295,7 @@ public:
         InsertSorted(head, tail, x);
     }
 
+    // Takes x out of the chain; x keeps its own links.
     void Unlink(Record*& head, Record*& tail, Record* x)
     {
         const bool outOfOrder = m_inversions > 0;
@@ -313,6 +320,32 @@ public:
         }
         if (outOfOrder && m_inversions == 0)
             Rebuild(head);
+    }
+
+    Detached<Record> Detach(Record*& head, Record*& tail, Record* x)
+    {
+        Record* after = x->prev;
+        Unlink(head, tail, x);
+        return Detached<Record>(x, after);
+    }
+
+    // Links the record back in behind the one it followed, where Detach took it from.
+    Record* Reattach(Record*& head, Record*& tail, Detached<Record> detached)
+    {
+        Record* after = detached.After();
+        Record* x = detached.release();
+        Record* before = after ? after->next : head;
+        if (m_indexed)
+            Index([&] { before ? m_index.Insert(m_index.Find(before), x) : m_index.PushBack(x); });
+        if (after && before && before->name < after->name)
+            --m_inversions;
+        x->prev = x->next = nullptr;
+        Link(head, tail, x, before);
+        m_inversions += InversionsAround(x);
+        // A name put out of order by a rename comes back out of order.
+        if (m_indexed && m_inversions > 0)
+            Rebuild(head);
+        return x;
     }
 
     void DeleteAll(Record*& head, Record*& tail)
@@ -555,6 +588,15 @@ void RecordBatch<Record>::clear() noexcept
     m_keyed = true;
 }
 
+template <class Record>
+Detached<Record>::~Detached()
+{
+    if (m_record)
+        Dispose(m_record);
+}
+
+template class Detached<FileEntry>;
+template class Detached<Category>;
 template class RecordBatch<FileEntry>;
 template class RecordBatch<Category>;
 
@@ -651,6 +693,18 @@ void FileEntryList::Remove(FileEntry* entry)
     --m_count;
 }
 
+Detached<FileEntry> FileEntryList::Detach(FileEntry* entry)
+{
+    --m_count;
+    return m_index->Detach(head, tail, entry);
+}
+
+FileEntry* FileEntryList::Reattach(Detached<FileEntry> entry)
+{
+    ++m_count;
+    return TheIndex().Reattach(head, tail, std::move(entry));
+}
+
 void FileEntryList::DeleteAll()
 {
     if (m_index)
@@ -690,6 +744,18 @@ void CategoryList::Remove(Category* category)
 {
     m_index->Remove(head, tail, category);
     --m_count;
+}
+
+Detached<Category> CategoryList::Detach(Category* category)
+{
+    --m_count;
+    return m_index->Detach(head, tail, category);
+}
+
+Category* CategoryList::Reattach(Detached<Category> category)
+{
+    ++m_count;
+    return m_index->Reattach(head, tail, std::move(category));
 }
 
 void CategoryList::DeleteAll()

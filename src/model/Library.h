@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvl {
@@ -54,6 +55,42 @@ private:
     std::u16string_view m_first;  // the first record's name
     std::size_t m_shared = 0;
     bool m_keyed = true;
+};
+
+// A record taken out of its list whole, and the record it followed there (null:
+// it came first). It owns the record until the record goes back to its list.
+template <class Record>
+class Detached {
+public:
+    Detached() noexcept = default;
+    Detached(Record* record, Record* after) noexcept : m_record(record), m_after(after) {}
+    ~Detached();
+    Detached(const Detached&) = delete;
+    Detached& operator=(const Detached&) = delete;
+    Detached(Detached&& other) noexcept { swap(other); }
+    Detached& operator=(Detached&& other) noexcept
+    {
+        Detached(std::move(other)).swap(*this);
+        return *this;
+    }
+    void swap(Detached& other) noexcept
+    {
+        std::swap(m_record, other.m_record);
+        std::swap(m_after, other.m_after);
+    }
+
+    Record* get() const noexcept { return m_record; }
+    Record* After() const noexcept { return m_after; }
+    // Hands the record over; this holds nothing afterwards.
+    Record* release() noexcept
+    {
+        m_after = nullptr;
+        return std::exchange(m_record, nullptr);
+    }
+
+private:
+    Record* m_record = nullptr;
+    Record* m_after = nullptr;
 };
 
 struct FileEntry {
@@ -95,6 +132,10 @@ public:
     void RemoveByLocationAndName(std::u16string_view location, std::u16string_view name);
     // Unlinks and destroys an entry of this list.
     void Remove(FileEntry* entry);
+    // Takes an entry of the list out without destroying it.
+    Detached<FileEntry> Detach(FileEntry* entry);
+    // Puts it back where it stood; the list must be as it was when it was taken out.
+    FileEntry* Reattach(Detached<FileEntry> entry);
     void DeleteAll();
     // The number of entries, without a walk.
     std::size_t Count() const noexcept { return m_count; }
@@ -133,6 +174,9 @@ public:
     void RemoveByName(std::u16string_view name);
     // Unlinks and destroys a category of this list.
     void Remove(Category* category);
+    // As in FileEntryList.
+    Detached<Category> Detach(Category* category);
+    Category* Reattach(Detached<Category> category);
     void DeleteAll();
     void swap(CategoryList& other) noexcept;
     // The number of categories, without a walk.

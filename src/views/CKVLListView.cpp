@@ -97,6 +97,7 @@ void CKVLListView::OnLibraryChanged(const LibraryChange& change)
         Retitle(m_descriptionEdit);
         return;
     case LibraryChange::CategoryAdded:
+    case LibraryChange::CategoryRestored:
     case LibraryChange::CategoryRenamed:
         return;
     }

@@ -99,6 +99,15 @@ void CKarvelloView::OnLibraryChanged(const LibraryChange& change)
         if (m_hRootItem)
             InsertItem(m_hRootItem, QString::fromStdU16String(change.category->name));
         break;
+    case LibraryChange::CategoryRestored:
+        // Back in front of the category after it, as the library has it.
+        if (m_hRootItem) {
+            QTreeWidgetItem* next =
+                change.category->next ? ItemFor(QString::fromStdU16String(change.category->next->name)) : nullptr;
+            InsertItem(m_hRootItem, QString::fromStdU16String(change.category->name),
+                       next ? m_hRootItem->indexOfChild(next) : -1);
+        }
+        break;
     case LibraryChange::CategoryRenamed:
         if (QTreeWidgetItem* item = ItemFor(QString::fromStdU16String(change.oldName)))
             item->setText(0, QString::fromStdU16String(change.category->name));
@@ -195,10 +204,14 @@ void CKarvelloView::RebuildTree()
     SetCaption();
 }
 
-QTreeWidgetItem* CKarvelloView::InsertItem(QTreeWidgetItem* parent, const QString& text)
+QTreeWidgetItem* CKarvelloView::InsertItem(QTreeWidgetItem* parent, const QString& text, int row)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
+    auto* item = new QTreeWidgetItem(QStringList{text});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (!parent)
+        addTopLevelItem(item);
+    else
+        parent->insertChild(row < 0 ? parent->childCount() : row, item);
     return item;
 }
 

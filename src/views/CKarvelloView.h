@@ -83,8 +83,9 @@ private:
     QTreeWidgetItem* ItemFor(const QString& name) const;
     void SetCaption();
     QPagedPaintDevice* Printer();
-    // A new editable item, last under `parent` (null: a top-level item).
-    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text);
+    // A new editable item under `parent` (null: a top-level item), at `row` among
+    // its children or last.
+    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text, int row = -1);
     void OnRButtonDown(QMouseEvent* event);
     void OnContextMenu(const QPoint& globalPos);
     // The first category named as the item's label, or null (also for no item).

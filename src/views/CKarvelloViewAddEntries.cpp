@@ -70,6 +70,7 @@ void CKarvelloView::AddSelectedFiles(const QStringList& paths)
     // A file picked alone keeps the separator after its folder; files picked
     // together get the bare folder (a root folder always ends in its separator).
     const bool alone = paths.size() == 1;
+    const CKarvelloDoc::EditGroup group(GetDocument(), QStringLiteral("Add Files"));
     std::vector<const kvl::FileEntry*> added;
     for (const QString& path : paths) {
         const QFileInfo file(path);

@@ -159,6 +159,10 @@ void FindPane::OnLibraryChanged(const LibraryChange& change)
         if (m_query.Matches(*change.entry))
             SearchSoon();
         break;
+    case LibraryChange::CategoryRestored:
+        if (change.category->entries.head)
+            SearchSoon();
+        break;
     case LibraryChange::LibraryReplaced:
         m_rows->SetResults({});
         Search(true);

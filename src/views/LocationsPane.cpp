@@ -279,6 +279,7 @@ void LocationsPane::OnLibraryChanged(const LibraryChange& change)
         break;
     case LibraryChange::EntryAdded:
     case LibraryChange::CategoryAdded:
+    case LibraryChange::CategoryRestored:
     case LibraryChange::LibraryRenamed:
         break;
     }
@@ -496,6 +497,7 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
     if (!m_doc)
         return;
     int relinked = 0;
+    const CKarvelloDoc::EditGroup group(m_doc, QStringLiteral("Relink"));
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const LocationFinding& finding = m_findings.at(findings[i]);
         if (!finding.entry)

@@ -49,7 +49,7 @@ TEST(AboutBox, ShowsTheProgramAndItsNotice)
 
 TEST(Icons, EveryImageIsThereAndDrawnOnTheSixteenPixelGrid)
 {
-    for (const char* name : {"new", "open", "save", "cut", "copy", "paste", "print", "about", "karvello",
+    for (const char* name : {"new", "open", "save", "cut", "copy", "paste", "undo", "redo", "print", "about", "karvello",
                              "kvl-document"}) {
         QSvgRenderer image(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
         EXPECT_TRUE(image.isValid()) << name;

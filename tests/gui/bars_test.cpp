@@ -162,7 +162,19 @@ TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0,
                                                      ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                                                     ID_FILE_PRINT, ID_APP_ABOUT}));
+                                                     ID_FILE_PRINT, ID_APP_ABOUT, ID_EDIT_UNDO, ID_EDIT_REDO}));
+    // Undo and Redo are on the toolbar's own list, switched off.
+    QMenu* customize = standard->CustomizeMenu();
+    emit customize->aboutToShow();
+    QStringList offered, shown;
+    for (QAction* item : customize->actions()[0]->menu()->actions()) {
+        offered.append(item->text());
+        if (item->isChecked())
+            shown.append(item->text());
+    }
+    EXPECT_EQ(offered, QStringList({"New", "Open...", "Save", "Cut", "Copy", "Paste", "Print...", "About Karvello...",
+                                    "Undo", "Redo", "", "&Reset Toolbar"}));
+    EXPECT_FALSE(shown.contains("Undo") || shown.contains("Redo"));
 
     // The bars, then the dock panes (hidden at first), then "Customize...".
     const QStringList list({"Menu Bar", "Standard", "-", "&Find", "&Locations", "-", "Customize..."});
@@ -346,16 +358,18 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
         return Qt::MoveAction;
     });
     EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
-                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT,
+                                                     ID_EDIT_UNDO, ID_EDIT_REDO}));
     // Print is dropped outside every bar.
     AltDrag(standard, 8, [](QDrag*) { return Qt::IgnoreAction; });
     EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
-                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT}));
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT,
+                                                     ID_EDIT_UNDO, ID_EDIT_REDO}));
     // Let go over the menu bar, a button stays where it was.
     AltDrag(standard, 0, [this](QDrag* drag) {
         return Drop(Bars()->MenuBarPane(), QPoint(2, 2), drag->mimeData());
     });
-    EXPECT_EQ(standard->Buttons().size(), 9);
+    EXPECT_EQ(standard->Buttons().size(), 11);
     // Without Alt a press is a click: no drag.
     bool dragged = false;
     CommandToolBar::DragRunner() = [&dragged](QDrag*) {
@@ -368,7 +382,7 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     SendMouse(about, QEvent::MouseButtonRelease, about->rect().center(), Qt::NoButton, Qt::NoModifier);
     Settle();
     EXPECT_FALSE(dragged);
-    EXPECT_EQ(standard->Buttons().size(), 9);
+    EXPECT_EQ(standard->Buttons().size(), 11);
 
     // While customising, a button's own menu: a group before it, its look, delete.
     OpenCustomize();
@@ -385,11 +399,12 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     choose(2, "Image &and Text");
     EXPECT_EQ(standard->ButtonWidget(2)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, 0, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
-                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT}));
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT,
+                                                     ID_EDIT_UNDO, ID_EDIT_REDO}));
     // The separator left at the start goes with the deleted button.
     choose(0, "&Delete");
     const QList<int> customised({ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                                 ID_APP_ABOUT});
+                                 ID_APP_ABOUT, ID_EDIT_UNDO, ID_EDIT_REDO});
     EXPECT_EQ(Ids(standard->Buttons()), customised);
     EXPECT_EQ(standard->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
 
@@ -398,7 +413,7 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     EXPECT_EQ(Bars()->StandardToolBar()->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
     // Reset gives the first buttons back.
     Bars()->ResetAllToolBars();
-    EXPECT_EQ(Bars()->StandardToolBar()->Buttons().size(), 10);
+    EXPECT_EQ(Bars()->StandardToolBar()->Buttons().size(), 12);
 }
 
 TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndReset)
@@ -439,8 +454,8 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     SendMouse(edit, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
     SendMouse(edit, QEvent::MouseMove, at + QPoint(0, 40), Qt::LeftButton, Qt::NoModifier);
     Settle();
-    EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                        "&Paste\tCtrl+V"}));
+    EXPECT_EQ(Shown(edit), QStringList({"&Print...\tCtrl+P", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
+                                        "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     // A toolbar button dropped on a menu moves there.
     CommandToolBar* standard = Bars()->StandardToolBar();
     AltDrag(standard, 9, [edit](QDrag* drag) {
@@ -460,7 +475,7 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[0]).size(), 13);
     MainFrame()->GetCustomMenus()->ResetAll();
     EXPECT_EQ(Shown(help), QStringList({"&About Karvello..."}));
-    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 5);
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 6);
     Restart();
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
 }

@@ -201,6 +201,32 @@ TEST_F(EntryCommands, DeleteRemovesRowAndEntryAtOnceWithoutAsking)
     EXPECT_TRUE(seams.messages.isEmpty());
 }
 
+TEST_F(EntryCommands, DeletedEntriesAndEditedTextsComeBackWithCtrlZ)
+{
+    Choose(0, ID_EDIT_AUTHORS);
+    Type(&list->m_dlgAuthors, "IDC_AUTHORS", "by c");
+    Press(&list->m_dlgAuthors, "IDOK");
+    Choose(1, ID_DELETE_ENTRY);
+    EXPECT_EQ(Column(EntryTableModel::NameColumn), QStringList({"c", "a"}));
+
+    // The keys reach the main window once the dialog has handed the focus back.
+    list->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Column(EntryTableModel::NameColumn), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(Column(EntryTableModel::AuthorColumn), QStringList({"by c", "", ""}));
+    EXPECT_TRUE(ActiveDocument()->IsModified());
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Column(EntryTableModel::AuthorColumn), QStringList({"", "", ""}));
+    EXPECT_EQ(Entries(), QStringList({"Other/x: |", "Songs/a: |", "Songs/b: |", "Songs/c: |"}));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Column(EntryTableModel::AuthorColumn), QStringList({"by c", "", ""}));
+}
+
 TEST_F(EntryCommands, EditedTextsSurviveSavingAndReading)
 {
     const QString path = WriteLibrary("quotes.kvl", u"My \"Lib\"",

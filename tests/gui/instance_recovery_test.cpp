@@ -148,6 +148,12 @@ TEST_F(ProgramTest, AfterACrashTheAutomaticCopiesAreOfferedAndRestored)
     EXPECT_EQ(restored["Never saved"]->GetTitle(), "Karvello1");
     EXPECT_TRUE(restored["Never saved"]->GetPathName().isEmpty());
     EXPECT_TRUE(restored["Never saved"]->m_strFilePath.isEmpty());
+    // An edit undone leaves a restored copy as unsaved as it came back.
+    for (CKarvelloDoc* document : {restored["Mine changed"], restored["Never saved"]}) {
+        document->AddCategory(u"Undone");
+        document->UndoStack()->undo();
+        EXPECT_TRUE(document->IsModified());
+    }
 
     // Offered once: a clean end leaves nothing for the next start.
     app->ExitInstance();

@@ -271,6 +271,13 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
               QStringList({QString::fromStdU16String(papers), newPapers, newPapers}));
     EXPECT_EQ(Rows(), QStringList{"c.pdf|Files|no such file"});  // relinked rows leave the list
     EXPECT_EQ(pane->Status()->text(), "2 entries relinked.");
+
+    // One undo puts every location back.
+    EXPECT_EQ(MainFrame()->GetRouter()->action(ID_EDIT_UNDO)->text(), "&Undo Relink\tCtrl+Z");
+    ASSERT_TRUE(Command(ID_EDIT_UNDO));
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::LocationColumn),
+              QStringList(3, QString::fromStdU16String(papers)));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
 }
 
 // Ten thousand moved files: the dialog's rows come from its model, with no widget

@@ -123,7 +123,7 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(Items(menus[1]), QStringList({"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X",
+    EXPECT_EQ(Items(menus[1]), QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
                                             "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     EXPECT_EQ(Items(menus[4]), QStringList({"&About Karvello..."}));
 
@@ -136,7 +136,8 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
         {ID_FILE_CLOSE, true, false},       {ID_FILE_SAVE, true, false},
         {ID_FILE_SAVE_AS, true, false},     {ID_FILE_PRINT, true, false},
         {ID_FILE_PRINT_PREVIEW, true, false}, {ID_FILE_PRINT_SETUP, true, true},
-        {ID_EDIT_UNDO, false, false},       {ID_EDIT_CUT, false, false},
+        {ID_EDIT_UNDO, false, false},       {ID_EDIT_REDO, false, false},
+        {ID_EDIT_CUT, false, false},
         {ID_EDIT_COPY, false, false},       {ID_EDIT_PASTE, false, false},
         {ID_FILE_MRU_FILE1, false, false},  {ID_WINDOW_NEW, true, false},
         {ID_VIEW_STATUS_BAR, true, true},   {ID_APP_ABOUT, true, true},

@@ -8,6 +8,7 @@
 #include "doc/CKarvelloDoc.h"
 #include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
+#include "platform/CommandRouter.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 #include "views/EntryTableModel.h"
@@ -160,6 +161,7 @@ protected:
     }
 
     kvl::Library& Model() const { return ActiveDocument()->m_library; }
+    QAction* Action(int id) const { return MainFrame()->GetRouter()->action(id); }
     kvl::Category* Find(const QString& name) const
     {
         return Model().categories.FindByName(name.toStdU16String());
@@ -632,4 +634,169 @@ TEST_F(TreeCommandsTest, ACategoryDeletedInOneWindowIsNoLongerShownInAnother)
     EXPECT_NE(Model().categories.head, shown);
     EXPECT_EQ(List(second)->m_pCategory, nullptr);
     EXPECT_EQ(List(second)->GetRows()->rowCount(), 0);
+}
+
+TEST_F(TreeCommandsTest, ACategoryDeletedByMistakeComesBackWithItsEntries)
+{
+    const QString path = WriteLibrary("home.kvl", u"Home",
+                                      {{u"Books", {{u"b.txt", u"/b"}}},
+                                       {u"Music", {{u"one.mp3", u"/m"}, {u"two.mp3", u"/m"}}},
+                                       {u"Zed", {}}});
+    ASSERT_TRUE(Start({path}));
+    Settle();
+    QAction* undo = Action(ID_EDIT_UNDO);
+    QAction* redo = Action(ID_EDIT_REDO);
+    EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
+    EXPECT_FALSE(undo->isEnabled());
+
+    RightClick(CategoryItem("Music"), ID_DELETE_CATEGORY);
+    EXPECT_EQ(Labels(Root()), QStringList({"Books", "Zed"}));
+    EXPECT_EQ(CategoryNames(Model()), QStringList({"Books", "Zed"}));
+    EXPECT_TRUE(ActiveDocument()->IsModified());
+    EXPECT_EQ(undo->text(), "&Undo Delete Category \"Music\"\tCtrl+Z");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "&Redo\tCtrl+Y");
+    EXPECT_FALSE(redo->isEnabled());
+
+    const auto shownAfter = [this](const char* step, const QStringList& labels, bool modified) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(Labels(Root()), labels);
+        EXPECT_EQ(CategoryNames(Model()), labels);
+        EXPECT_EQ(ActiveDocument()->IsModified(), modified);
+    };
+    const QStringList all = {"Books", "Music", "Zed"};
+    QTest::keyClick(Tree(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    shownAfter("Ctrl+Z", all, false);
+    EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "&Redo Delete Category \"Music\"\tCtrl+Y");
+    EXPECT_TRUE(redo->isEnabled());
+    ClickItem(CategoryItem("Music"));
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"two.mp3", "one.mp3"}));
+
+    QTest::keyClick(Tree(), Qt::Key_Y, Qt::ControlModifier);
+    Settle();
+    shownAfter("Ctrl+Y", {"Books", "Zed"}, true);
+    EXPECT_EQ(List()->GetRows()->rowCount(), 0);
+    QTest::keyClick(Tree(), Qt::Key_Backspace, Qt::AltModifier);
+    Settle();
+    shownAfter("Alt+Backspace", all, false);
+    QTest::keyClick(Tree(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    shownAfter("Ctrl+Shift+Z", {"Books", "Zed"}, true);
+
+    // What is saved is the library as shown.
+    Command(ID_EDIT_UNDO);
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_CLOSE);
+    ASSERT_TRUE(app->OpenDocumentFile(path));
+    Settle();
+    EXPECT_EQ(Labels(Root()), all);
+    ClickItem(CategoryItem("Music"));
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"two.mp3", "one.mp3"}));
+}
+
+TEST_F(TreeCommandsTest, UndoingBackToTheSavedLibraryLeavesItUnmodified)
+{
+    ASSERT_TRUE(Start());
+    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), ID_ADD_CATEGORY);
+    const QString path = TempPath("saved.kvl");
+    seams.chosenFiles = {{path}};
+    Command(ID_FILE_SAVE);
+    ASSERT_FALSE(ActiveDocument()->IsModified());
+
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Labels(Root()), QStringList({"Category1"}));
+    EXPECT_TRUE(ActiveDocument()->IsModified());
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2"}));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    Rename(CategoryItem("Category2"), "A & B");
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(),
+              "&Undo Rename Category \"Category2\"\tCtrl+Z");
+    RightClick(CategoryItem("Category1"), ID_DELETE_CATEGORY);
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(),
+              "&Undo Delete Category \"Category1\"\tCtrl+Z");
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(),
+              "&Undo Rename Category \"Category2\"\tCtrl+Z");
+    EXPECT_EQ(Action(ID_EDIT_REDO)->text(),
+              "&Redo Delete Category \"Category1\"\tCtrl+Y");
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2"}));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+
+    // A new edit after an undo leaves the saved state out of reach.
+    Command(ID_EDIT_UNDO);
+    RightClick(Root(), ID_ADD_CATEGORY);
+    EXPECT_TRUE(ActiveDocument()->IsModified());
+    EXPECT_FALSE(Action(ID_EDIT_REDO)->isEnabled());
+    Command(ID_EDIT_UNDO);
+    EXPECT_TRUE(ActiveDocument()->IsModified());
+
+    // Reading a file into the window leaves nothing to undo.
+    Command(ID_EDIT_REDO);
+    seams.answers = {MsgAnswer::No};  // do not save the changes
+    seams.chosenFiles = {{path}};
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2"}));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    EXPECT_FALSE(Action(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo\tCtrl+Z");
+    EXPECT_FALSE(Action(ID_EDIT_REDO)->isEnabled());
+}
+
+TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
+{
+    ASSERT_TRUE(Start());
+    QAction* undo = Action(ID_EDIT_UNDO);
+    RightClick(Root(), ID_ADD_CATEGORY);
+    CChildFrame* first = ActiveFrame();
+    ASSERT_TRUE(Command(ID_WINDOW_NEW));
+    CChildFrame* second = ActiveFrame();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(undo->isEnabled());
+    ASSERT_TRUE(Command(ID_FILE_NEW));
+    CChildFrame* fresh = ActiveFrame();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
+
+    MainFrame()->GetMdiArea()->setActiveSubWindow(second);
+    Settle();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Labels(Tree(first)->m_hRootItem), QStringList());
+    EXPECT_EQ(Model().categories.head, nullptr);
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(Labels(Tree(first)->m_hRootItem), QStringList({"Category1"}));
+    EXPECT_EQ(Labels(Root()), QStringList({"Category1"}));
+
+    // The library with edits closed last, nothing is left to undo.
+    MainFrame()->GetMdiArea()->setActiveSubWindow(fresh);
+    Settle();
+    Command(ID_FILE_CLOSE);
+    seams.answers = {MsgAnswer::No};
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(FrameCount(), 0);
+    EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
+    EXPECT_EQ(Action(ID_EDIT_REDO)->text(), "&Redo\tCtrl+Y");
+}
+
+TEST_F(TreeCommandsTest, FilesPickedTogetherAreUndoneTogether)
+{
+    ASSERT_TRUE(Start());
+    RightClick(Root(), ID_ADD_CATEGORY);
+    seams.chosenFiles = {{"/docs/a.txt", "/docs/b.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    ASSERT_EQ(List()->GetRows()->rowCount(), 2);
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo Add Files\tCtrl+Z");
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(List()->GetRows()->rowCount(), 0);
+    EXPECT_EQ(Entries(Find("Category1")), QStringList());
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"b.txt", "a.txt"}));
 }

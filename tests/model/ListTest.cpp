@@ -38,10 +38,12 @@ std::string Listed(const Record* head, const std::map<const Record*, int>& ids)
 //   +x  insert a category named x     -x   remove by name
 //   ?x  find by name                  x>y  give the category found as x the name y
 //   x=y  the same, moving it to its sorted place
+//   <x  take the category found as x out, whole    ^  put the last one taken out back
 struct CategoryRun {
     Library library;
     std::map<const Category*, int> ids;
     std::string finds;
+    std::vector<Detached<Category>> out;
 
     explicit CategoryRun(const std::string& ops)
     {
@@ -58,6 +60,11 @@ struct CategoryRun {
                 library.categories.InsertSorted(c);
             } else if (op[0] == '-') {
                 library.categories.RemoveByName(T(op.substr(1)));
+            } else if (op[0] == '<') {
+                out.push_back(library.categories.Detach(library.categories.FindByName(T(op.substr(1)))));
+            } else if (op[0] == '^') {
+                library.categories.Reattach(std::move(out.back()));
+                out.pop_back();
             } else if (op[0] == '?') {
                 const Category* c = library.categories.FindByName(T(op.substr(1)));
                 finds += c ? "#" + std::to_string(ids[c]) + " " : "null ";
@@ -113,15 +120,24 @@ TEST(CategoryList, KeepsOrderAndFindsFromTheHead)
         {"+a +b +b a=b", "b#1 b#3 b#2 ", ""},
         {"+b +c b>z c=a +d", "a#2 d#3 z#1 ", ""},
         {"+b +c b>z z=y +a", "a#3 c#2 y#1 ", ""},
+        // What is taken out goes back where it stood, also among equal names and
+        // in a list a new name put out of order.
+        {"+a +b +c <b ^ ?b", "a#1 b#2 c#3 ", "#2 "},
+        {"+a +b <a <b ^ ^ ?a", "a#1 b#2 ", "#1 "},
+        {"+b +b +b b>a <b ^ ?b", "a#3 b#2 b#1 ", "#2 "},
+        {"+b +c +d c>a <d <b ^ ^ ?a ?d", "b#1 a#2 d#3 ", "#2 #3 "},
+        {"+b +c c>a <a ^ a>c ?c +a", "a#3 b#1 c#2 ", "#2 "},
     };
     CheckCases<CategoryRun>(cases);
 }
 
-// Entries: +name@location inserts, -name@location removes, ?name@location finds.
+// Entries: +name@location inserts, -name@location removes, ?name@location finds,
+// <name@location takes out whole, ^ puts the last one taken out back.
 struct EntryRun {
     Library library;
     std::map<const FileEntry*, int> ids;
     std::string finds;
+    std::vector<Detached<FileEntry>> out;
 
     explicit EntryRun(const std::string& ops)
     {
@@ -132,6 +148,11 @@ struct EntryRun {
         std::string op;
         int made = 0;
         while (in >> op) {
+            if (op[0] == '^') {
+                entries.Reattach(std::move(out.back()));
+                out.pop_back();
+                continue;
+            }
             const std::size_t at = op.find('@');
             const Text name = T(op.substr(1, at - 1));
             const Text location = T(op.substr(at + 1));
@@ -143,6 +164,8 @@ struct EntryRun {
                 entries.InsertSorted(e);
             } else if (op[0] == '-') {
                 entries.RemoveByLocationAndName(location, name);
+            } else if (op[0] == '<') {
+                out.push_back(entries.Detach(entries.FindByLocationAndName(location, name)));
             } else {
                 const FileEntry* e = entries.FindByLocationAndName(location, name);
                 finds += e ? "#" + std::to_string(ids[e]) + " " : "null ";
@@ -164,6 +187,8 @@ TEST(FileEntryList, MatchesLocationAndNameFromTheHead)
         {"+a@x +a@y -a@x", "a#2 ", ""},
         {"+b@x +a@x +c@x -a@x -c@x -b@x ?b@x", "", "null "},
         {"+b@x +B@x +a@x -z@x", "B#2 a#3 b#1 ", ""},
+        {"+a@x +a@y +a@z <a@y ^ ?a@y", "a#3 a#2 a#1 ", "#2 "},
+        {"+a@x +a@x +b@x <a@x <a@x <b@x ^ ^ ^ ?a@x", "a#2 a#1 b#3 ", "#2 "},
     };
     CheckCases<EntryRun>(cases);
 }

@@ -1,7 +1,7 @@
 // Renders the program's SVG images into the PNGs that it shows, one per size of
 // kAppIconSizes, beside the SVGs. Run after changing one of the images shown:
 //   ninja -C build render_icons
-//   build/src/app/render_icons src/app/resources/{new,open,save,cut,copy,paste,print,about,karvello,kvl-document}.svg
+//   build/src/app/render_icons src/app/resources/{new,open,save,cut,copy,paste,undo,redo,print,about,karvello,kvl-document}.svg
 // (the kvl-document PNGs also go to the file manager's icons, on installation.)
 // --sizes and --into render other sizes into another folder; the Windows icons
 // (see windows/karvello.rc) are made from such PNGs with icotool (icoutils):

@@ -1,0 +1,167 @@
+#include "doc/LibraryEdits.h"
+
+LibraryEdit::LibraryEdit(CKarvelloDoc* document, const QString& text, QUndoCommand* group)
+    : QUndoCommand(text, group), m_document(document)
+{
+}
+
+void LibraryEdit::Announce(LibraryChange::Kind kind, kvl::Category* category, kvl::FileEntry* entry,
+                           kvl::Text oldName) const
+{
+    emit m_document->libraryChanged(LibraryChange{kind, category, entry, std::move(oldName)});
+}
+
+namespace {
+
+kvl::CategoryList& ListOf(kvl::Library& library, kvl::Category*, const kvl::Category*)
+{
+    return library.categories;
+}
+
+kvl::FileEntryList& ListOf(kvl::Library&, kvl::Category* category, const kvl::FileEntry*)
+{
+    return category->entries;
+}
+
+kvl::FileEntry* EntryOf(kvl::Category*) { return nullptr; }
+kvl::FileEntry* EntryOf(kvl::FileEntry* entry) { return entry; }
+
+struct Moves {
+    LibraryChange::Kind added, removed, restored;
+};
+
+Moves MovesOf(const kvl::Category*)
+{
+    return {LibraryChange::CategoryAdded, LibraryChange::CategoryRemoved, LibraryChange::CategoryRestored};
+}
+
+Moves MovesOf(const kvl::FileEntry*)
+{
+    return {LibraryChange::EntryAdded, LibraryChange::EntryRemoved, LibraryChange::EntryAdded};
+}
+
+QString EditText(const kvl::Category& category, bool adds)
+{
+    return QStringLiteral("%1 Category \"%2\"")
+        .arg(adds ? QStringLiteral("Add") : QStringLiteral("Delete"), QString::fromStdU16String(category.name));
+}
+
+QString EditText(const kvl::FileEntry& entry, bool adds)
+{
+    const QString what = adds ? entry.isUrl ? QStringLiteral("Add Hyperlink") : QStringLiteral("Add File")
+                              : QStringLiteral("Delete Entry");
+    return QStringLiteral("%1 \"%2\"").arg(what, QString::fromStdU16String(entry.name));
+}
+
+} // namespace
+
+template <class Record>
+RecordEdit<Record>::RecordEdit(CKarvelloDoc* document, kvl::Category* category, std::unique_ptr<Record> made,
+                               QUndoCommand* group)
+    : LibraryEdit(document, EditText(*made, true), group),
+      m_category(category), m_record(made.get()), m_adds(true), m_made(std::move(made))
+{
+}
+
+template <class Record>
+RecordEdit<Record>::RecordEdit(CKarvelloDoc* document, kvl::Category* category, Record* record,
+                               QUndoCommand* group)
+    : LibraryEdit(document, EditText(*record, false), group),
+      m_category(category), m_record(record), m_adds(false)
+{
+}
+
+template <class Record>
+void RecordEdit<Record>::redo()
+{
+    if (!m_adds) {
+        TakeOut();
+    } else if (m_made) {
+        ListOf(TheLibrary(), m_category, m_record).InsertSorted(m_made.release());
+        Announce(MovesOf(m_record).added, m_category, EntryOf(m_record));
+    } else {
+        PutBack();
+    }
+}
+
+template <class Record>
+void RecordEdit<Record>::undo()
+{
+    if (m_adds)
+        TakeOut();
+    else
+        PutBack();
+}
+
+template <class Record>
+void RecordEdit<Record>::TakeOut()
+{
+    // Announced while the record is still in its list, as a removal always is.
+    Announce(MovesOf(m_record).removed, m_category, EntryOf(m_record));
+    m_out = ListOf(TheLibrary(), m_category, m_record).Detach(m_record);
+}
+
+template <class Record>
+void RecordEdit<Record>::PutBack()
+{
+    ListOf(TheLibrary(), m_category, m_record).Reattach(std::move(m_out));
+    Announce(MovesOf(m_record).restored, m_category, EntryOf(m_record));
+}
+
+template class RecordEdit<kvl::Category>;
+template class RecordEdit<kvl::FileEntry>;
+
+CategoryNameEdit::CategoryNameEdit(CKarvelloDoc* document, kvl::Category* category, std::u16string_view name,
+                                   QUndoCommand* group)
+    : LibraryEdit(document, QStringLiteral("Rename Category \"%1\"").arg(QString::fromStdU16String(category->name)),
+                  group),
+      m_category(category), m_name(name)
+{
+}
+
+void CategoryNameEdit::Trade()
+{
+    kvl::Text oldName = m_category->name;
+    TheLibrary().categories.Rename(m_category, m_name);
+    m_name = oldName;
+    Announce(LibraryChange::CategoryRenamed, m_category, nullptr, std::move(oldName));
+}
+
+namespace {
+
+QString EntryTextEditText(kvl::StoredText kvl::FileEntry::*field, const kvl::FileEntry& entry)
+{
+    const QString what = field == &kvl::FileEntry::artist        ? QStringLiteral("Edit Authors of")
+                         : field == &kvl::FileEntry::description ? QStringLiteral("Edit Description of")
+                                                                 : QStringLiteral("Relink");
+    return QStringLiteral("%1 \"%2\"").arg(what, QString::fromStdU16String(entry.name));
+}
+
+} // namespace
+
+EntryTextEdit::EntryTextEdit(CKarvelloDoc* document, kvl::Category* category, kvl::FileEntry* entry,
+                             kvl::StoredText kvl::FileEntry::*field, std::u16string_view text,
+                             QUndoCommand* group)
+    : LibraryEdit(document, EntryTextEditText(field, *entry), group),
+      m_category(category), m_entry(entry), m_field(field), m_text(text)
+{
+}
+
+void EntryTextEdit::Trade()
+{
+    (m_entry->*m_field).swap(m_text);
+    Announce(LibraryChange::EntryChanged, m_category, m_entry);
+}
+
+LibraryNameEdit::LibraryNameEdit(CKarvelloDoc* document, std::u16string_view name, QUndoCommand* group)
+    : LibraryEdit(document, QStringLiteral("Rename Library \"%1\"").arg(QString::fromStdU16String(document->m_library.name)),
+                  group),
+      m_name(name)
+{
+}
+
+void LibraryNameEdit::Trade()
+{
+    TheLibrary().name.swap(m_name);
+    Announce(LibraryChange::LibraryRenamed);
+}
