@@ -10,10 +10,10 @@
 #include "app/Workspace.h"
 #include "app/WindowsDialog.h"
 #include "doc/CKarvelloDoc.h"
+#include "platform/ActionManager.h"
 #include "platform/AppBase.h"
 #include "platform/ChildFrameBase.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/LockKeys.h"
@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <utility>
@@ -59,7 +60,7 @@ QStringList DroppedFiles(const QMimeData* data)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_pRouter(new CommandRouter(
+    : m_actions(new ActionManager(
           [this] {
               QList<CommandTarget*> chain;
               if (ChildFrameBase* frame = GetActiveFrame()) {
@@ -92,9 +93,11 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::OnCreate()
 {
-    AddCommands(*m_pRouter);
-    m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
-    m_bars = new BarManager(this, m_pRouter);
+    AddCommands(*m_actions);
+    for (const QString& id : {QStringLiteral("Edit.Undo"), QStringLiteral("Edit.Redo")})
+        m_actions->SetOwned(id);
+    m_personalMenus = new PersonalMenus(m_actions, BasicCommands(), this);
+    m_bars = new BarManager(this, m_actions);
     SetupTabs();
     m_bars->CreateBars(StandardToolBarCommands());
     CreateDockPanes();
@@ -106,16 +109,16 @@ bool CMainFrame::OnCreate()
         OnApplicationLook(app->m_nApplicationLook);
     // Pictures users give their buttons, from the current folder.
     m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
-    LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
+    LoadWorkspace(QSettings(), {m_bars, m_actions, m_personalMenus, m_customMenus});
     // Accelerators work wherever the focus is in the main window, also while the
     // menu bar is hidden or floats.
-    for (int id : m_pRouter->Ids())
-        addAction(m_pRouter->action(id));
+    for (const QString& id : m_actions->Ids())
+        addAction(m_actions->action(id));
     if (AppBase* app = AppBase::Current()) {
         if (RecentFileList* recent = app->GetRecentFileList())
             connect(recent, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFiles);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { m_pRouter->UpdateAll(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_actions->UpdateAll(); });
     qApp->installEventFilter(this);
     UpdateRecentFiles();
     UpdateFrame();
@@ -123,63 +126,66 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
-QMenu* CMainFrame::AddMenu(const QString& title, const QList<int>& ids)
+QMenu* CMainFrame::AddMenu(const QString& title, const QStringList& ids)
 {
     auto* menu = new QMenu(title, this);
-    for (int id : ids) {
+    for (const QString& id : ids) {
         if (id == kSeparator)
             menu->addSeparator();
         else
-            menu->addAction(m_pRouter->action(id));
+            menu->addAction(m_actions->action(id));
     }
-    connect(menu, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    connect(menu, &QMenu::aboutToShow, m_actions, &ActionManager::UpdateAll);
     m_personalMenus->Attach(menu);
     return menu;
 }
 
 void CMainFrame::CreateMenus()
 {
-    QList<int> recent;
+    QStringList recent;
     for (int i = 0; i < kRecentFileCount; ++i)
-        recent.append(ID_FILE_MRU_FILE1 + i);
+        recent.append(RecentFileCommand(i));
 
-    const QList<int> fileNoDocument = QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, kSeparator,
-                                                 ID_FILE_PRINT_SETUP, kSeparator}
-                                      + recent + QList<int>{kSeparator, ID_APP_EXIT};
-    const QList<int> fileDocument = QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE,
-                                               ID_FILE_SAVE_AS, kSeparator, ID_FILE_PRINT,
-                                               ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator}
-                                    + recent + QList<int>{kSeparator, ID_APP_EXIT};
+    const QStringList fileNoDocument = QStringList{"File.New", "File.Open", "File.Close", kSeparator,
+                                                   "File.PrintSetup", kSeparator}
+                                       + recent + QStringList{kSeparator, "File.Exit"};
+    const QStringList fileDocument = QStringList{"File.New", "File.Open", "File.Close", "File.Save",
+                                                 "File.SaveAs", kSeparator, "File.Print",
+                                                 "File.PrintPreview", "File.PrintSetup", kSeparator}
+                                     + recent + QStringList{kSeparator, "File.Exit"};
 
     auto viewMenu = [this] {
         QMenu* view = AddMenu(QStringLiteral("&View"), {});
         m_bars->AttachPaneMenu(view->addMenu(QStringLiteral("&Toolbars and Docking Windows")));
-        view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
+        view->addAction(m_actions->action("View.StatusBar"));
         QMenu* looks = view->addMenu(QStringLiteral("&Application Look"));
-        for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_VS_2008; ++id)
-            looks->addAction(m_pRouter->action(id));
+        for (const char* id : {"View.Look.Windows2000", "View.Look.OfficeXP", "View.Look.WindowsXP",
+                               "View.Look.Office2003", "View.Look.VisualStudio2005",
+                               "View.Look.VisualStudio2008"})
+            looks->addAction(m_actions->action(QLatin1String(id)));
         QMenu* office = looks->addMenu(QStringLiteral("Office 200&7"));
-        for (int id = ID_VIEW_APPLOOK_OFF_2007_BLUE; id <= ID_VIEW_APPLOOK_OFF_2007_AQUA; ++id)
-            office->addAction(m_pRouter->action(id));
+        for (const char* id : {"View.Look.Office2007Blue", "View.Look.Office2007Black",
+                               "View.Look.Office2007Silver", "View.Look.Office2007Aqua"})
+            office->addAction(m_actions->action(QLatin1String(id)));
         return view;
     };
-    QMenu* help = AddMenu(QStringLiteral("&Help"), {ID_APP_ABOUT});
+    QMenu* help = AddMenu(QStringLiteral("&Help"), {"Help.About"});
 
     m_menuNoDocument = {AddMenu(QStringLiteral("&File"), fileNoDocument), viewMenu(), help};
 
-    QMenu* window = AddMenu(QStringLiteral("&Window"), {ID_WINDOW_NEW, ID_WINDOW_SPLIT});
+    QMenu* window = AddMenu(QStringLiteral("&Window"), {"Window.New", "Window.Split"});
     window->addSeparator();
-    window->addAction(m_pRouter->action(ID_WINDOW_MANAGER));
+    window->addAction(m_actions->action("Window.Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
     m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
-                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT,
-                                                         ID_EDIT_COPY, ID_EDIT_PASTE}),
+                      AddMenu(QStringLiteral("&Edit"), {"Edit.Undo", "Edit.Redo", kSeparator,
+                                                         "Edit.Cut", "Edit.Copy", "Edit.Paste"}),
                       viewMenu(), window, help};
 }
 
 void CMainFrame::RegisterMenus()
 {
-    m_customMenus = new CustomMenus(m_pRouter, this);
+    m_customMenus = new CustomMenus(m_actions, this);
     const struct {
         const QList<QMenu*>& menus;
         const char* key;
@@ -194,9 +200,9 @@ void CMainFrame::RegisterMenus()
     }
     // Context menus show all their items.
     auto* edit = new QMenu(QStringLiteral("Edit"), this);
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
-        edit->addAction(m_pRouter->action(id));
-    connect(edit, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    for (const char* id : {"Edit.Cut", "Edit.Copy", "Edit.Paste"})
+        edit->addAction(m_actions->action(id));
+    connect(edit, &QMenu::aboutToShow, m_actions, &ActionManager::UpdateAll);
     m_customMenus->Register(QStringLiteral("Edit"), QStringLiteral("Context menu > Edit"), edit);
 }
 
@@ -250,7 +256,7 @@ void CMainFrame::AddFrame(ChildFrameBase* frame)
     if (Document* document = frame->GetActiveDocument()) {
         connect(document, &Document::titleChanged, this, &CMainFrame::UpdateFrame,
                 Qt::UniqueConnection);
-        connect(document, &Document::modifiedChanged, m_pRouter, &CommandRouter::UpdateAll,
+        connect(document, &Document::modifiedChanged, m_actions, &ActionManager::UpdateAll,
                 Qt::UniqueConnection);
     }
     connect(frame, &QObject::destroyed, this, &CMainFrame::UpdateFrame, Qt::QueuedConnection);
@@ -284,7 +290,30 @@ void CMainFrame::UpdateFrame()
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
-    m_pRouter->UpdateAll();
+    BindUndoStack(document ? document->findChild<QUndoStack*>() : nullptr);
+    m_actions->UpdateAll();
+}
+
+void CMainFrame::BindUndoStack(QUndoStack* stack)
+{
+    if (stack == m_undoStack && !m_undoConnections.isEmpty())
+        return;
+    for (const QMetaObject::Connection& connection : m_undoConnections)
+        disconnect(connection);
+    m_undoConnections.clear();
+    m_undoStack = stack;
+    QAction* undo = m_actions->action(QStringLiteral("Edit.Undo"));
+    QAction* redo = m_actions->action(QStringLiteral("Edit.Redo"));
+    undo->setEnabled(stack && stack->canUndo());
+    redo->setEnabled(stack && stack->canRedo());
+    if (!stack)
+        return;
+    m_undoConnections = {
+        connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled),
+        connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled),
+        connect(undo, &QAction::triggered, stack, &QUndoStack::undo),
+        connect(redo, &QAction::triggered, stack, &QUndoStack::redo),
+    };
 }
 
 void CMainFrame::UpdateTabs()
@@ -318,7 +347,7 @@ void CMainFrame::UpdateRecentFiles()
     RecentFileList* recent = app ? app->GetRecentFileList() : nullptr;
     const int count = recent ? int(recent->GetFiles().size()) : 0;
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* action = m_pRouter->action(ID_FILE_MRU_FILE1 + i);
+        QAction* action = m_actions->action(RecentFileCommand(i));
         if (i < count) {
             action->setText(recent->GetDisplayName(i));
             action->setVisible(true);
@@ -328,14 +357,14 @@ void CMainFrame::UpdateRecentFiles()
             action->setVisible(i == 0);
         }
     }
-    m_pRouter->UpdateAll();
+    m_actions->UpdateAll();
 }
 
 void CMainFrame::FillWindowList(QMenu* menu)
 {
     qDeleteAll(m_windowListActions);
     m_windowListActions.clear();
-    QAction* before = m_pRouter->action(ID_WINDOW_MANAGER);
+    QAction* before = m_actions->action("Window.Windows");
     const QList<ChildFrameBase*> frames = GetFrames();
     for (int i = 0; i < frames.size() && i < 9; ++i) {
         QAction* action = NewFrameAction(frames.at(i), QStringLiteral("&%1 ").arg(i + 1), menu);
@@ -425,8 +454,6 @@ void CMainFrame::OnWindowNew()
 
 bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
 {
-    if (m_bars->OnDockPaneCommand(id, ui))
-        return true;
     if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
         if (ui)
             OnUpdateApplicationLook(id, ui);
@@ -480,7 +507,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
             settings.setValue(key, value);
     }
     settings.endGroup();
-    SaveWorkspace(settings, {m_bars, m_pRouter, m_personalMenus, m_customMenus});
+    SaveWorkspace(settings, {m_bars, m_actions, m_personalMenus, m_customMenus});
     if (app)
         app->CloseAllDocuments();
     event->accept();

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 class BarManager;
-class CommandRouter;
+class ActionManager;
 class CustomMenus;
 class CustomizeDialog;
 class FindPane;
@@ -24,6 +24,7 @@ class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QToolButton;
+class QUndoStack;
 
 class CMainFrame : public MainFrameBase, public CommandTarget {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
     // Builds the bars and the tabbed area; false when something could not be made.
     bool OnCreate();
 
-    CommandRouter* GetRouter() const { return m_pRouter; }
+    ActionManager* GetActions() const { return m_actions; }
     BarManager* GetBars() const { return m_bars; }
     PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
     CustomMenus* GetCustomMenus() const { return m_customMenus; }
@@ -51,6 +52,9 @@ public:
     void AddFrame(ChildFrameBase* frame) override;
     // Menus, buttons and caption follow the active document window.
     void UpdateFrame();
+    // Edit > Undo and Redo undo and redo on `stack` (the active library's), and are
+    // enabled as it allows; both are disabled without one.
+    void BindUndoStack(QUndoStack* stack);
 
     void OnWindowsDialog();
     // Puts the look `id` in use, repaints every window and stores the id at once.
@@ -71,7 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMenu* AddMenu(const QString& title, const QList<int>& ids);
+    QMenu* AddMenu(const QString& title, const QStringList& ids);
     void CreateMenus();
     void CreateStatusBar();
     // The panes that dock at the window's edges (CMainFramePanes.cpp).
@@ -96,7 +100,7 @@ private:
     void ReadApplicationLook();
     void GroupLookItems();
 
-    CommandRouter* m_pRouter;
+    ActionManager* m_actions;
     QList<QMenu*> m_menuNoDocument;   // 128
     QList<QMenu*> m_menuDocument;     // 130
     int m_nMenuInUse = 0;
@@ -110,4 +114,6 @@ private:
     QTabBar* m_tabBar = nullptr;
     QToolButton* m_documentsButton = nullptr;
     QList<QAction*> m_windowListActions;
+    QPointer<QUndoStack> m_undoStack;
+    QList<QMetaObject::Connection> m_undoConnections;
 };

@@ -4,8 +4,8 @@
 
 #include "app/CKarvelloApp.h"
 #include "app/looks/ApplicationLook.h"
+#include "platform/ActionManager.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,9 +43,9 @@ void CMainFrame::GroupLookItems()
     // stored look without an item).
     auto* group = new QActionGroup(this);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_WINDOWS_7; ++id) {
-        if (QAction* action = m_pRouter->action(id))
-            group->addAction(action);
+    for (const QString& id : m_actions->Ids()) {
+        if (id.startsWith(QLatin1String("View.Look.")))
+            group->addAction(m_actions->action(id));
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(EntryCommands, EditedTextsSurviveSavingAndReading)
     const QString path = WriteLibrary("quotes.kvl", u"My \"Lib\"",
                                       {{u"Q \"c\"", {{u"say \"hi\"", u"/m"}}}});
     seams.chosenFiles = {{path}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     list = List();
     ClickItem(CategoryItem("Q \"c\""));
     Choose(0, ID_EDIT_AUTHORS);
@@ -220,7 +220,7 @@ TEST_F(EntryCommands, EditedTextsSurviveSavingAndReading)
     description->paste();
     ASSERT_EQ(description->text(), "line one\nline two");
     Press(&list->m_dlgDescription, "IDOK");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_FALSE(ActiveDocument()->IsModified());
 
     kvl::Library read;

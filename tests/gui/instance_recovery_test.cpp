@@ -5,7 +5,6 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>
@@ -59,10 +58,10 @@ TEST_F(ProgramTest, AfterACrashTheAutomaticCopiesAreOfferedAndRestored)
     ASSERT_TRUE(Start({mine}));
     ActiveDocument()->m_library.name = u"Mine changed";
     ActiveDocument()->SetModifiedFlag();
-    Command(ID_FILE_NEW);
+    Command("File.New");
     ActiveDocument()->m_library.name = u"Never saved";
     ActiveDocument()->SetModifiedFlag();
-    Command(ID_FILE_NEW);  // unmodified: no copy
+    Command("File.New");  // unmodified: no copy
     app->AutoSave();
     Crash();
 

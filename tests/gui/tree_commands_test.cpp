@@ -571,9 +571,9 @@ TEST_F(TreeCommandsTest, ASessionOfEditsSurvivesASaveAndANewReading)
 
     const QString path = TempPath("session.kvl");
     seams.chosenFiles = {{path}};
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_FALSE(ActiveDocument()->IsModified());
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     ASSERT_EQ(FrameCount(), 0);
     ASSERT_TRUE(app->OpenDocumentFile(path));
     Settle();
@@ -586,7 +586,7 @@ TEST_F(TreeCommandsTest, ACategoryDeletedInOneWindowIsNoLongerShownInAnother)
     ASSERT_TRUE(Start());
     RightClick(Root(), ID_ADD_CATEGORY);
     CChildFrame* first = ActiveFrame();
-    ASSERT_TRUE(Command(ID_WINDOW_NEW));
+    ASSERT_TRUE(Command("Window.New"));
     CChildFrame* second = ActiveFrame();
     ASSERT_NE(second, first);
     // The second window's tree starts with the root alone; its new category takes
