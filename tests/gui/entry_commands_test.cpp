@@ -5,7 +5,6 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
 #include "model/LibraryFile.h"
-#include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
@@ -184,7 +183,7 @@ TEST_F(EntryCommands, ANewLibraryNameRetitlesTheDialogsThatHaveAWindow)
     Choose(1, ID_EDIT_AUTHORS);
     Press(&list->m_dlgAuthors, "IDCANCEL");
     ActiveDocument()->m_library.name = u"Renamed";
-    PostAppMessage(list, WM_LIBRARY_NAME_CHANGED);
+    list->OnLibraryNameChanged();
     Settle();
     EXPECT_EQ(list->m_dlgAuthors.windowTitle(), "Renamed-Editing authors");
     EXPECT_EQ(list->m_dlgDescription.windowTitle(), "Description");  // never shown
@@ -297,8 +296,8 @@ TEST_P(EntryDialogsFollowTheirEntry, ConfirmingNeverWritesIntoAnotherEntry)
         EXPECT_EQ(list->GetRows()->text(row, EntryTableModel::DescriptionColumn), "typed");
     } else {
         // Even a confirmation already on its way goes nowhere.
-        PostAppMessage(list, WM_AUTHORS_EDITED);
-        PostAppMessage(list, WM_DESCRIPTION_EDITED);
+        emit list->m_dlgAuthors.textAccepted("typed");
+        emit list->m_dlgDescription.textAccepted("typed");
         Settle();
     }
     for (const QString& entry : Entries()) {

@@ -6,7 +6,6 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
@@ -23,6 +22,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -77,25 +77,6 @@ using MenuItems = QList<QPair<int, QString>>;
 const MenuItems kEditMenu = {{ID_EDIT_CUT, "Cu&t\tCtrl+X"},
                              {ID_EDIT_COPY, "&Copy\tCtrl+C"},
                              {ID_EDIT_PASTE, "&Paste\tCtrl+V"}};
-
-// Counts one application message as it reaches its receiver.
-class MessageCounter : public QObject {
-public:
-    explicit MessageCounter(AppMessage message) : m_message(message) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == AppMessageEvent::eventType()
-            && static_cast<AppMessageEvent*>(event)->message() == m_message)
-            ++count;
-        return false;
-    }
-
-private:
-    AppMessage m_message;
-};
 
 } // namespace
 
@@ -363,8 +344,14 @@ TEST_F(TreeCommandsTest, RenamingACategoryInPlace)
 TEST_F(TreeCommandsTest, RenamingTheLibrary)
 {
     ASSERT_TRUE(Start());
-    MessageCounter nameChanges(WM_LIBRARY_NAME_CHANGED);
-    List()->installEventFilter(&nameChanges);
+    // The list's edit dialogs show the library's name in their titles.
+    RightClick(Root(), ID_ADD_CATEGORY);
+    seams.chosenFiles = {{"/docs/a.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    seams.menuChoices = {ID_EDIT_AUTHORS};
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, {},
+                      List()->visualRect(List()->GetRows()->index(0, 0)).center());
+    Settle();
     auto* tabs = MainFrame()->GetMdiArea()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
 
@@ -381,7 +368,6 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
         {"blanks kept", " Spaced ", Qt::Key_Return, " Spaced ", true},
         {"marks shown as typed", "Tom & Jerry [*]", Qt::Key_Return, "Tom & Jerry [*]", true},
     };
-    int posted = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ActiveDocument()->SetModifiedFlag(false);
@@ -392,7 +378,7 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
         // The tab shows "&" itself, not as a shortcut mark.
         EXPECT_EQ(tabs->tabText(0), QString(c.libraryName).replace("&", "&&"));
         EXPECT_EQ(ActiveDocument()->IsModified(), c.modified);
-        EXPECT_EQ(nameChanges.count, ++posted);
+        EXPECT_EQ(List()->m_dlgAuthors.windowHandle()->title(), c.libraryName + "-Editing authors");
     }
 
     // The control's own way: a click on the label of the selected item (the root,
@@ -408,16 +394,6 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
     EXPECT_TRUE(g_bDuplicateWarningArmed);
     TypeIntoEditor("Clicked", Qt::Key_Return);
     EXPECT_EQ(Model().name, u"Clicked");
-    EXPECT_EQ(nameChanges.count, ++posted);
-
-    // The list's edit dialogs take the new name.
-    RightClick(Root(), ID_ADD_CATEGORY);
-    seams.chosenFiles = {{"/docs/a.txt"}};
-    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
-    seams.menuChoices = {ID_EDIT_AUTHORS};
-    QTest::mouseClick(List()->viewport(), Qt::RightButton, {},
-                      List()->visualRect(List()->GetRows()->index(0, 0)).center());
-    Settle();
     EXPECT_EQ(List()->m_dlgAuthors.windowTitle(), "Clicked-Editing authors");
     Rename(Root(), "Last");
     EXPECT_EQ(List()->m_dlgAuthors.windowTitle(), "Last-Editing authors");
