@@ -70,7 +70,6 @@ CMainFrame::CMainFrame()
                       chain.append(document);
                   chain.append(frame);
               }
-              chain.append(this);
               if (AppBase* app = AppBase::Current())
                   chain.append(app);
               return chain;
@@ -105,6 +104,7 @@ bool CMainFrame::OnCreate()
     RegisterMenus();
     CreateStatusBar();
     GroupLookItems();
+    OwnCommands();
     if (CKarvelloApp* app = TheApp())
         OnApplicationLook(app->m_nApplicationLook);
     // Pictures users give their buttons, from the current folder.
@@ -290,6 +290,7 @@ void CMainFrame::UpdateFrame()
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
+    m_actions->action(QStringLiteral("Window.New"))->setEnabled(frame != nullptr);
     BindUndoStack(document ? document->findChild<QUndoStack*>() : nullptr);
     m_actions->UpdateAll();
 }
@@ -452,43 +453,29 @@ void CMainFrame::OnWindowNew()
         document->GetDocTemplate()->OpenNewWindow(document);
 }
 
-bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
+void CMainFrame::OwnCommands()
 {
-    if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
-        if (ui)
-            OnUpdateApplicationLook(id, ui);
-        else
-            OnApplicationLook(id);
-        return true;
+    const struct {
+        const char* id;
+        void (CMainFrame::*handler)();
+    } commands[] = {{"Window.Windows", &CMainFrame::OnWindowsDialog},
+                    {"Window.New", &CMainFrame::OnWindowNew},
+                    {"View.Customize", &CMainFrame::OnCustomize},
+                    {"Edit.Find", &CMainFrame::OnEditFind}};
+    for (const auto& command : commands) {
+        const QString id = QLatin1String(command.id);
+        m_actions->SetOwned(id);
+        connect(m_actions->action(id), &QAction::triggered, this, command.handler);
     }
-    switch (id) {
-    case ID_WINDOW_MANAGER:
-        if (!ui)
-            OnWindowsDialog();
-        return true;
-    case ID_WINDOW_NEW:
-        if (ui)
-            ui->Enable(GetActiveFrame() != nullptr);
-        else
-            OnWindowNew();
-        return true;
-    case ID_VIEW_CUSTOMIZE:
-        if (!ui)
-            OnCustomize();
-        return true;
-    case ID_EDIT_FIND:
-        if (!ui)
-            OnEditFind();
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        if (ui)
-            ui->SetCheck(statusBar()->isVisibleTo(this));
-        else
-            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
-        return true;
-    default:
-        return false;
-    }
+    const QString statusBarId = QStringLiteral("View.StatusBar");
+    m_actions->SetOwned(statusBarId);
+    QAction* statusBarItem = m_actions->action(statusBarId);
+    statusBarItem->setCheckable(true);
+    statusBarItem->setChecked(statusBar()->isVisibleTo(this));
+    connect(statusBarItem, &QAction::triggered, this, [this, statusBarItem] {
+        statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+        statusBarItem->setChecked(statusBar()->isVisibleTo(this));
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -3,7 +3,6 @@
 // document active), the Standard toolbar, the status bar and the Window menu.
 // The bars themselves, their customisation and the menus' personalisation live in
 // BarManager, PersonalMenus and CustomizeDialog.
-#include "platform/CommandTarget.h"
 #include "platform/MainFrameBase.h"
 
 #include <QPointer>
@@ -26,7 +25,7 @@ class QTabBar;
 class QToolButton;
 class QUndoStack;
 
-class CMainFrame : public MainFrameBase, public CommandTarget {
+class CMainFrame : public MainFrameBase {
     Q_OBJECT
 public:
     CMainFrame();
@@ -57,16 +56,15 @@ public:
     void BindUndoStack(QUndoStack* stack);
 
     void OnWindowsDialog();
-    // Puts the look `id` in use, repaints every window and stores the id at once.
+    // Puts the look `id` in use, repaints every window, marks its item and stores the
+    // id at once.
     void OnApplicationLook(int id);
-    void OnUpdateApplicationLook(int id, CmdUI* ui);
     void OnWindowNew();
     void OnCustomize();
     // Shows the Find pane and puts the focus in its field.
     void OnEditFind();
     // The pane menu: the bars and "Customize...".
     QMenu* createPopupMenu() override;
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +97,8 @@ private:
     void PlaceDocumentsButton();
     void ReadApplicationLook();
     void GroupLookItems();
+    // The main window's own commands carry out its handlers.
+    void OwnCommands();
 
     ActionManager* m_actions;
     QList<QMenu*> m_menuNoDocument;   // 128

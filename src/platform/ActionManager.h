@@ -36,6 +36,8 @@ public:
     // The command a stored value names: its id, or the number earlier versions wrote;
     // empty when it names no command.
     QString StoredId(const QJsonValue& value) const;
+    // The number earlier versions stored for the command (0 for none).
+    int StoredNumber(const QString& id) const { return m_entries.value(id).number; }
 
     // The command's owner carries it out and sets its state from now on; the chain
     // is no longer asked.
