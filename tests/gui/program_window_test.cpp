@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -159,6 +160,39 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
     // The About box runs modally.
     Command("Help.About");
     EXPECT_EQ(seams.modalDialogs, QStringList({"CAboutDlg"}));
+}
+
+TEST_F(ProgramTest, UndoAndRedoFollowTheActiveLibrarysUndoStack)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Enabled("Edit.Undo"));
+    EXPECT_FALSE(Enabled("Edit.Redo"));
+    CChildFrame* first = ActiveFrame();
+    auto* stack = new QUndoStack(ActiveDocument());
+    MainFrame()->BindUndoStack(stack);
+    stack->push(new QUndoCommand(QStringLiteral("edit")));
+    EXPECT_TRUE(Enabled("Edit.Undo"));
+    EXPECT_FALSE(Enabled("Edit.Redo"));
+    // Through the keys a user presses.
+    QApplication::setActiveWindow(MainFrame());
+    QTest::keyClick(MainFrame(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(stack->index(), 0);
+    EXPECT_FALSE(Enabled("Edit.Undo"));
+    EXPECT_TRUE(Enabled("Edit.Redo"));
+    QTest::keyClick(MainFrame(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(stack->index(), 1);
+    EXPECT_TRUE(Command("Edit.Undo"));
+    EXPECT_TRUE(Command("Edit.Redo"));
+    EXPECT_EQ(stack->index(), 1);
+
+    // Another library has nothing to undo; its window going back binds the first stack again.
+    Command("File.New");
+    EXPECT_FALSE(Enabled("Edit.Undo"));
+    EXPECT_FALSE(Command("Edit.Undo"));
+    EXPECT_EQ(stack->index(), 1);
+    MainFrame()->GetMdiArea()->setActiveSubWindow(first);
+    Settle();
+    EXPECT_TRUE(Enabled("Edit.Undo"));
 }
 
 TEST_F(ProgramTest, RecentFilesKeepTheLastFourAndOpenFromTheMenu)
