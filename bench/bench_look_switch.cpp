@@ -9,7 +9,7 @@
 #include "app/CKarvelloApp.h"
 #include "app/CMainFrame.h"
 #include "app/looks/LookScheme.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -15,8 +15,7 @@
 #include "app/CKarvelloApp.h"
 #include "app/CMainFrame.h"
 #include "model/LibraryFile.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "platform/Seams.h"
 #include "views/CKarvelloView.h"
 
@@ -122,7 +121,7 @@ int main(int argc, char** argv)
         });
         ReleaseFreedMemory();
         const Stopwatch watch;
-        app.GetMainFrame()->GetRouter()->Execute(ID_FILE_OPEN);
+        app.GetMainFrame()->GetActions()->Execute(QStringLiteral("File.Open"));
         shown.Wait();
         opens.push_back(watch.WallMs());
         opensCpu.push_back(watch.CpuMs());

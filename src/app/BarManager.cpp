@@ -1,8 +1,8 @@
 #include "app/BarManager.h"
 
 #include "app/Commands.h"
+#include "platform/ActionManager.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -39,7 +39,7 @@ QJsonArray SaveButtons(const ToolButtonList& buttons)
         QJsonObject object{{QStringLiteral("id"), button.id}};
         if (button.look != ToolButtonSpec::Look::Default)
             object.insert(QStringLiteral("look"), int(button.look));
-        if (button.imageOf)
+        if (!button.imageOf.isEmpty())
             object.insert(QStringLiteral("imageOf"), button.imageOf);
         if (button.userImage >= 0)
             object.insert(QStringLiteral("userImage"), button.userImage);
@@ -52,7 +52,7 @@ QJsonArray SaveButtons(const ToolButtonList& buttons)
 
 // The buttons of `array` that name known commands, the first kMostButtons of them;
 // false when it is no list.
-bool LoadButtons(const QJsonValue& value, const CommandRouter& router, ToolButtonList* buttons)
+bool LoadButtons(const QJsonValue& value, const ActionManager& actions, ToolButtonList* buttons)
 {
     if (!value.isArray())
         return false;
@@ -61,20 +61,19 @@ bool LoadButtons(const QJsonValue& value, const CommandRouter& router, ToolButto
         if (buttons->size() >= kMostButtons)
             break;
         ToolButtonSpec button;
-        if (item.isDouble() && item.toInt() == kSeparator) {
+        // Earlier versions wrote a separator as 0.
+        if ((item.isString() && item.toString() == kSeparator) || (item.isDouble() && item.toInt() == 0)) {
             buttons->append(button);
             continue;
         }
         const QJsonObject object = item.toObject();
-        button.id = object.value(QStringLiteral("id")).toInt();
-        if (button.id == kSeparator || !router.action(button.id))
+        button.id = actions.StoredId(object.value(QStringLiteral("id")));
+        if (button.id.isEmpty())
             continue;
         const int look = object.value(QStringLiteral("look")).toInt();
         if (look > 0 && look <= int(ToolButtonSpec::Look::ImageAndText))
             button.look = ToolButtonSpec::Look(look);
-        const int imageOf = object.value(QStringLiteral("imageOf")).toInt();
-        if (router.action(imageOf))
-            button.imageOf = imageOf;
+        button.imageOf = actions.StoredId(object.value(QStringLiteral("imageOf")));
         button.userImage = qMax(-1, object.value(QStringLiteral("userImage")).toInt(-1));
         button.hidden = object.value(QStringLiteral("hidden")).toBool();
         buttons->append(button);
@@ -90,11 +89,11 @@ bool BarOptions::operator==(const BarOptions& other) const
            && largeIcons == other.largeIcons;
 }
 
-BarManager::BarManager(QMainWindow* frame, CommandRouter* router)
-    : QObject(frame), m_frame(frame), m_router(router)
+BarManager::BarManager(QMainWindow* frame, ActionManager* actions)
+    : QObject(frame), m_frame(frame), m_actions(actions)
 {
     // Tooltips follow key assignments.
-    connect(router, &CommandRouter::keysChanged, this, &BarManager::RebuildToolBars);
+    connect(actions, &ActionManager::keysChanged, this, &BarManager::RebuildToolBars);
 }
 
 void BarManager::CreateBars(const ToolButtonList& standardButtons)
@@ -129,7 +128,7 @@ void BarManager::CreateBars(const ToolButtonList& standardButtons)
 CommandToolBar* BarManager::AddToolBar(const QString& title, const QString& key, bool userDefined)
 {
     auto* bar = new CommandToolBar(title, key, userDefined, this, m_frame);
-    bar->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, QStringLiteral("Customize..."));
+    bar->EnableCustomizeButton(true, QStringLiteral("View.Customize"), QStringLiteral("Customize..."));
     m_frame->addToolBar(Qt::TopToolBarArea, bar);
     m_toolBars.append(bar);
     return bar;
@@ -204,11 +203,28 @@ void BarManager::ResetAllToolBars()
         bar->Reset();
 }
 
-void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id)
+void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, const QString& command)
 {
-    m_dockPanes.append({id, pane, area});
+    m_dockPanes.append({command, pane, area});
     Dock(m_dockPanes.last());
     pane->hide();
+    // The command shows (and raises) or hides the pane, and is checked while it is shown.
+    QAction* action = m_actions->action(command);
+    m_actions->SetOwned(command);
+    action->setCheckable(true);
+    action->setChecked(false);
+    connect(action, &QAction::triggered, pane, [this, pane, action] {
+        if (pane->isVisibleTo(m_frame)) {
+            pane->hide();
+        } else {
+            pane->show();
+            pane->raise();
+            pane->widget()->setFocus(Qt::OtherFocusReason);
+        }
+        action->setChecked(pane->isVisibleTo(m_frame));
+    });
+    connect(pane, &QDockWidget::visibilityChanged, action,
+            [this, pane, action] { action->setChecked(pane->isVisibleTo(m_frame)); });
 }
 
 void BarManager::Dock(const DockPane& dock)
@@ -224,40 +240,18 @@ void BarManager::Dock(const DockPane& dock)
     }
 }
 
-bool BarManager::OnDockPaneCommand(int id, CmdUI* ui)
-{
-    for (const DockPane& dock : std::as_const(m_dockPanes)) {
-        if (dock.command != id)
-            continue;
-        QDockWidget* pane = dock.pane;
-        const bool shown = pane->isVisibleTo(m_frame);
-        if (ui) {
-            ui->SetCheck(shown);
-        } else if (shown) {
-            pane->hide();
-        } else {
-            pane->show();
-            pane->raise();
-            pane->widget()->setFocus(Qt::OtherFocusReason);
-        }
-        return true;
-    }
-    return false;
-}
-
 void BarManager::FillPaneMenu(QMenu* menu)
 {
     menu->clear();
     for (QToolBar* pane : Panes())
         menu->addAction(pane->toggleViewAction());
     if (!m_dockPanes.isEmpty()) {
-        m_router->UpdateAll();
         menu->addSeparator();
         for (const DockPane& dock : std::as_const(m_dockPanes))
-            menu->addAction(m_router->action(dock.command));
+            menu->addAction(m_actions->action(dock.command));
     }
     menu->addSeparator();
-    menu->addAction(m_router->action(ID_VIEW_CUSTOMIZE));
+    menu->addAction(m_actions->action(QStringLiteral("View.Customize")));
 }
 
 bool BarManager::eventFilter(QObject* watched, QEvent* event)
@@ -343,15 +337,15 @@ QIcon BarManager::ButtonIcon(const ToolButtonSpec& button) const
 {
     if (button.userImage >= 0 && button.userImage < m_userImages.size())
         return QIcon(m_userImages.at(button.userImage));
-    const QAction* command = m_router->action(button.imageOf ? button.imageOf : button.id);
+    const QAction* command = m_actions->action(button.imageOf.isEmpty() ? button.id : button.imageOf);
     return command ? command->icon() : QIcon();
 }
 
-QList<int> BarManager::CommandsWithImages() const
+QStringList BarManager::CommandsWithImages() const
 {
-    QList<int> ids;
-    for (int id : m_router->Ids()) {
-        if (!m_router->action(id)->icon().isNull())
+    QStringList ids;
+    for (const QString& id : m_actions->Ids()) {
+        if (!m_actions->action(id)->icon().isNull())
             ids.append(id);
     }
     return ids;
@@ -393,7 +387,7 @@ void BarManager::LoadToolBars(const QJsonObject& state)
             continue;
         // Each of these fills the bar anew; a bar whose list is unusable is filled once.
         ToolButtonList buttons;
-        if (LoadButtons(object.value(QStringLiteral("buttons")), *m_router, &buttons))
+        if (LoadButtons(object.value(QStringLiteral("buttons")), *m_actions, &buttons))
             bar->SetButtons(buttons);
         else
             bar->Rebuild();

@@ -9,8 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 
-class CommandRouter;
-struct CmdUI;
+class ActionManager;
 class QDockWidget;
 class QMainWindow;
 class QMenu;
@@ -30,9 +29,9 @@ struct BarOptions {
 class BarManager : public QObject {
     Q_OBJECT
 public:
-    BarManager(QMainWindow* frame, CommandRouter* router);
+    BarManager(QMainWindow* frame, ActionManager* actions);
 
-    CommandRouter* Router() const { return m_router; }
+    ActionManager* Actions() const { return m_actions; }
 
     // Makes the menu bar and the Standard toolbar, docked at the top in that order.
     void CreateBars(const ToolButtonList& standardButtons);
@@ -52,11 +51,8 @@ public:
     void ResetAllToolBars();
 
     // A pane that docks at the window's edges (Find, Locations), hidden until its
-    // command `id` shows it; the pane menu lists it after the bars.
-    void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, int id);
-    // A dock pane's command: shows (and raises) or hides it; with `ui`, its check
-    // mark. False for other commands.
-    bool OnDockPaneCommand(int id, CmdUI* ui);
+    // `command` shows it; the pane menu lists it after the bars.
+    void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, const QString& command);
 
     // Fills `menu` with the bars, checked where shown, the dock panes and "Customize...".
     void FillPaneMenu(QMenu* menu);
@@ -75,7 +71,7 @@ public:
     // What a button shows as its picture (null when it has none).
     QIcon ButtonIcon(const ToolButtonSpec& button) const;
     // The commands whose pictures a button may borrow.
-    QList<int> CommandsWithImages() const;
+    QStringList CommandsWithImages() const;
 
     // The toolbars as the workspace state keeps them: their names and buttons.
     QJsonObject SaveToolBars() const;
@@ -102,14 +98,14 @@ private:
     void RebuildToolBars();
 
     QMainWindow* m_frame;
-    CommandRouter* m_router;
+    ActionManager* m_actions;
     QToolBar* m_menuPane = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
     QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
     QList<CommandToolBar*> m_toolBars;
     struct DockPane {
-        int command;  // shows and hides it
+        QString command;  // shows and hides it
         QDockWidget* pane;
         Qt::DockWidgetArea area;  // where it docks at first and after a reset
     };

@@ -7,7 +7,6 @@
 #include "app/Commands.h"
 #include "doc/CKarvelloDoc.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 #include "platform/DocTemplate.h"
 #include "platform/EndRequests.h"
 #include "platform/FileTypeRegistration.h"

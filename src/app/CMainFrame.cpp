@@ -12,10 +12,10 @@
 #include "app/WindowsDialog.h"
 #include "app/WorkspaceKeeper.h"
 #include "doc/CKarvelloDoc.h"
+#include "platform/ActionManager.h"
 #include "platform/AppBase.h"
 #include "platform/ChildFrameBase.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/LockKeys.h"
@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <utility>
@@ -61,7 +62,7 @@ QStringList DroppedFiles(const QMimeData* data)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_pRouter(new CommandRouter(
+    : m_actions(new ActionManager(
           [this] {
               QList<CommandTarget*> chain;
               if (ChildFrameBase* frame = GetActiveFrame()) {
@@ -71,7 +72,6 @@ CMainFrame::CMainFrame()
                       chain.append(document);
                   chain.append(frame);
               }
-              chain.append(this);
               if (AppBase* app = AppBase::Current())
                   chain.append(app);
               return chain;
@@ -94,13 +94,13 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::OnCreate()
 {
-    AddCommands(*m_pRouter);
+    AddCommands(*m_actions);
     // The look goes on before the widgets are made: none of them is polished twice.
     if (CKarvelloApp* app = TheApp())
         OnApplicationLook(app->m_nApplicationLook);
-    m_undoCommands = new UndoCommands(m_pRouter, this);
-    m_personalMenus = new PersonalMenus(m_pRouter, BasicCommands(), this);
-    m_bars = new BarManager(this, m_pRouter);
+    m_undoCommands = new UndoCommands(m_actions, this);
+    m_personalMenus = new PersonalMenus(m_actions, BasicCommands(), this);
+    m_bars = new BarManager(this, m_actions);
     // Pictures users give their buttons, from the current folder; before the bars
     // are filled, so that each is filled once.
     m_bars->SetUserImages(LoadUserImages(QStringLiteral("./UserImages.bmp")));
@@ -111,17 +111,18 @@ bool CMainFrame::OnCreate()
     RegisterMenus();
     CreateStatusBar();
     GroupLookItems();
-    LoadWorkspace(QSettings(), {m_bars, m_pRouter, m_personalMenus, m_customMenus});
-    new WorkspaceKeeper(this, {m_bars, m_pRouter, m_personalMenus, m_customMenus}, [this] { SaveSettings(); });
+    OwnCommands();
+    LoadWorkspace(QSettings(), {m_bars, m_actions, m_personalMenus, m_customMenus});
+    new WorkspaceKeeper(this, {m_bars, m_actions, m_personalMenus, m_customMenus}, [this] { SaveSettings(); });
     // Accelerators work wherever the focus is in the main window, also while the
     // menu bar is hidden or floats.
-    for (int id : m_pRouter->Ids())
-        addAction(m_pRouter->action(id));
+    for (const QString& id : m_actions->Ids())
+        addAction(m_actions->action(id));
     if (AppBase* app = AppBase::Current()) {
         if (RecentFileList* recent = app->GetRecentFileList())
             connect(recent, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFiles);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { m_pRouter->UpdateAll(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_actions->UpdateAll(); });
     qApp->installEventFilter(this);
     UpdateRecentFiles();
     UpdateFrame();
@@ -129,63 +130,66 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
-QMenu* CMainFrame::AddMenu(const QString& title, const QList<int>& ids)
+QMenu* CMainFrame::AddMenu(const QString& title, const QStringList& ids)
 {
     auto* menu = new QMenu(title, this);
-    for (int id : ids) {
+    for (const QString& id : ids) {
         if (id == kSeparator)
             menu->addSeparator();
         else
-            menu->addAction(m_pRouter->action(id));
+            menu->addAction(m_actions->action(id));
     }
-    connect(menu, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    connect(menu, &QMenu::aboutToShow, m_actions, &ActionManager::UpdateAll);
     m_personalMenus->Attach(menu);
     return menu;
 }
 
 void CMainFrame::CreateMenus()
 {
-    QList<int> recent;
+    QStringList recent;
     for (int i = 0; i < kRecentFileCount; ++i)
-        recent.append(ID_FILE_MRU_FILE1 + i);
+        recent.append(RecentFileCommand(i));
 
-    const QList<int> fileNoDocument = QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, kSeparator,
-                                                 ID_FILE_PRINT_SETUP, kSeparator}
-                                      + recent + QList<int>{kSeparator, ID_APP_EXIT};
-    const QList<int> fileDocument = QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE,
-                                               ID_FILE_SAVE_AS, kSeparator, ID_FILE_PRINT,
-                                               ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator}
-                                    + recent + QList<int>{kSeparator, ID_APP_EXIT};
+    const QStringList fileNoDocument = QStringList{"File.New", "File.Open", "File.Close", kSeparator,
+                                                   "File.PrintSetup", kSeparator}
+                                       + recent + QStringList{kSeparator, "File.Exit"};
+    const QStringList fileDocument = QStringList{"File.New", "File.Open", "File.Close", "File.Save",
+                                                 "File.SaveAs", kSeparator, "File.Print",
+                                                 "File.PrintPreview", "File.PrintSetup", kSeparator}
+                                     + recent + QStringList{kSeparator, "File.Exit"};
 
     auto viewMenu = [this] {
         QMenu* view = AddMenu(QStringLiteral("&View"), {});
         m_bars->AttachPaneMenu(view->addMenu(QStringLiteral("&Toolbars and Docking Windows")));
-        view->addAction(m_pRouter->action(ID_VIEW_STATUS_BAR));
+        view->addAction(m_actions->action("View.StatusBar"));
         QMenu* looks = view->addMenu(QStringLiteral("&Application Look"));
-        for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_VS_2008; ++id)
-            looks->addAction(m_pRouter->action(id));
+        for (const char* id : {"View.Look.Windows2000", "View.Look.OfficeXP", "View.Look.WindowsXP",
+                               "View.Look.Office2003", "View.Look.VisualStudio2005",
+                               "View.Look.VisualStudio2008"})
+            looks->addAction(m_actions->action(QLatin1String(id)));
         QMenu* office = looks->addMenu(QStringLiteral("Office 200&7"));
-        for (int id = ID_VIEW_APPLOOK_OFF_2007_BLUE; id <= ID_VIEW_APPLOOK_OFF_2007_AQUA; ++id)
-            office->addAction(m_pRouter->action(id));
+        for (const char* id : {"View.Look.Office2007Blue", "View.Look.Office2007Black",
+                               "View.Look.Office2007Silver", "View.Look.Office2007Aqua"})
+            office->addAction(m_actions->action(QLatin1String(id)));
         return view;
     };
-    QMenu* help = AddMenu(QStringLiteral("&Help"), {ID_APP_ABOUT});
+    QMenu* help = AddMenu(QStringLiteral("&Help"), {"Help.About"});
 
     m_menuNoDocument = {AddMenu(QStringLiteral("&File"), fileNoDocument), viewMenu(), help};
 
-    QMenu* window = AddMenu(QStringLiteral("&Window"), {ID_WINDOW_NEW, ID_WINDOW_SPLIT});
+    QMenu* window = AddMenu(QStringLiteral("&Window"), {"Window.New", "Window.Split"});
     window->addSeparator();
-    window->addAction(m_pRouter->action(ID_WINDOW_MANAGER));
+    window->addAction(m_actions->action("Window.Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
     m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
-                      AddMenu(QStringLiteral("&Edit"), {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT,
-                                                         ID_EDIT_COPY, ID_EDIT_PASTE}),
+                      AddMenu(QStringLiteral("&Edit"), {"Edit.Undo", "Edit.Redo", kSeparator,
+                                                         "Edit.Cut", "Edit.Copy", "Edit.Paste"}),
                       viewMenu(), window, help};
 }
 
 void CMainFrame::RegisterMenus()
 {
-    m_customMenus = new CustomMenus(m_pRouter, this);
+    m_customMenus = new CustomMenus(m_actions, this);
     const struct {
         const QList<QMenu*>& menus;
         const char* key;
@@ -200,9 +204,9 @@ void CMainFrame::RegisterMenus()
     }
     // Context menus show all their items.
     auto* edit = new QMenu(QStringLiteral("Edit"), this);
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
-        edit->addAction(m_pRouter->action(id));
-    connect(edit, &QMenu::aboutToShow, m_pRouter, &CommandRouter::UpdateAll);
+    for (const char* id : {"Edit.Cut", "Edit.Copy", "Edit.Paste"})
+        edit->addAction(m_actions->action(id));
+    connect(edit, &QMenu::aboutToShow, m_actions, &ActionManager::UpdateAll);
     m_customMenus->Register(QStringLiteral("Edit"), QStringLiteral("Context menu > Edit"), edit);
 }
 
@@ -270,7 +274,7 @@ void CMainFrame::AddFrame(ChildFrameBase* frame)
     if (Document* document = frame->GetActiveDocument()) {
         connect(document, &Document::titleChanged, this, &CMainFrame::UpdateFrame,
                 Qt::UniqueConnection);
-        connect(document, &Document::modifiedChanged, m_pRouter, &CommandRouter::UpdateAll,
+        connect(document, &Document::modifiedChanged, m_actions, &ActionManager::UpdateAll,
                 Qt::UniqueConnection);
     }
     connect(frame, &QObject::destroyed, this, &CMainFrame::UpdateFrame, Qt::QueuedConnection);
@@ -305,7 +309,8 @@ void CMainFrame::UpdateFrame()
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
                             : QStringLiteral("Karvello"));
     UpdateTabs();
-    m_pRouter->UpdateAll();
+    m_actions->action(QStringLiteral("Window.New"))->setEnabled(frame != nullptr);
+    m_actions->UpdateAll();
 }
 
 void CMainFrame::UpdateTabs()
@@ -339,7 +344,7 @@ void CMainFrame::UpdateRecentFiles()
     RecentFileList* recent = app ? app->GetRecentFileList() : nullptr;
     const int count = recent ? int(recent->GetFiles().size()) : 0;
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* action = m_pRouter->action(ID_FILE_MRU_FILE1 + i);
+        QAction* action = m_actions->action(RecentFileCommand(i));
         if (i < count) {
             action->setText(recent->GetDisplayName(i));
             action->setVisible(true);
@@ -349,14 +354,14 @@ void CMainFrame::UpdateRecentFiles()
             action->setVisible(i == 0);
         }
     }
-    m_pRouter->UpdateAll();
+    m_actions->UpdateAll();
 }
 
 void CMainFrame::FillWindowList(QMenu* menu)
 {
     qDeleteAll(m_windowListActions);
     m_windowListActions.clear();
-    QAction* before = m_pRouter->action(ID_WINDOW_MANAGER);
+    QAction* before = m_actions->action("Window.Windows");
     const QList<ChildFrameBase*> frames = GetFrames();
     for (int i = 0; i < frames.size() && i < 9; ++i) {
         QAction* action = NewFrameAction(frames.at(i), QStringLiteral("&%1 ").arg(i + 1), menu);
@@ -444,45 +449,29 @@ void CMainFrame::OnWindowNew()
         document->GetDocTemplate()->OpenNewWindow(document);
 }
 
-bool CMainFrame::OnCmdMsg(int id, CmdUI* ui)
+void CMainFrame::OwnCommands()
 {
-    if (m_bars->OnDockPaneCommand(id, ui) || m_undoCommands->OnCmdMsg(id, ui))
-        return true;
-    if (id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
-        if (ui)
-            OnUpdateApplicationLook(id, ui);
-        else
-            OnApplicationLook(id);
-        return true;
+    const struct {
+        const char* id;
+        void (CMainFrame::*handler)();
+    } commands[] = {{"Window.Windows", &CMainFrame::OnWindowsDialog},
+                    {"Window.New", &CMainFrame::OnWindowNew},
+                    {"View.Customize", &CMainFrame::OnCustomize},
+                    {"Edit.Find", &CMainFrame::OnEditFind}};
+    for (const auto& command : commands) {
+        const QString id = QLatin1String(command.id);
+        m_actions->SetOwned(id);
+        connect(m_actions->action(id), &QAction::triggered, this, command.handler);
     }
-    switch (id) {
-    case ID_WINDOW_MANAGER:
-        if (!ui)
-            OnWindowsDialog();
-        return true;
-    case ID_WINDOW_NEW:
-        if (ui)
-            ui->Enable(GetActiveFrame() != nullptr);
-        else
-            OnWindowNew();
-        return true;
-    case ID_VIEW_CUSTOMIZE:
-        if (!ui)
-            OnCustomize();
-        return true;
-    case ID_EDIT_FIND:
-        if (!ui)
-            OnEditFind();
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        if (ui)
-            ui->SetCheck(statusBar()->isVisibleTo(this));
-        else
-            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
-        return true;
-    default:
-        return false;
-    }
+    const QString statusBarId = QStringLiteral("View.StatusBar");
+    m_actions->SetOwned(statusBarId);
+    QAction* statusBarItem = m_actions->action(statusBarId);
+    statusBarItem->setCheckable(true);
+    statusBarItem->setChecked(statusBar()->isVisibleTo(this));
+    connect(statusBarItem, &QAction::triggered, this, [this, statusBarItem] {
+        statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+        statusBarItem->setChecked(statusBar()->isVisibleTo(this));
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -509,7 +498,7 @@ void CMainFrame::SaveSettings()
             settings.setValue(key, value);
     }
     settings.endGroup();
-    SaveWorkspace(settings, {m_bars, m_pRouter, m_personalMenus, m_customMenus});
+    SaveWorkspace(settings, {m_bars, m_actions, m_personalMenus, m_customMenus});
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

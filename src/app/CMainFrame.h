@@ -3,13 +3,12 @@
 // document active), the Standard toolbar, the status bar and the Window menu.
 // The bars themselves, their customisation and the menus' personalisation live in
 // BarManager, PersonalMenus and CustomizeDialog.
-#include "platform/CommandTarget.h"
 #include "platform/MainFrameBase.h"
 
 #include <QPointer>
 
 class BarManager;
-class CommandRouter;
+class ActionManager;
 class CustomMenus;
 class CustomizeDialog;
 class FindPane;
@@ -26,7 +25,7 @@ class QTabBar;
 class QToolButton;
 class UndoCommands;
 
-class CMainFrame : public MainFrameBase, public CommandTarget {
+class CMainFrame : public MainFrameBase {
     Q_OBJECT
 public:
     CMainFrame();
@@ -35,7 +34,7 @@ public:
     // Builds the bars and the tabbed area; false when something could not be made.
     bool OnCreate();
 
-    CommandRouter* GetRouter() const { return m_pRouter; }
+    ActionManager* GetActions() const { return m_actions; }
     BarManager* GetBars() const { return m_bars; }
     PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
     CustomMenus* GetCustomMenus() const { return m_customMenus; }
@@ -57,16 +56,15 @@ public:
     void SaveSettings();
 
     void OnWindowsDialog();
-    // Puts the look `id` in use, repaints every window and stores the id at once.
+    // Puts the look `id` in use, repaints every window, marks its item and stores the
+    // id at once.
     void OnApplicationLook(int id);
-    void OnUpdateApplicationLook(int id, CmdUI* ui);
     void OnWindowNew();
     void OnCustomize();
     // Shows the Find pane and puts the focus in its field.
     void OnEditFind();
     // The pane menu: the bars and "Customize...".
     QMenu* createPopupMenu() override;
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,7 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMenu* AddMenu(const QString& title, const QList<int>& ids);
+    QMenu* AddMenu(const QString& title, const QStringList& ids);
     void CreateMenus();
     void CreateStatusBar();
     // The panes that dock at the window's edges (CMainFramePanes.cpp).
@@ -102,8 +100,10 @@ private:
     void PlaceDocumentsButton();
     void ReadApplicationLook();
     void GroupLookItems();
+    // The main window's own commands carry out its handlers.
+    void OwnCommands();
 
-    CommandRouter* m_pRouter;
+    ActionManager* m_actions;
     QList<QMenu*> m_menuNoDocument;   // 128
     QList<QMenu*> m_menuDocument;     // 130
     int m_nMenuInUse = 0;

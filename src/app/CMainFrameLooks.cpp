@@ -4,8 +4,8 @@
 
 #include "app/CKarvelloApp.h"
 #include "app/looks/ApplicationLook.h"
+#include "platform/ActionManager.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,9 +43,15 @@ void CMainFrame::GroupLookItems()
     // stored look without an item).
     auto* group = new QActionGroup(this);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_WINDOWS_7; ++id) {
-        if (QAction* action = m_pRouter->action(id))
-            group->addAction(action);
+    for (const QString& id : m_actions->Ids()) {
+        if (!id.startsWith(QLatin1String("View.Look.")))
+            continue;
+        QAction* action = m_actions->action(id);
+        m_actions->SetOwned(id);
+        action->setCheckable(true);
+        group->addAction(action);
+        const int look = m_actions->StoredNumber(id);
+        connect(action, &QAction::triggered, this, [this, look] { OnApplicationLook(look); });
     }
 }
 
@@ -55,6 +61,10 @@ void CMainFrame::OnApplicationLook(int id)
     if (CKarvelloApp* app = TheApp())
         app->m_nApplicationLook = id;
     ApplyApplicationLook(id);
+    for (const QString& command : m_actions->Ids()) {
+        if (command.startsWith(QLatin1String("View.Look.")))
+            m_actions->action(command)->setChecked(m_actions->StoredNumber(command) == id);
+    }
     // Every window shows the new look at once, laid out for its sizes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -66,10 +76,4 @@ void CMainFrame::OnApplicationLook(int id)
     bool stored = false;
     if (settings.value(kApplicationLook).toInt(&stored) != id || !stored)
         settings.setValue(kApplicationLook, id);
-}
-
-void CMainFrame::OnUpdateApplicationLook(int id, CmdUI* ui)
-{
-    const CKarvelloApp* app = TheApp();
-    ui->SetRadio(app && app->m_nApplicationLook == id);
 }

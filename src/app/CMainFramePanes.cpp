@@ -6,7 +6,6 @@
 #include "app/Workspace.h"
 #include "doc/CKarvelloDoc.h"
 #include "platform/ChildFrameBase.h"
-#include "platform/CommandIds.h"
 #include "views/FindPane.h"
 #include "views/LocationsPane.h"
 
@@ -36,7 +35,7 @@ void CMainFrame::CreateDockPanes()
 {
     m_findDock = NewDockPane(this, QStringLiteral("Find"), QStringLiteral("FindPane"),
                              [this](QDockWidget*) { MakeFindPane(); });
-    m_bars->AddDockPane(m_findDock, Qt::BottomDockWidgetArea, ID_VIEW_FIND_PANE);
+    m_bars->AddDockPane(m_findDock, Qt::BottomDockWidgetArea, QStringLiteral("View.FindPane"));
 
     QDockWidget* locations = NewDockPane(
         this, QStringLiteral("Locations"), QStringLiteral("LocationsPane"), [this](QDockWidget* dock) {
@@ -47,7 +46,7 @@ void CMainFrame::CreateDockPanes()
             connect(pane, &LocationsPane::showEntryRequested, this, &CMainFrame::ShowEntry);
             dock->setWidget(pane);
         });
-    m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, ID_VIEW_LOCATIONS_PANE);
+    m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, QStringLiteral("View.LocationsPane"));
 }
 
 FindPane* CMainFrame::MakeFindPane()

@@ -2,8 +2,7 @@
 
 #include "app/BarManager.h"
 #include "app/Commands.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -48,11 +47,11 @@ public:
 private:
     void Follow()
     {
-        const int id = m_button.id;
+        const QString id = m_button.id;
         setEnabled(m_command->isEnabled());
         setCheckable(m_command->isCheckable());
         setChecked(m_command->isChecked());
-        setText(m_bars->Router()->PlainText(id));
+        setText(m_bars->Actions()->PlainText(id));
         setStatusTip(m_command->statusTip());
         setIcon(m_bars->ButtonIcon(m_button));
         QString tip;
@@ -89,10 +88,10 @@ Qt::ToolButtonStyle StyleFor(ToolButtonSpec::Look look, bool hasIcon, bool textL
 
 } // namespace
 
-ToolButtonList ToButtons(const QList<int>& ids)
+ToolButtonList ToButtons(const QStringList& ids)
 {
     ToolButtonList buttons;
-    for (int id : ids) {
+    for (const QString& id : ids) {
         ToolButtonSpec button;
         button.id = id;
         buttons.append(button);
@@ -117,14 +116,14 @@ bool ReadButtonMimeData(const QMimeData* data, ToolButtonSpec* button)
         return false;
     const QJsonObject object = QJsonDocument::fromJson(data->data(kButtonMime)).object();
     const int look = object.value(QStringLiteral("look")).toInt();
-    button->id = object.value(QStringLiteral("id")).toInt();
+    button->id = object.value(QStringLiteral("id")).toString();
     button->look = look >= 0 && look <= int(ToolButtonSpec::Look::ImageAndText)
                        ? ToolButtonSpec::Look(look)
                        : ToolButtonSpec::Look::Default;
-    button->imageOf = object.value(QStringLiteral("imageOf")).toInt();
+    button->imageOf = object.value(QStringLiteral("imageOf")).toString();
     button->userImage = object.value(QStringLiteral("userImage")).toInt(-1);
     button->hidden = false;
-    return button->id != 0;
+    return !button->id.isEmpty();
 }
 
 void AcceptButtonDrag(QDropEvent* event)
@@ -222,7 +221,7 @@ void CommandToolBar::SetTextLabels(bool on)
     Changed();
 }
 
-void CommandToolBar::EnableCustomizeButton(bool on, int command, const QString& text)
+void CommandToolBar::EnableCustomizeButton(bool on, const QString& command, const QString& text)
 {
     if (m_customizeAction) {
         removeAction(m_customizeAction);
@@ -242,7 +241,7 @@ void CommandToolBar::EnableCustomizeButton(bool on, int command, const QString& 
     button->setMenu(m_customizeMenu);
     m_customizeCommand = new QAction(text, button);
     connect(m_customizeCommand, &QAction::triggered, this,
-            [this, command] { m_bars->Router()->Execute(command); });
+            [this, command] { m_bars->Actions()->Execute(command); });
     connect(m_customizeMenu, &QMenu::aboutToShow, this, &CommandToolBar::FillCustomizeMenu);
     m_customizeAction = addWidget(button);
 }
@@ -256,7 +255,7 @@ void CommandToolBar::FillCustomizeMenu()
         if (button.id == kSeparator)
             continue;
         QAction* item = buttons->addAction(m_bars->ButtonIcon(button),
-                                           m_bars->Router()->PlainText(button.id));
+                                           m_bars->Actions()->PlainText(button.id));
         item->setCheckable(true);
         item->setChecked(!button.hidden);
         connect(item, &QAction::toggled, this, [this, i](bool shown) { SetButtonHidden(i, !shown); });
@@ -285,7 +284,7 @@ void CommandToolBar::Rebuild()
     const int size = m_bars->Options().largeIcons ? 32 : 16;
     setIconSize(QSize(size, size));
     for (const ToolButtonSpec& button : std::as_const(m_buttons)) {
-        QAction* command = m_bars->Router()->action(button.id);
+        QAction* command = m_bars->Actions()->action(button.id);
         if (button.hidden || (button.id != kSeparator && !command)) {
             m_actions.append(nullptr);
             continue;
@@ -439,7 +438,7 @@ void CommandToolBar::dragEnterEvent(QDragEnterEvent* event)
 {
     ToolButtonSpec button;
     if (ReadButtonMimeData(event->mimeData(), &button)
-        && m_bars->Router()->action(button.id)) {
+        && m_bars->Actions()->action(button.id)) {
         AcceptButtonDrag(event);
         return;
     }
@@ -468,7 +467,7 @@ void CommandToolBar::dropEvent(QDropEvent* event)
     m_dropIndex = -1;
     update();
     ToolButtonSpec button;
-    if (!ReadButtonMimeData(event->mimeData(), &button) || !m_bars->Router()->action(button.id)) {
+    if (!ReadButtonMimeData(event->mimeData(), &button) || !m_bars->Actions()->action(button.id)) {
         event->ignore();
         return;
     }
@@ -548,14 +547,14 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
     QMenu* images = menu->addMenu(QStringLiteral("Change Button &Image"));
     connect(images->addAction(QStringLiteral("&Own Image")), &QAction::triggered, this, [change] {
         change([](ToolButtonSpec& b) {
-            b.imageOf = 0;
+            b.imageOf.clear();
             b.userImage = -1;
         });
     });
     images->addSeparator();
-    for (int id : m_bars->CommandsWithImages()) {
-        QAction* action = images->addAction(m_bars->Router()->action(id)->icon(),
-                                            m_bars->Router()->PlainText(id));
+    for (const QString& id : m_bars->CommandsWithImages()) {
+        QAction* action = images->addAction(m_bars->Actions()->action(id)->icon(),
+                                            m_bars->Actions()->PlainText(id));
         connect(action, &QAction::triggered, this, [change, id] {
             change([id](ToolButtonSpec& b) {
                 b.imageOf = id;
@@ -570,7 +569,7 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
                                               QStringLiteral("Image %1").arg(i + 1));
             connect(action, &QAction::triggered, this, [change, i] {
                 change([i](ToolButtonSpec& b) {
-                    b.imageOf = 0;
+                    b.imageOf.clear();
                     b.userImage = i;
                 });
             });

@@ -5,6 +5,7 @@
 // its end offers these choices from the toolbar itself.
 #include <QList>
 #include <QPoint>
+#include <QStringList>
 #include <QToolBar>
 
 #include <functional>
@@ -16,18 +17,18 @@ class QMenu;
 class QMimeData;
 class QToolButton;
 
-// One button of a toolbar, or a separator (id 0).
+// One button of a toolbar, or a separator (no id).
 struct ToolButtonSpec {
     enum class Look { Default, Image, Text, ImageAndText };
 
-    int id = 0;
+    QString id;
     Look look = Look::Default;
-    int imageOf = 0;      // another command whose picture it shows; 0: its own
+    QString imageOf;      // another command whose picture it shows; empty: its own
     int userImage = -1;   // a user image it shows instead, -1 when none
     bool hidden = false;  // switched off from the customise button
 };
 using ToolButtonList = QList<ToolButtonSpec>;
-ToolButtonList ToButtons(const QList<int>& ids);
+ToolButtonList ToButtons(const QStringList& ids);
 
 // The drag of a button or of a command from the customisation dialog.
 QMimeData* NewButtonMimeData(const ToolButtonSpec& button);
@@ -63,7 +64,7 @@ public:
     void SetTextLabels(bool on);
 
     // The button at the end with the toolbar's own menu; `command` is "Customize...".
-    void EnableCustomizeButton(bool on, int command, const QString& text);
+    void EnableCustomizeButton(bool on, const QString& command, const QString& text);
     bool HasCustomizeButton() const { return m_customizeAction != nullptr; }
     QMenu* CustomizeMenu() const { return m_customizeMenu; }
 

@@ -1,15 +1,16 @@
 #include "app/Commands.h"
 
 #include "app/AppIcons.h"
+#include "platform/ActionManager.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 
 #include <QAction>
 
 namespace {
 
 struct Command {
-    int id;
+    const char* id;
+    int number;  // what earlier versions stored for it
     const char* text;
     const char* prompt;  // status bar prompt, then the tooltip after a line feed
     QList<QKeySequence> keys;
@@ -18,105 +19,110 @@ struct Command {
 
 } // namespace
 
-void AddCommands(CommandRouter& router)
+void AddCommands(ActionManager& actions)
 {
     const QList<Command> commands = {
-        {ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "new"},
-        {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen",
+        {"File.New", ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "new"},
+        {"File.Open", ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen",
          {QKeySequence(Qt::CTRL | Qt::Key_O)}, "open"},
-        {ID_FILE_CLOSE, "&Close", "Close the active document\nClose", {}},
-        {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave",
+        {"File.Close", ID_FILE_CLOSE, "&Close", "Close the active document\nClose", {}},
+        {"File.Save", ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave",
          {QKeySequence(Qt::CTRL | Qt::Key_S)}, "save"},
-        {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As", {}},
-        {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document\nPrint",
+        {"File.SaveAs", ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As", {}},
+        {"File.Print", ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document\nPrint",
          {QKeySequence(Qt::CTRL | Qt::Key_P)}, "print"},
-        {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages\nPrint Preview", {}},
-        {ID_FILE_PRINT_SETUP, "P&rint Setup...",
+        {"File.PrintPreview", ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages\nPrint Preview", {}},
+        {"File.PrintSetup", ID_FILE_PRINT_SETUP, "P&rint Setup...",
          "Change the printer and printing options\nPrint Setup", {}},
-        {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit", {}},
-        {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo",
-         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, "undo"},
-        {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo",
+        {"File.Exit", ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit", {}},
+        {"Edit.Undo", ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo",
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {"Edit.Redo", 0, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo",
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "redo"},
-        {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut",
+        {"Edit.Cut", ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut",
          {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, "cut"},
-        {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy",
+        {"Edit.Copy", ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy",
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, "copy"},
-        {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste",
+        {"Edit.Paste", ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste",
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, "paste"},
-        {ID_EDIT_FIND, "&Find...\tCtrl+F", "Find entries of the active library\nFind",
+        {"Edit.Find", ID_EDIT_FIND, "&Find...\tCtrl+F", "Find entries of the active library\nFind",
          {QKeySequence(Qt::CTRL | Qt::Key_F)}},
-        {ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
-        {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
-        {ID_VIEW_FIND_PANE, "&Find", "Show or hide the Find pane\nFind", {}},
-        {ID_VIEW_LOCATIONS_PANE, "&Locations",
+        {"View.Customize", ID_VIEW_CUSTOMIZE, "Customize...", "", {}},
+        {"View.StatusBar", ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", {}},
+        {"View.FindPane", ID_VIEW_FIND_PANE, "&Find", "Show or hide the Find pane\nFind", {}},
+        {"View.LocationsPane", ID_VIEW_LOCATIONS_PANE, "&Locations",
          "Show or hide the Locations pane: missing files and dead links\nLocations", {}},
-        {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
-        {ID_VIEW_APPLOOK_OFF_XP, "Office &XP", "", {}},
-        {ID_VIEW_APPLOOK_WIN_XP, "&Windows XP", "", {}},
-        {ID_VIEW_APPLOOK_OFF_2003, "Office 200&3", "", {}},
-        {ID_VIEW_APPLOOK_VS_2005, "Visual Studio 200&5", "", {}},
-        {ID_VIEW_APPLOOK_VS_2008, "Visual Studio 200&8", "", {}},
-        {ID_VIEW_APPLOOK_OFF_2007_BLUE, "&Blue Style", "", {}},
-        {ID_VIEW_APPLOOK_OFF_2007_BLACK, "B&lack Style", "", {}},
-        {ID_VIEW_APPLOOK_OFF_2007_SILVER, "&Silver Style", "", {}},
-        {ID_VIEW_APPLOOK_OFF_2007_AQUA, "&Aqua Style", "", {}},
-        {ID_WINDOW_NEW, "&New Window", "Open another window for the active document\nNew Window",
+        {"View.Look.Windows2000", ID_VIEW_APPLOOK_WIN_2000, "Windows &2000", "", {}},
+        {"View.Look.OfficeXP", ID_VIEW_APPLOOK_OFF_XP, "Office &XP", "", {}},
+        {"View.Look.WindowsXP", ID_VIEW_APPLOOK_WIN_XP, "&Windows XP", "", {}},
+        {"View.Look.Office2003", ID_VIEW_APPLOOK_OFF_2003, "Office 200&3", "", {}},
+        {"View.Look.VisualStudio2005", ID_VIEW_APPLOOK_VS_2005, "Visual Studio 200&5", "", {}},
+        {"View.Look.VisualStudio2008", ID_VIEW_APPLOOK_VS_2008, "Visual Studio 200&8", "", {}},
+        {"View.Look.Office2007Blue", ID_VIEW_APPLOOK_OFF_2007_BLUE, "&Blue Style", "", {}},
+        {"View.Look.Office2007Black", ID_VIEW_APPLOOK_OFF_2007_BLACK, "B&lack Style", "", {}},
+        {"View.Look.Office2007Silver", ID_VIEW_APPLOOK_OFF_2007_SILVER, "&Silver Style", "", {}},
+        {"View.Look.Office2007Aqua", ID_VIEW_APPLOOK_OFF_2007_AQUA, "&Aqua Style", "", {}},
+        {"Window.New", ID_WINDOW_NEW, "&New Window", "Open another window for the active document\nNew Window",
          {}},
-        {ID_WINDOW_SPLIT, "S&plit", "Split the active window into panes\nSplit", {}},
-        {ID_WINDOW_MANAGER, "&Windows...", "", {}},
-        {ID_APP_ABOUT, "&About Karvello...",
+        {"Window.Split", ID_WINDOW_SPLIT, "S&plit", "Split the active window into panes\nSplit", {}},
+        {"Window.Windows", ID_WINDOW_MANAGER, "&Windows...", "", {}},
+        {"Help.About", ID_APP_ABOUT, "&About Karvello...",
          "Display program information, version number and copyright\nAbout", {}, "about"},
-        {ID_NEXT_PANE, "Next Pane", "Switch to the next window pane\nNext Pane",
+        {"Window.NextPane", ID_NEXT_PANE, "Next Pane", "Switch to the next window pane\nNext Pane",
          {QKeySequence(Qt::Key_F6)}},
-        {ID_PREV_PANE, "Previous Pane", "Switch back to the previous window pane\nPrevious Pane",
+        {"Window.PreviousPane", ID_PREV_PANE, "Previous Pane", "Switch back to the previous window pane\nPrevious Pane",
          {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
     for (const Command& command : commands) {
-        QAction* action = router.Add(command.id, QString::fromUtf8(command.text),
-                                     QString::fromUtf8(command.prompt), command.keys);
+        QAction* action = actions.Add(QLatin1String(command.id), command.number, QString::fromUtf8(command.text),
+                                      QString::fromUtf8(command.prompt), command.keys);
         if (command.image)
             action->setIcon(AppIcon(QLatin1String(command.image)));
     }
-    for (int id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentFileCount; ++id)
-        router.Add(id, QStringLiteral("Recent File"), QStringLiteral("Open this document"));
+    for (int i = 0; i < kRecentFileCount; ++i)
+        actions.Add(RecentFileCommand(i), ID_FILE_MRU_FILE1 + i, QStringLiteral("Recent File"),
+                    QStringLiteral("Open this document"));
+}
+
+QString RecentFileCommand(int index)
+{
+    return QStringLiteral("File.RecentFile%1").arg(index + 1);
 }
 
 ToolButtonList StandardToolBarButtons()
 {
-    ToolButtonList buttons = ToButtons({ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE,  kSeparator,    ID_EDIT_CUT,
-                                        ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator,   ID_FILE_PRINT, ID_APP_ABOUT});
+    ToolButtonList buttons = ToButtons({"File.New", "File.Open", "File.Save", kSeparator, "Edit.Cut",
+                                        "Edit.Copy", "Edit.Paste", kSeparator, "File.Print", "Help.About"});
     // Offered on the toolbar's own list of buttons, switched off at first.
-    for (int id : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
+    for (const char* id : {"Edit.Undo", "Edit.Redo"}) {
         ToolButtonSpec button;
-        button.id = id;
+        button.id = QLatin1String(id);
         button.hidden = true;
         buttons.append(button);
     }
     return buttons;
 }
 
-QList<int> BasicCommands()
+QStringList BasicCommands()
 {
-    return {ID_FILE_NEW,
-            ID_FILE_OPEN,
-            ID_FILE_SAVE,
-            ID_FILE_PRINT,
-            ID_APP_EXIT,
-            ID_EDIT_CUT,
-            ID_EDIT_PASTE,
-            ID_EDIT_UNDO,
-            ID_EDIT_REDO,
-            ID_APP_ABOUT,
-            ID_VIEW_STATUS_BAR,
-            ID_VIEW_TOOLBAR,
-            ID_VIEW_FIND_PANE,  // the panes are listed beside the bars, which are always shown
-            ID_VIEW_LOCATIONS_PANE,
-            ID_VIEW_APPLOOK_OFF_2003,
-            ID_VIEW_APPLOOK_VS_2005,
-            ID_VIEW_APPLOOK_OFF_2007_BLUE,
-            ID_VIEW_APPLOOK_OFF_2007_SILVER,
-            ID_VIEW_APPLOOK_OFF_2007_BLACK,
-            ID_VIEW_APPLOOK_OFF_2007_AQUA,
-            ID_VIEW_APPLOOK_WINDOWS_7};
+    return {"File.New",
+            "File.Open",
+            "File.Save",
+            "File.Print",
+            "File.Exit",
+            "Edit.Cut",
+            "Edit.Paste",
+            "Edit.Undo",
+            "Edit.Redo",
+            "Help.About",
+            "View.StatusBar",
+            "View.FindPane",  // the panes are listed beside the bars, which are always shown
+            "View.LocationsPane",
+            "View.Look.Office2003",
+            "View.Look.VisualStudio2005",
+            "View.Look.Office2007Blue",
+            "View.Look.Office2007Silver",
+            "View.Look.Office2007Black",
+            "View.Look.Office2007Aqua",
+            "View.Look.Windows7"};
 }

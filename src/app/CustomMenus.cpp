@@ -1,7 +1,7 @@
 #include "app/CustomMenus.h"
 
 #include "app/CommandToolBar.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +28,8 @@ void ApplyShadow(QMenu* menu, bool on)
 
 } // namespace
 
-CustomMenus::CustomMenus(CommandRouter* router, QObject* parent)
-    : QObject(parent), m_router(router)
+CustomMenus::CustomMenus(ActionManager* actions, QObject* parent)
+    : QObject(parent), m_actions(actions)
 {
 }
 
@@ -43,8 +43,8 @@ void CustomMenus::Register(const QString& key, const QString& name, QMenu* menu)
         if (action->menu())
             entry.submenu = action;
         else if (!action->isSeparator())
-            entry.id = action->data().toInt();
-        if (entry.submenu || entry.id == 0 || m_router->action(entry.id) == action)
+            entry.id = action->data().toString();
+        if (entry.submenu || entry.id.isEmpty() || m_actions->action(entry.id) == action)
             popup.defaults.append(entry);
     }
     popup.entries = popup.defaults;
@@ -67,9 +67,9 @@ QString CustomMenus::EntryText(const MenuEntry& entry) const
 {
     if (entry.submenu)
         return entry.submenu->text().remove(QLatin1Char('&'));
-    if (entry.id == 0)
+    if (entry.id.isEmpty())
         return QStringLiteral("----------");
-    return m_router->PlainText(entry.id);
+    return m_actions->PlainText(entry.id);
 }
 
 MenuEntries CustomMenus::Entries(const QString& key) const
@@ -84,7 +84,7 @@ void CustomMenus::SetEntries(const QString& key, const MenuEntries& entries)
         return;
     it->entries.clear();
     for (const MenuEntry& entry : entries) {
-        if (entry.submenu ? it->defaults.contains(entry) : (entry.id == 0 || m_router->action(entry.id)))
+        if (entry.submenu ? it->defaults.contains(entry) : (entry.id.isEmpty() || m_actions->action(entry.id)))
             it->entries.append(entry);
     }
     Rebuild(*it);
@@ -112,8 +112,8 @@ void CustomMenus::Rebuild(Popup& popup)
     for (const MenuEntry& entry : std::as_const(popup.entries)) {
         if (entry.submenu)
             menu->addAction(entry.submenu);
-        else if (entry.id)
-            menu->addAction(m_router->action(entry.id));
+        else if (!entry.id.isEmpty())
+            menu->addAction(m_actions->action(entry.id));
         else
             popup.separators.append(menu->addSeparator());
     }
@@ -156,10 +156,12 @@ void CustomMenus::Load(const QJsonObject& state)
                 }
                 if (!entry.submenu)
                     continue;
-            } else if (value.isDouble()) {
-                entry.id = value.toInt();
-            } else {
-                continue;
+            } else if (!(value.isString() && value.toString().isEmpty())
+                       && !(value.isDouble() && value.toInt() == 0)) {
+                // A command; earlier versions wrote numbers, and 0 for a separator.
+                entry.id = m_actions->StoredId(value);
+                if (entry.id.isEmpty())
+                    continue;
             }
             entries.append(entry);
         }
@@ -215,7 +217,7 @@ int CustomMenus::EntryIndex(const QString& key, const QAction* action) const
     for (int i = 0; i < popup.entries.size(); ++i) {
         const MenuEntry& entry = popup.entries.at(i);
         const QAction* shown = entry.submenu ? entry.submenu
-                               : entry.id   ? m_router->action(entry.id)
+                               : !entry.id.isEmpty() ? m_actions->action(entry.id)
                                             : popup.separators.value(separator++);
         if (shown == action)
             return i;

@@ -9,14 +9,14 @@
 #include <QPoint>
 #include <QStringList>
 
-class CommandRouter;
+class ActionManager;
 class QAction;
 class QMenu;
 class QMenuBar;
 
-// A command (id), a separator (id 0, no submenu) or a submenu kept as it is.
+// A command (id), a separator (no id, no submenu) or a submenu kept as it is.
 struct MenuEntry {
-    int id = 0;
+    QString id;
     QAction* submenu = nullptr;
 
     bool operator==(const MenuEntry& other) const { return id == other.id && submenu == other.submenu; }
@@ -28,7 +28,7 @@ class CustomMenus : public QObject {
 public:
     enum class Animation { None, Slide, Fade };
 
-    CustomMenus(CommandRouter* router, QObject* parent);
+    CustomMenus(ActionManager* actions, QObject* parent);
 
     // Takes `menu` with the items it holds now as its defaults; `name` is what users see.
     void Register(const QString& key, const QString& name, QMenu* menu);
@@ -79,7 +79,7 @@ private:
     int DropIndex(const QString& key, const QPoint& pos) const;
     void StartDrag(const QString& key, int index);
 
-    CommandRouter* m_router;
+    ActionManager* m_actions;
     QStringList m_keys;
     QHash<QString, Popup> m_popups;
     Animation m_animation = Animation::None;

@@ -3,8 +3,7 @@
 #include "app/BarManager.h"
 #include "app/CustomMenus.h"
 #include "app/PersonalMenus.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "platform/Seams.h"
 
 #include <QAction>
@@ -30,17 +29,17 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 
 // The commands of a popup and its submenus, each once, in menu order.
-void CollectCommands(const QMenu* menu, const CommandRouter& router, QList<int>* ids)
+void CollectCommands(const QMenu* menu, const ActionManager& actions, QStringList* ids)
 {
     for (const QAction* action : menu->actions()) {
         if (action->menu()) {
-            CollectCommands(action->menu(), router, ids);
+            CollectCommands(action->menu(), actions, ids);
             continue;
         }
-        const int id = action->data().toInt();
+        const QString id = action->data().toString();
         // Recent files are no commands to place.
-        const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST;
-        if (id && !recent && router.action(id) == action && !ids->contains(id))
+        const bool recent = id.startsWith(QLatin1String("File.RecentFile"));
+        if (!id.isEmpty() && !recent && actions.action(id) == action && !ids->contains(id))
             ids->append(id);
     }
 }
@@ -58,7 +57,7 @@ protected:
         if (items.isEmpty())
             return nullptr;
         ToolButtonSpec button;
-        button.id = items.first()->data(kIdRole).toInt();
+        button.id = items.first()->data(kIdRole).toString();
         return NewButtonMimeData(button);
     }
 };
@@ -66,7 +65,7 @@ protected:
 // The items of a menu: commands dragged from the Commands page are dropped here.
 class MenuItemList : public QListWidget {
 public:
-    explicit MenuItemList(std::function<void(int row, int id)> dropped)
+    explicit MenuItemList(std::function<void(int row, const QString& id)> dropped)
         : m_dropped(std::move(dropped))
     {
         setAcceptDrops(true);
@@ -92,12 +91,12 @@ protected:
     }
 
 private:
-    std::function<void(int, int)> m_dropped;
+    std::function<void(int, const QString&)> m_dropped;
 };
 
-QListWidgetItem* NewCommandItem(const CommandRouter& router, int id, QListWidget* list)
+QListWidgetItem* NewCommandItem(const ActionManager& actions, const QString& id, QListWidget* list)
 {
-    auto* item = new QListWidgetItem(router.action(id)->icon(), router.PlainText(id), list);
+    auto* item = new QListWidgetItem(actions.action(id)->icon(), actions.PlainText(id), list);
     item->setData(kIdRole, id);
     return item;
 }
@@ -108,7 +107,7 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomM
                                  const QList<QMenu*>& popups, QWidget* parent)
     : QDialog(parent),
       m_bars(bars),
-      m_router(bars->Router()),
+      m_actions(bars->Actions()),
       m_menus(menus),
       m_customMenus(customMenus),
       m_pages(new QTabWidget)
@@ -116,12 +115,12 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomM
     setWindowTitle(QStringLiteral("Customize"));
     for (const QMenu* popup : popups) {
         Category category{popup->title().remove(QLatin1Char('&')), {}};
-        CollectCommands(popup, *m_router, &category.ids);
+        CollectCommands(popup, *m_actions, &category.ids);
         m_categories.append(category);
     }
-    QList<int> all;
+    QStringList all;
     for (const Category& category : std::as_const(m_categories)) {
-        for (int id : category.ids) {
+        for (const QString& id : category.ids) {
             if (!all.contains(id))
                 all.append(id);
         }
@@ -169,7 +168,7 @@ QWidget* CustomizeDialog::NewCommandsPage()
     connect(categories, &QListWidget::currentRowChanged, this,
             [this, commands](int row) { FillCommands(commands, row); });
     connect(commands, &QListWidget::currentItemChanged, this, [this, description](QListWidgetItem* item) {
-        description->setText(item ? m_router->action(item->data(kIdRole).toInt())->statusTip() : QString());
+        description->setText(item ? m_actions->action(item->data(kIdRole).toString())->statusTip() : QString());
     });
     categories->setCurrentRow(0);
 
@@ -192,8 +191,8 @@ void CustomizeDialog::FillCommands(QListWidget* list, int category)
     list->clear();
     if (category < 0 || category >= m_categories.size())
         return;
-    for (int id : m_categories.at(category).ids)
-        NewCommandItem(*m_router, id, list);
+    for (const QString& id : m_categories.at(category).ids)
+        NewCommandItem(*m_actions, id, list);
 }
 
 // Toolbars page
@@ -375,7 +374,7 @@ QWidget* CustomizeDialog::NewKeyboardPage()
             == MsgAnswer::Yes)
             ResetKeys();
     });
-    connect(m_router, &CommandRouter::keysChanged, this, &CustomizeDialog::UpdateKeys);
+    connect(m_actions, &ActionManager::keysChanged, this, &CustomizeDialog::UpdateKeys);
     FillCommands(m_keyCommands, 0);
 
     auto* left = new QVBoxLayout;
@@ -406,17 +405,17 @@ QWidget* CustomizeDialog::NewKeyboardPage()
     return page;
 }
 
-int CustomizeDialog::SelectedKeyCommand() const
+QString CustomizeDialog::SelectedKeyCommand() const
 {
     const QListWidgetItem* item = m_keyCommands->currentItem();
-    return item ? item->data(kIdRole).toInt() : 0;
+    return item ? item->data(kIdRole).toString() : QString();
 }
 
-void CustomizeDialog::SelectKeyCommand(int id)
+void CustomizeDialog::SelectKeyCommand(const QString& id)
 {
     m_keyCategory->setCurrentIndex(int(m_categories.size()) - 1);
     for (int row = 0; row < m_keyCommands->count(); ++row) {
-        if (m_keyCommands->item(row)->data(kIdRole).toInt() == id)
+        if (m_keyCommands->item(row)->data(kIdRole).toString() == id)
             m_keyCommands->setCurrentRow(row);
     }
 }
@@ -429,21 +428,21 @@ void CustomizeDialog::SetNewKey(const QKeySequence& key)
 
 void CustomizeDialog::UpdateKeys()
 {
-    const int id = SelectedKeyCommand();
+    const QString id = SelectedKeyCommand();
     const QString selected = m_currentKeys->currentItem() ? m_currentKeys->currentItem()->text() : QString();
     {
         const QSignalBlocker block(m_currentKeys);
         m_currentKeys->clear();
-        for (const QKeySequence& key : m_router->Keys(id))
+        for (const QKeySequence& key : m_actions->Keys(id))
             m_currentKeys->addItem(key.toString(QKeySequence::NativeText));
         const QList<QListWidgetItem*> again = m_currentKeys->findItems(selected, Qt::MatchExactly);
         m_currentKeys->setCurrentItem(again.isEmpty() ? m_currentKeys->item(0) : again.first());
     }
-    m_keyDescription->setText(id ? m_router->action(id)->statusTip() : QString());
-    const int owner = m_router->CommandForKey(m_newKey->keySequence());
-    m_assignedTo->setText(owner ? QStringLiteral("Assigned to: %1").arg(m_router->PlainText(owner))
-                                : QString());
-    m_assign->setEnabled(id && !m_newKey->keySequence().isEmpty() && owner != id);
+    m_keyDescription->setText(id.isEmpty() ? QString() : m_actions->action(id)->statusTip());
+    const QString owner = m_actions->CommandForKey(m_newKey->keySequence());
+    m_assignedTo->setText(owner.isEmpty() ? QString()
+                                          : QStringLiteral("Assigned to: %1").arg(m_actions->PlainText(owner)));
+    m_assign->setEnabled(!id.isEmpty() && !m_newKey->keySequence().isEmpty() && owner != id);
     m_remove->setEnabled(m_currentKeys->currentItem() != nullptr);
 }
 
@@ -462,29 +461,29 @@ QStringList CustomizeDialog::CurrentKeys() const
 
 void CustomizeDialog::AssignKey()
 {
-    const int id = SelectedKeyCommand();
+    const QString id = SelectedKeyCommand();
     const QKeySequence key = m_newKey->keySequence();
-    if (!id || key.isEmpty())
+    if (id.isEmpty() || key.isEmpty())
         return;
-    QList<QKeySequence> keys = m_router->Keys(id);
+    QList<QKeySequence> keys = m_actions->Keys(id);
     if (!keys.contains(key))
         keys.append(key);
-    m_router->SetKeys(id, keys);
+    m_actions->SetKeys(id, keys);
     m_newKey->clear();
     UpdateKeys();
 }
 
 void CustomizeDialog::RemoveKey(const QKeySequence& key)
 {
-    const int id = SelectedKeyCommand();
-    QList<QKeySequence> keys = m_router->Keys(id);
+    const QString id = SelectedKeyCommand();
+    QList<QKeySequence> keys = m_actions->Keys(id);
     if (keys.removeAll(key))
-        m_router->SetKeys(id, keys);
+        m_actions->SetKeys(id, keys);
 }
 
 void CustomizeDialog::ResetKeys()
 {
-    m_router->ResetKeys();
+    m_actions->ResetKeys();
 }
 
 // Menu page
@@ -495,7 +494,7 @@ QWidget* CustomizeDialog::NewMenuPage()
     m_menuChoice = new QComboBox;
     for (const QString& key : m_customMenus->Keys())
         m_menuChoice->addItem(m_customMenus->Name(key), key);
-    m_menuItems = new MenuItemList([this](int row, int id) {
+    m_menuItems = new MenuItemList([this](int row, const QString& id) {
         InsertMenuItem(row, MenuEntry{id});
         m_menuItems->setCurrentRow(row);
     });
@@ -587,8 +586,8 @@ void CustomizeDialog::FillMenuItems()
     m_menuItems->clear();
     for (const MenuEntry& entry : m_customMenus->Entries(SelectedMenu())) {
         QIcon icon;
-        if (entry.id)
-            icon = m_router->action(entry.id)->icon();
+        if (!entry.id.isEmpty())
+            icon = m_actions->action(entry.id)->icon();
         m_menuItems->addItem(new QListWidgetItem(icon, m_customMenus->EntryText(entry)));
     }
     m_menuItems->setCurrentRow(qBound(0, row, m_menuItems->count() - 1));

@@ -4,9 +4,10 @@
 // offer their own menu without Alt).
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class BarManager;
-class CommandRouter;
+class ActionManager;
 class CommandToolBar;
 class CustomMenus;
 struct MenuEntry;
@@ -34,7 +35,7 @@ public:
     // A category: the title of a popup without its mnemonic, and its commands.
     struct Category {
         QString name;
-        QList<int> ids;
+        QStringList ids;
     };
     const QList<Category>& Categories() const { return m_categories; }
 
@@ -45,7 +46,7 @@ public:
     void DeleteToolBar();
 
     // Keyboard page
-    void SelectKeyCommand(int id);
+    void SelectKeyCommand(const QString& id);
     // The key waiting in "Press new shortcut key", and the command that has it now.
     void SetNewKey(const QKeySequence& key);
     QString AssignedTo() const;
@@ -75,13 +76,13 @@ private:
     QToolBar* SelectedPane() const;
     CommandToolBar* SelectedToolBar() const;
     void UpdateBarButtons();
-    int SelectedKeyCommand() const;
+    QString SelectedKeyCommand() const;
     void UpdateKeys();
     // Asks for a toolbar's name; empty when cancelled.
     QString AskName(const QString& title, const QString& proposal);
 
     BarManager* m_bars;
-    CommandRouter* m_router;
+    ActionManager* m_actions;
     PersonalMenus* m_menus;
     CustomMenus* m_customMenus;
     QList<Category> m_categories;

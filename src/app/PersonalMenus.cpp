@@ -1,7 +1,6 @@
 #include "app/PersonalMenus.h"
 
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,9 +8,9 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-PersonalMenus::PersonalMenus(CommandRouter* router, const QList<int>& basic, QObject* parent)
+PersonalMenus::PersonalMenus(ActionManager* actions, const QStringList& basic, QObject* parent)
     : QObject(parent),
-      m_router(router),
+      m_actions(actions),
       m_basic(basic.cbegin(), basic.cend()),
       m_delay(new QTimer(this))
 {
@@ -21,17 +20,17 @@ PersonalMenus::PersonalMenus(CommandRouter* router, const QList<int>& basic, QOb
         if (m_waiting && m_waiting->isVisible())
             Expand(m_waiting);
     });
-    connect(router, &CommandRouter::executed, this, [this](int id) {
+    connect(actions, &ActionManager::executed, this, [this](const QString& id) {
         if (!m_used.contains(id))
             m_used.append(id);
     });
 }
 
-void PersonalMenus::SetUsed(const QList<int>& ids)
+void PersonalMenus::SetUsed(const QStringList& ids)
 {
     m_used.clear();
-    for (int id : ids) {
-        if (m_router->action(id) && !m_used.contains(id))
+    for (const QString& id : ids) {
+        if (m_actions->action(id) && !m_used.contains(id))
             m_used.append(id);
     }
 }
@@ -46,10 +45,10 @@ void PersonalMenus::Attach(QMenu* menu)
     connect(menu, &QObject::destroyed, this, [this, menu] { m_open.remove(menu); });
 }
 
-bool PersonalMenus::AlwaysShown(int id) const
+bool PersonalMenus::AlwaysShown(const QString& id) const
 {
-    return id == 0 || m_basic.contains(id) || m_used.contains(id) || id == ID_WINDOW_MANAGER
-           || (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) || !m_router->action(id);
+    return m_basic.contains(id) || m_used.contains(id) || id == QLatin1String("Window.Windows")
+           || id.startsWith(QLatin1String("File.RecentFile")) || !m_actions->action(id);
 }
 
 void PersonalMenus::Personalise(QMenu* menu)
@@ -64,7 +63,7 @@ void PersonalMenus::Personalise(QMenu* menu)
     Open open;
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->menu() || !action->isVisible()
-            || AlwaysShown(action->data().toInt()))
+            || AlwaysShown(action->data().toString()))
             continue;
         action->setVisible(false);
         open.hidden.append(action);

@@ -7,8 +7,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 
-class CommandRouter;
+class ActionManager;
 class QAction;
 class QMenu;
 class QTimer;
@@ -16,7 +17,7 @@ class QTimer;
 class PersonalMenus : public QObject {
     Q_OBJECT
 public:
-    PersonalMenus(CommandRouter* router, const QList<int>& basic, QObject* parent);
+    PersonalMenus(ActionManager* actions, const QStringList& basic, QObject* parent);
 
     // Personalises `menu` and, as they open, its submenus.
     void Attach(QMenu* menu);
@@ -31,21 +32,21 @@ public:
     static constexpr int kDelayMs = 2000;
 
     // The commands run so far, in the order first run.
-    QList<int> Used() const { return m_used; }
-    void SetUsed(const QList<int>& ids);
+    QStringList Used() const { return m_used; }
+    void SetUsed(const QStringList& ids);
     void ResetUsage() { m_used.clear(); }
 
     // Shows everything `menu` holds back, while it stays open.
     void Expand(QMenu* menu);
 
 private:
-    bool AlwaysShown(int id) const;
+    bool AlwaysShown(const QString& id) const;
     void Personalise(QMenu* menu);
     void Restore(QMenu* menu);
 
-    CommandRouter* m_router;
-    QSet<int> m_basic;
-    QList<int> m_used;
+    ActionManager* m_actions;
+    QSet<QString> m_basic;
+    QStringList m_used;
     bool m_alwaysFull = false;
     bool m_afterDelay = true;
     bool m_suspended = false;

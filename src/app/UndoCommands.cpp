@@ -1,14 +1,26 @@
 #include "app/UndoCommands.h"
 
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QAction>
 #include <QUndoStack>
 
-UndoCommands::UndoCommands(CommandRouter* router, QObject* parent) : QObject(parent), m_router(router)
+namespace {
+const QString kUndo = QStringLiteral("Edit.Undo");
+const QString kRedo = QStringLiteral("Edit.Redo");
+} // namespace
+
+UndoCommands::UndoCommands(ActionManager* actions, QObject* parent) : QObject(parent), m_actions(actions)
 {
+    for (const QString& id : {kUndo, kRedo}) {
+        m_actions->SetOwned(id);
+        connect(m_actions->action(id), &QAction::triggered, this, [this, undo = id == kUndo] {
+            if (m_stack)
+                undo ? m_stack->undo() : m_stack->redo();
+        });
+    }
+    Update();
 }
 
 void UndoCommands::SetDocument(CKarvelloDoc* document)
@@ -29,31 +41,19 @@ void UndoCommands::SetDocument(CKarvelloDoc* document)
     Update();
 }
 
-bool UndoCommands::OnCmdMsg(int id, CmdUI* ui)
-{
-    if (id != ID_EDIT_UNDO && id != ID_EDIT_REDO)
-        return false;
-    const bool undo = id == ID_EDIT_UNDO;
-    if (ui)
-        ui->Enable(m_stack && (undo ? m_stack->canUndo() : m_stack->canRedo()));
-    else if (m_stack)
-        undo ? m_stack->undo() : m_stack->redo();
-    return true;
-}
-
 void UndoCommands::Update()
 {
     const struct {
-        int id;
+        const QString& id;
         const char* label;
         bool can;
         QString what;
     } commands[] = {
-        {ID_EDIT_UNDO, "&Undo", m_stack && m_stack->canUndo(), m_stack ? m_stack->undoText() : QString()},
-        {ID_EDIT_REDO, "&Redo", m_stack && m_stack->canRedo(), m_stack ? m_stack->redoText() : QString()},
+        {kUndo, "&Undo", m_stack && m_stack->canUndo(), m_stack ? m_stack->undoText() : QString()},
+        {kRedo, "&Redo", m_stack && m_stack->canRedo(), m_stack ? m_stack->redoText() : QString()},
     };
     for (const auto& command : commands) {
-        QAction* action = m_router->action(command.id);
+        QAction* action = m_actions->action(command.id);
         // A name's ampersand is not a mnemonic; the key stays as assigned.
         QString text = QLatin1String(command.label);
         if (!command.what.isEmpty())

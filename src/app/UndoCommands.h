@@ -1,26 +1,24 @@
 #pragma once
 // Edit > Undo and Redo: the undo stack of the library in the active window behind
 // the two commands, whose texts say what they would undo and redo.
-#include "platform/CommandTarget.h"
-
 #include <QObject>
 #include <QPointer>
 
+class ActionManager;
 class CKarvelloDoc;
-class CommandRouter;
 class QUndoStack;
 
-class UndoCommands : public QObject, public CommandTarget {
+class UndoCommands : public QObject {
     Q_OBJECT
 public:
-    UndoCommands(CommandRouter* router, QObject* parent);
+    // Takes the commands "Edit.Undo" and "Edit.Redo" over.
+    UndoCommands(ActionManager* actions, QObject* parent);
     // The library of the active window, or null.
     void SetDocument(CKarvelloDoc* document);
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 private:
     void Update();
 
-    CommandRouter* m_router;
+    ActionManager* m_actions;
     QPointer<QUndoStack> m_stack;
 };

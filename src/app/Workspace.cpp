@@ -3,7 +3,7 @@
 #include "app/BarManager.h"
 #include "app/CustomMenus.h"
 #include "app/PersonalMenus.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,26 +38,26 @@ void WriteIfChanged(QSettings& settings, const QString& key, const QJsonDocument
 }
 
 // Only the commands whose keys differ from their defaults are kept.
-QJsonObject SaveKeys(const CommandRouter& router)
+QJsonObject SaveKeys(const ActionManager& actions)
 {
     QJsonObject keys;
-    for (int id : router.Ids()) {
-        const QList<QKeySequence> now = router.Keys(id);
-        if (now == router.DefaultKeys(id))
+    for (const QString& id : actions.Ids()) {
+        const QList<QKeySequence> now = actions.Keys(id);
+        if (now == actions.DefaultKeys(id))
             continue;
         QJsonArray list;
         for (const QKeySequence& key : now)
             list.append(key.toString(QKeySequence::PortableText));
-        keys.insert(QString::number(id), list);
+        keys.insert(id, list);
     }
     return keys;
 }
 
-void LoadKeys(const QJsonObject& keys, CommandRouter& router)
+void LoadKeys(const QJsonObject& keys, ActionManager& actions)
 {
     for (auto it = keys.begin(); it != keys.end(); ++it) {
-        const int id = it.key().toInt();
-        if (!router.action(id) || !it.value().isArray())
+        const QString id = actions.StoredId(it.key());
+        if (id.isEmpty() || !it.value().isArray())
             continue;
         QList<QKeySequence> list;
         for (const QJsonValue& value : it.value().toArray()) {
@@ -65,7 +65,7 @@ void LoadKeys(const QJsonObject& keys, CommandRouter& router)
             if (!key.isEmpty() && key[0] != QKeyCombination(Qt::Key_unknown))
                 list.append(key);
         }
-        router.SetKeys(id, list);
+        actions.SetKeys(id, list);
     }
 }
 
@@ -75,11 +75,11 @@ void LoadWorkspace(const QSettings& settings, const WorkspaceParts& parts)
 {
     parts.bars->LoadToolBars(ReadObject(settings, kToolBars));
     parts.customMenus->Load(ReadObject(settings, kMenus));
-    LoadKeys(ReadObject(settings, kKeyboard), *parts.router);
+    LoadKeys(ReadObject(settings, kKeyboard), *parts.actions);
 
-    QList<int> used;
+    QStringList used;
     for (const QJsonValue& id : ReadObject(settings, kMenuUsage).value(QStringLiteral("used")).toArray())
-        used.append(id.toInt());
+        used.append(parts.actions->StoredId(id));
     parts.menus->SetUsed(used);
 
     const QJsonObject options = ReadObject(settings, kOptions);
@@ -104,10 +104,10 @@ void SaveWorkspace(QSettings& settings, const WorkspaceParts& parts)
 {
     WriteIfChanged(settings, kToolBars, QJsonDocument(parts.bars->SaveToolBars()));
     WriteIfChanged(settings, kMenus, QJsonDocument(parts.customMenus->Save()));
-    WriteIfChanged(settings, kKeyboard, QJsonDocument(SaveKeys(*parts.router)));
+    WriteIfChanged(settings, kKeyboard, QJsonDocument(SaveKeys(*parts.actions)));
 
     QJsonArray used;
-    for (int id : parts.menus->Used())
+    for (const QString& id : parts.menus->Used())
         used.append(id);
     WriteIfChanged(settings, kMenuUsage, QJsonDocument(QJsonObject{{QStringLiteral("used"), used}}));
 

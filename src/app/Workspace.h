@@ -1,9 +1,10 @@
 #pragma once
 // The workspace state that the bars, keys, menus and panes keep between runs, beside the
 // window's placement and the bars' layout. A stored value that no longer fits (an
-// unknown command, a damaged entry) is dropped for the defaults.
+// unknown command, a damaged entry) is dropped for the defaults. Commands stored by
+// number, as earlier versions did, are read and written back by their ids.
 class BarManager;
-class CommandRouter;
+class ActionManager;
 class CustomMenus;
 class PersonalMenus;
 class QJsonObject;
@@ -12,7 +13,7 @@ class QString;
 
 struct WorkspaceParts {
     BarManager* bars;
-    CommandRouter* router;
+    ActionManager* actions;
     PersonalMenus* menus;
     CustomMenus* customMenus;
 };

@@ -4,7 +4,7 @@
 #include "app/CommandToolBar.h"
 #include "app/CustomMenus.h"
 #include "app/Workspace.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QDialog>
 #include <QDockWidget>
@@ -22,7 +22,7 @@ WorkspaceKeeper::WorkspaceKeeper(QMainWindow* frame, const WorkspaceParts& parts
         Watch();
         Changed();
     });
-    connect(parts.router, &CommandRouter::keysChanged, this, &WorkspaceKeeper::Changed);
+    connect(parts.actions, &ActionManager::keysChanged, this, &WorkspaceKeeper::Changed);
     connect(parts.customMenus, &CustomMenus::menuChanged, this, &WorkspaceKeeper::Changed);
     Watch();
 }

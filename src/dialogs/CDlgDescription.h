@@ -1,5 +1,5 @@
 #pragma once
-// Edits the description of one entry of the list; OK posts WM_DESCRIPTION_EDITED.
+// Edits the description of one entry of the list.
 #include "dialogs/EntryTextDialog.h"
 
 class CDlgDescription : public EntryTextDialog {

@@ -5,7 +5,7 @@ CDlgEditAuthors::CDlgEditAuthors(QWidget* parent)
                       {"Edit authors", QSize(309, 74), QRect(90, 54, 50, 14), QRect(168, 54, 50, 14),
                        "Authors", QRect(7, 7, 268, 16), "IDC_AUTHORS_CAPTION",
                        QRect(6, 24, 286, 17), "IDC_AUTHORS"},
-                      WM_AUTHORS_EDITED)
+                      m_strAuthors)
 {
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Edits the authors of one entry of the list; OK posts WM_AUTHORS_EDITED.
+// Edits the authors of one entry of the list.
 #include "dialogs/EntryTextDialog.h"
 
 class CDlgEditAuthors : public EntryTextDialog {

@@ -1,7 +1,5 @@
 #include "dialogs/CDlgNewLink.h"
 
-#include "platform/AppMessages.h"
-
 #include <QLineEdit>
 
 CDlgNewLink::CDlgNewLink(QWidget* parent)
@@ -32,7 +30,7 @@ void CDlgNewLink::UpdateData(bool saveAndValidate)
 void CDlgNewLink::OnBnClickedOk()
 {
     OnOK();
-    // A hyperlink without an address is not worth a message; one without a name is.
+    // A hyperlink without an address is not worth adding; one without a name is.
     if (!m_strLink.isEmpty())
-        PostAppMessage(m_pNotifyWnd, WM_HYPERLINK_ENTERED);
+        emit linkEntered(m_strName, m_strLink);
 }

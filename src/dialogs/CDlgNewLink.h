@@ -1,5 +1,5 @@
 #pragma once
-// Asks for the address and the name of a new hyperlink; OK posts WM_HYPERLINK_ENTERED.
+// Asks for the address and the name of a new hyperlink; OK announces them.
 #include "dialogs/TemplateDialog.h"
 
 class CDlgNewLink : public TemplateDialog {
@@ -11,6 +11,9 @@ public:
 
     QString m_strLink;
     QString m_strName;
+
+signals:
+    void linkEntered(const QString& name, const QString& address);
 
 protected:
     void CreateControls() override;

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-EntryTextDialog::EntryTextDialog(QWidget* parent, const Template& dialog, AppMessage message)
+EntryTextDialog::EntryTextDialog(QWidget* parent, const Template& dialog, const QString& text)
     : TemplateDialog(parent, QString::fromLatin1(dialog.title), dialog.size)
     , m_template(dialog)
-    , m_message(message)
+    , m_text(text)
 {
 }
 
@@ -30,6 +30,6 @@ void EntryTextDialog::Exchange(bool saveAndValidate, QString& text)
 
 void EntryTextDialog::OnBnClickedOk()
 {
-    PostAppMessage(m_pNotifyWnd, m_message);
     OnOK();
+    emit textAccepted(m_text);
 }

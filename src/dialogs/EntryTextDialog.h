@@ -1,15 +1,16 @@
 #pragma once
-// A caption over one edit field, for a text of the list row being edited. OK posts the
-// dialog's message first and then takes the texts: the message is handled only after
-// that, so the receiver reads the confirmed text.
+// A caption over one edit field, for a text of the list row being edited. OK takes the
+// texts and then announces the confirmed text.
 #include "dialogs/TemplateDialog.h"
-#include "platform/AppMessages.h"
 
 class EntryTextDialog : public TemplateDialog {
     Q_OBJECT
 public:
     int m_nItem = -1;  // the list row being edited
     QString m_strCaption;
+
+signals:
+    void textAccepted(const QString& text);
 
 protected:
     struct Template {
@@ -22,7 +23,8 @@ protected:
         QRect editRect;
         const char* editId;
     };
-    EntryTextDialog(QWidget* parent, const Template& dialog, AppMessage message);
+    // `text` is the member that UpdateData fills from the field.
+    EntryTextDialog(QWidget* parent, const Template& dialog, const QString& text);
 
     // Caption and field <-> m_strCaption and `text`.
     void Exchange(bool saveAndValidate, QString& text);
@@ -32,7 +34,7 @@ protected:
 
 private:
     Template m_template;
-    AppMessage m_message;
+    const QString& m_text;
     QLabel* m_caption = nullptr;
     QLineEdit* m_edit = nullptr;
 };

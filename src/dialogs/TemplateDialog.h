@@ -24,8 +24,6 @@ public:
     // Controls <-> members.
     virtual void UpdateData(bool saveAndValidate) = 0;
 
-    QObject* m_pNotifyWnd = nullptr;  // receives the message that OK posts
-
 protected:
     // `size` is the client area, in dialog units.
     TemplateDialog(QWidget* parent, const QString& title, QSize size);

@@ -2,7 +2,6 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
-#include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/Seams.h"
 #include "views/EntryOpening.h"
@@ -47,6 +46,11 @@ CKVLListView::CKVLListView(CKarvelloDoc* document, QWidget* parent)
     header()->setSectionsMovable(false);
     if (document)
         connect(document, &CKarvelloDoc::libraryChanged, this, &CKVLListView::OnLibraryChanged);
+    // A confirmation is applied once the dialog's own handling of OK is over.
+    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
+        connect(&edit->dialog, &EntryTextDialog::textAccepted, this, [this, edit] { ApplyEdit(*edit); },
+                Qt::QueuedConnection);
+    }
 }
 
 CKarvelloDoc* CKVLListView::GetDocument() const
@@ -57,10 +61,8 @@ CKarvelloDoc* CKVLListView::GetDocument() const
 void CKVLListView::OnInitialUpdate()
 {
     m_nHitItem = -1;
-    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit}) {
-        edit->dialog.m_pNotifyWnd = this;
+    for (EntryEdit* edit : {&m_authorsEdit, &m_descriptionEdit})
         MoveEdit(*edit, -1);
-    }
     if (!m_bColumnsInserted) {
         setModel(m_pRows);
         for (int column = 0; column < EntryTableModel::ColumnCount; ++column)
@@ -158,20 +160,10 @@ bool CKVLListView::OnCmdMsg(int id, CmdUI* ui)
     }
 }
 
-bool CKVLListView::event(QEvent* event)
+void CKVLListView::OnLibraryNameChanged()
 {
-    if (event->type() != AppMessageEvent::eventType())
-        return QTreeView::event(event);
-    switch (static_cast<AppMessageEvent*>(event)->message()) {
-    case WM_AUTHORS_EDITED: ApplyEdit(m_authorsEdit); break;
-    case WM_DESCRIPTION_EDITED: ApplyEdit(m_descriptionEdit); break;
-    case WM_LIBRARY_NAME_CHANGED:
-        Retitle(m_authorsEdit);
-        Retitle(m_descriptionEdit);
-        break;
-    default: break;
-    }
-    return true;
+    Retitle(m_authorsEdit);
+    Retitle(m_descriptionEdit);
 }
 
 void CKVLListView::mousePressEvent(QMouseEvent* event)

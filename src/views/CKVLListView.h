@@ -48,9 +48,11 @@ public:
     void OnEditDiscreption();
     void OnDeleteEntry();
     bool OnCmdMsg(int id, CmdUI* ui) override;
+    // The library's name was edited in the tree (or the edit was given up): the open
+    // edit dialogs show it in their titles.
+    void OnLibraryNameChanged();
 
 protected:
-    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

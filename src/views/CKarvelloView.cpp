@@ -3,7 +3,6 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
 #include "platform/AppBase.h"
-#include "platform/AppMessages.h"
 #include "platform/ChildFrameBase.h"
 #include "platform/CommandIds.h"
 #include "platform/MainFrameBase.h"
@@ -63,6 +62,8 @@ CKarvelloView::CKarvelloView(CKarvelloDoc* document, QWidget* parent)
     setEditTriggers(QAbstractItemView::SelectedClicked);
     if (document)
         connect(document, &CKarvelloDoc::libraryChanged, this, &CKarvelloView::OnLibraryChanged);
+    connect(&m_dlgNewLink, &CDlgNewLink::linkEntered, this, &CKarvelloView::OnHyperlinkEntered,
+            Qt::QueuedConnection);
 }
 
 CKarvelloDoc* CKarvelloView::GetDocument() const
@@ -72,7 +73,6 @@ CKarvelloDoc* CKarvelloView::GetDocument() const
 
 void CKarvelloView::OnInitialUpdate()
 {
-    m_dlgNewLink.m_pNotifyWnd = this;
     m_pChildFrame = GetParentFrame();
     m_pMainFrame = m_pChildFrame ? qobject_cast<MainFrameBase*>(m_pChildFrame->window()) : nullptr;
     if (m_pChildFrame) {
@@ -128,7 +128,7 @@ void CKarvelloView::OnLibraryChanged(const LibraryChange& change)
         break;
     case LibraryChange::LibraryReplaced:
         // Rebuilt once the read is over, after whatever it has to tell the user.
-        PostAppMessage(this, WM_LIBRARY_LOADED);
+        QMetaObject::invokeMethod(this, &CKarvelloView::RebuildTree, Qt::QueuedConnection);
         break;
     case LibraryChange::EntryAdded:
     case LibraryChange::EntryChanged:
@@ -219,19 +219,6 @@ void CKarvelloView::SetCaption()
 {
     if (m_pChildFrame)
         m_pChildFrame->SetTitle(QString::fromStdU16String(GetDocument()->m_library.name));
-}
-
-bool CKarvelloView::event(QEvent* event)
-{
-    if (event->type() == AppMessageEvent::eventType()) {
-        switch (static_cast<AppMessageEvent*>(event)->message()) {
-        case WM_LIBRARY_LOADED: RebuildTree(); break;
-        case WM_HYPERLINK_ENTERED: OnHyperlinkEntered(); break;
-        default: break;
-        }
-        return true;
-    }
-    return QTreeWidget::event(event);
 }
 
 void CKarvelloView::mousePressEvent(QMouseEvent* event)

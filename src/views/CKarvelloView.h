@@ -68,7 +68,6 @@ public:
     bool OnCmdMsg(int id, CmdUI* ui) override;
 
 protected:
-    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Label edits end here: an accepted text is committed first, then every edit

@@ -4,7 +4,6 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
-#include "platform/AppMessages.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
 
@@ -70,7 +69,8 @@ void CKarvelloView::EndLibraryLabelEdit(const QString* text)
     if (text && !kvl::Trimmed(text->toStdU16String()).empty())
         GetDocument()->RenameLibrary(text->toStdU16String());
     // Also after a cancelled or blank edit: the list retitles its dialogs.
-    PostAppMessage(m_pListView, WM_LIBRARY_NAME_CHANGED);
+    if (m_pListView)
+        m_pListView->OnLibraryNameChanged();
 }
 
 void CKarvelloView::EndCategoryLabelEdit(QTreeWidgetItem* item, const QString& text)

@@ -4,7 +4,7 @@
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
 #include "model/LibraryFile.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
@@ -172,17 +172,17 @@ int ProgramTest::FrameCount() const
     return int(MainFrame()->GetFrames().size());
 }
 
-bool ProgramTest::Command(int id)
+bool ProgramTest::Command(const QString& id)
 {
-    const bool done = MainFrame()->GetRouter()->Execute(id);
+    const bool done = MainFrame()->GetActions()->Execute(id);
     Settle();
     return done;
 }
 
-bool ProgramTest::Enabled(int id) const
+bool ProgramTest::Enabled(const QString& id) const
 {
-    MainFrame()->GetRouter()->UpdateAll();
-    return MainFrame()->GetRouter()->action(id)->isEnabled();
+    MainFrame()->GetActions()->UpdateAll();
+    return MainFrame()->GetActions()->action(id)->isEnabled();
 }
 
 QString ProgramTest::TempPath(const QString& fileName) const

@@ -93,8 +93,8 @@ protected:
     CKVLListView* List(CChildFrame* frame = nullptr) const;
     int FrameCount() const;
     // Runs the command as a menu item, button or accelerator would.
-    bool Command(int id);
-    bool Enabled(int id) const;
+    bool Command(const QString& id);
+    bool Enabled(const QString& id) const;
 
     // Writes a library file in the temporary folder and returns its path.
     QString WriteLibrary(const QString& fileName, const char16_t* name,

@@ -7,8 +7,8 @@
 #include "app/CMainFrame.h"
 #include "app/looks/LookScheme.h"
 #include "app/looks/LookStyle.h"
+#include "platform/ActionManager.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -33,14 +33,13 @@ int DrawnLook(const CMainFrame* frame)
     return style ? style->Scheme().id : 0;
 }
 
-// The ids of the look items that carry the mark.
-QList<int> MarkedLooks(CMainFrame* frame)
+// The commands of the look items that carry the mark.
+QStringList MarkedLooks(CMainFrame* frame)
 {
-    frame->GetRouter()->UpdateAll();
-    QList<int> marked;
-    for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_WINDOWS_7; ++id) {
-        const QAction* action = frame->GetRouter()->action(id);
-        if (action && action->isChecked())
+    frame->GetActions()->UpdateAll();
+    QStringList marked;
+    for (const QString& id : frame->GetActions()->Ids()) {
+        if (id.startsWith("View.Look.") && frame->GetActions()->action(id)->isChecked())
             marked.append(id);
     }
     return marked;
@@ -120,22 +119,28 @@ double Range(const QImage& image)
 TEST_F(ProgramTest, EachLookIsMarkedStoredKeptAcrossARestartAndPainted)
 {
     const struct {
-        int id;
+        int id;  // as stored
+        const char* command;
         const char* text;
     } looks[] = {
-        {ID_VIEW_APPLOOK_WIN_2000, "Windows &2000"},     {ID_VIEW_APPLOOK_OFF_XP, "Office &XP"},
-        {ID_VIEW_APPLOOK_WIN_XP, "&Windows XP"},         {ID_VIEW_APPLOOK_OFF_2003, "Office 200&3"},
-        {ID_VIEW_APPLOOK_VS_2005, "Visual Studio 200&5"}, {ID_VIEW_APPLOOK_VS_2008, "Visual Studio 200&8"},
-        {ID_VIEW_APPLOOK_OFF_2007_BLUE, "&Blue Style"},  {ID_VIEW_APPLOOK_OFF_2007_BLACK, "B&lack Style"},
-        {ID_VIEW_APPLOOK_OFF_2007_SILVER, "&Silver Style"}, {ID_VIEW_APPLOOK_OFF_2007_AQUA, "&Aqua Style"},
+        {ID_VIEW_APPLOOK_WIN_2000, "View.Look.Windows2000", "Windows &2000"},
+        {ID_VIEW_APPLOOK_OFF_XP, "View.Look.OfficeXP", "Office &XP"},
+        {ID_VIEW_APPLOOK_WIN_XP, "View.Look.WindowsXP", "&Windows XP"},
+        {ID_VIEW_APPLOOK_OFF_2003, "View.Look.Office2003", "Office 200&3"},
+        {ID_VIEW_APPLOOK_VS_2005, "View.Look.VisualStudio2005", "Visual Studio 200&5"},
+        {ID_VIEW_APPLOOK_VS_2008, "View.Look.VisualStudio2008", "Visual Studio 200&8"},
+        {ID_VIEW_APPLOOK_OFF_2007_BLUE, "View.Look.Office2007Blue", "&Blue Style"},
+        {ID_VIEW_APPLOOK_OFF_2007_BLACK, "View.Look.Office2007Black", "B&lack Style"},
+        {ID_VIEW_APPLOOK_OFF_2007_SILVER, "View.Look.Office2007Silver", "&Silver Style"},
+        {ID_VIEW_APPLOOK_OFF_2007_AQUA, "View.Look.Office2007Aqua", "&Aqua Style"},
     };
     ASSERT_TRUE(Start());
     std::set<QRgb> barColors;
     for (const auto& look : looks) {
         SCOPED_TRACE(look.text);
-        EXPECT_EQ(MainFrame()->GetRouter()->action(look.id)->text(), look.text);
-        EXPECT_TRUE(Command(look.id));
-        EXPECT_EQ(MarkedLooks(MainFrame()), QList<int>{look.id});
+        EXPECT_EQ(MainFrame()->GetActions()->action(look.command)->text(), look.text);
+        EXPECT_TRUE(Command(look.command));
+        EXPECT_EQ(MarkedLooks(MainFrame()), QStringList{look.command});
         EXPECT_EQ(QSettings().value(kStored).toInt(), look.id);
         EXPECT_EQ(DrawnLook(MainFrame()), look.id);
         // Each look paints its bars in colours of its own.
@@ -146,7 +151,7 @@ TEST_F(ProgramTest, EachLookIsMarkedStoredKeptAcrossARestartAndPainted)
         app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{SingleInstanceName(), recoveryFolder, false});
         ASSERT_TRUE(Start());
         EXPECT_EQ(DrawnLook(MainFrame()), look.id);
-        EXPECT_EQ(MarkedLooks(MainFrame()), QList<int>{look.id});
+        EXPECT_EQ(MarkedLooks(MainFrame()), QStringList{look.command});
     }
     ExpectLegible(*FindLookScheme(ID_VIEW_APPLOOK_WINDOWS_7));
 }
@@ -157,10 +162,10 @@ TEST_F(ProgramTest, TheStoredLookAtStartIsAppliedMarkedAndWrittenBack)
         const char* what;
         QVariant stored;           // invalid: none stored
         QList<int> drawn;          // any of these
-        QList<int> marked;
+        QStringList marked;
         int storedAfter;
     } starts[] = {
-        {"first start", QVariant(), {ID_VIEW_APPLOOK_OFF_2007_BLUE}, {ID_VIEW_APPLOOK_OFF_2007_BLUE},
+        {"first start", QVariant(), {ID_VIEW_APPLOOK_OFF_2007_BLUE}, {"View.Look.Office2007Blue"},
          ID_VIEW_APPLOOK_OFF_2007_BLUE},
         {"Windows 7", ID_VIEW_APPLOOK_WINDOWS_7, {ID_VIEW_APPLOOK_WINDOWS_7}, {}, ID_VIEW_APPLOOK_WINDOWS_7},
         // Office 2007 in the colour style of the run, blue unless another was chosen.
@@ -193,7 +198,7 @@ TEST_F(ProgramTest, DisabledToolbarButtonsLookDisabledInEveryLook)
     CommandToolBar* standard = MainFrame()->GetBars()->StandardToolBar();
     QToolButton* cut = nullptr;
     for (int i = 0; i < standard->Buttons().size(); ++i) {
-        if (standard->Buttons()[i].id == ID_EDIT_CUT)
+        if (standard->Buttons()[i].id == "Edit.Cut")
             cut = standard->ButtonWidget(i);
     }
     ASSERT_TRUE(cut);
@@ -215,8 +220,8 @@ TEST_F(ProgramTest, DisabledToolbarButtonsLookDisabledInEveryLook)
 TEST_F(ProgramTest, DropDownListsOpenLineByLineInEveryLook)
 {
     ASSERT_TRUE(Start());
-    Command(ID_VIEW_LOCATIONS_PANE);
-    Command(ID_VIEW_CUSTOMIZE);
+    Command("View.LocationsPane");
+    Command("View.Customize");
     Settle();
     const QList<QComboBox*> combos = MainFrame()->findChildren<QComboBox*>();
     ASSERT_FALSE(combos.isEmpty());

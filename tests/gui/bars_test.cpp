@@ -7,8 +7,7 @@
 #include "app/CustomMenus.h"
 #include "app/CustomizeDialog.h"
 #include "app/PersonalMenus.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "platform/UserImages.h"
 
 #include <QAction>
@@ -43,9 +42,9 @@ QStringList Shown(const QMenu* menu)
     return items;
 }
 
-QList<int> Ids(const ToolButtonList& buttons)
+QStringList Ids(const ToolButtonList& buttons)
 {
-    QList<int> ids;
+    QStringList ids;
     for (const ToolButtonSpec& button : buttons)
         ids.append(button.id);
     return ids;
@@ -120,7 +119,7 @@ protected:
 
     CustomizeDialog* OpenCustomize()
     {
-        Command(ID_VIEW_CUSTOMIZE);
+        Command("View.Customize");
         return MainFrame()->GetCustomizeDialog();
     }
 
@@ -160,9 +159,9 @@ TEST_F(BarsTest, MenuBarAndToolbarDockListInThePaneMenuAndKeepTheirPlaces)
     for (QAction* menu : Bars()->MenuBar()->actions())
         titles.append(menu->text());
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
-    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0,
-                                                     ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                                                     ID_FILE_PRINT, ID_APP_ABOUT, ID_EDIT_UNDO, ID_EDIT_REDO}));
+    EXPECT_EQ(Ids(standard->Buttons()), QStringList({"File.New", "File.Open", "File.Save", "",
+                                                     "Edit.Cut", "Edit.Copy", "Edit.Paste", "",
+                                                     "File.Print", "Help.About", "Edit.Undo", "Edit.Redo"}));
     // Undo and Redo are on the toolbar's own list, switched off.
     QMenu* customize = standard->CustomizeMenu();
     emit customize->aboutToShow();
@@ -259,13 +258,13 @@ TEST_F(BarsTest, ADamagedStoredStateGivesTheDefaultBars)
     EXPECT_EQ(MainFrame()->toolBarArea(Bars()->MenuBarPane()), Qt::TopToolBarArea);
     EXPECT_TRUE(Bars()->MenuBarPane()->isVisibleTo(MainFrame()));
     EXPECT_TRUE(Bars()->StandardToolBar()->isVisibleTo(MainFrame()));
-    EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()), QList<int>({ID_APP_ABOUT}));
+    EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()), QStringList({"Help.About"}));
     EXPECT_EQ(Bars()->StandardToolBar()->Buttons()[0].look, ToolButtonSpec::Look::Default);
     ASSERT_EQ(Bars()->ToolBars().size(), 2);
     EXPECT_EQ(Bars()->ToolBars()[1]->windowTitle(), "Kept");
     EXPECT_TRUE(Bars()->ToolBars()[1]->Buttons().isEmpty());
     // A keyboard entry that is not even JSON leaves every key as it was.
-    EXPECT_EQ(MainFrame()->GetRouter()->Keys(ID_FILE_NEW), QList<QKeySequence>({QKeySequence("Ctrl+N")}));
+    EXPECT_EQ(MainFrame()->GetActions()->Keys("File.New"), QList<QKeySequence>({QKeySequence("Ctrl+N")}));
     EXPECT_TRUE(MainFrame()->GetPersonalMenus()->Used().isEmpty());
 }
 
@@ -302,7 +301,7 @@ TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
     Settle();
     std::unique_ptr<QMimeData> more(commands->model()->mimeData({commands->model()->index(0, 0)}));
     Drop(mine, QPoint(0, 0), more.get());
-    EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
+    EXPECT_EQ(Ids(mine->Buttons()), QStringList({"File.New", "File.Open"}));
     // Text labels under its pictures.
     dialog->BarList()->setCurrentRow(2);
     QCheckBox* labels = CheckBox(dialog, "Show text &labels");
@@ -329,7 +328,7 @@ TEST_F(BarsTest, AUserToolbarIsMadeFilledKeptAndRestoredWithItsCustomizeButton)
     EXPECT_EQ(mine->windowTitle(), "My tools");
     EXPECT_TRUE(mine->IsUserDefined());
     EXPECT_TRUE(mine->isVisibleTo(MainFrame()));
-    EXPECT_EQ(Ids(mine->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_OPEN}));
+    EXPECT_EQ(Ids(mine->Buttons()), QStringList({"File.New", "File.Open"}));
     EXPECT_TRUE(mine->TextLabels());
     EXPECT_EQ(mine->ButtonWidget(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     ASSERT_TRUE(mine->HasCustomizeButton());
@@ -357,14 +356,14 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
         Drop(standard, cut->geometry().topLeft() + QPoint(1, 1), drag->mimeData());
         return Qt::MoveAction;
     });
-    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
-                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT,
-                                                     ID_EDIT_UNDO, ID_EDIT_REDO}));
+    EXPECT_EQ(Ids(standard->Buttons()), QStringList({"File.New", "File.Save", "", "File.Open", "Edit.Cut",
+                                                     "Edit.Copy", "Edit.Paste", "", "File.Print", "Help.About",
+                                                     "Edit.Undo", "Edit.Redo"}));
     // Print is dropped outside every bar.
     AltDrag(standard, 8, [](QDrag*) { return Qt::IgnoreAction; });
-    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
-                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT,
-                                                     ID_EDIT_UNDO, ID_EDIT_REDO}));
+    EXPECT_EQ(Ids(standard->Buttons()), QStringList({"File.New", "File.Save", "", "File.Open", "Edit.Cut",
+                                                     "Edit.Copy", "Edit.Paste", "", "Help.About",
+                                                     "Edit.Undo", "Edit.Redo"}));
     // Let go over the menu bar, a button stays where it was.
     AltDrag(standard, 0, [this](QDrag* drag) {
         return Drop(Bars()->MenuBarPane(), QPoint(2, 2), drag->mimeData());
@@ -398,13 +397,13 @@ TEST_F(BarsTest, AltDragMovesAButtonAndDraggingItOffTheBarsRemovesIt)
     choose(1, "&Start Group");
     choose(2, "Image &and Text");
     EXPECT_EQ(standard->ButtonWidget(2)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-    EXPECT_EQ(Ids(standard->Buttons()), QList<int>({ID_FILE_NEW, 0, ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT,
-                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_APP_ABOUT,
-                                                     ID_EDIT_UNDO, ID_EDIT_REDO}));
+    EXPECT_EQ(Ids(standard->Buttons()), QStringList({"File.New", "", "File.Save", "", "File.Open", "Edit.Cut",
+                                                     "Edit.Copy", "Edit.Paste", "", "Help.About",
+                                                     "Edit.Undo", "Edit.Redo"}));
     // The separator left at the start goes with the deleted button.
     choose(0, "&Delete");
-    const QList<int> customised({ID_FILE_SAVE, 0, ID_FILE_OPEN, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                                 ID_APP_ABOUT, ID_EDIT_UNDO, ID_EDIT_REDO});
+    const QStringList customised({"File.Save", "", "File.Open", "Edit.Cut", "Edit.Copy", "Edit.Paste", "",
+                                 "Help.About", "Edit.Undo", "Edit.Redo"});
     EXPECT_EQ(Ids(standard->Buttons()), customised);
     EXPECT_EQ(standard->Buttons()[0].look, ToolButtonSpec::Look::ImageAndText);
 
@@ -445,8 +444,8 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     QMenu* edit = MainFrame()->GetMenus()[1];
     edit->popup(QPoint(0, 0));
     Settle();
-    QAction* undo = MainFrame()->GetRouter()->action(ID_EDIT_UNDO);
-    std::unique_ptr<QMimeData> print(NewButtonMimeData(ToolButtonSpec{ID_FILE_PRINT}));
+    QAction* undo = MainFrame()->GetActions()->action("Edit.Undo");
+    std::unique_ptr<QMimeData> print(NewButtonMimeData(ToolButtonSpec{"File.Print"}));
     Drop(edit, edit->actionGeometry(undo).topLeft() + QPoint(1, 1), print.get());
     EXPECT_EQ(Shown(edit).first(), "&Print...\tCtrl+P");
     CommandToolBar::DragRunner() = [](QDrag*) { return Qt::IgnoreAction; };
@@ -463,7 +462,7 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
         return Qt::MoveAction;
     });
     EXPECT_EQ(Shown(edit).last(), "&About Karvello...");
-    EXPECT_FALSE(Ids(standard->Buttons()).contains(ID_APP_ABOUT));
+    EXPECT_FALSE(Ids(standard->Buttons()).contains("Help.About"));
     edit->hide();
     dialog->close();
 
@@ -480,14 +479,66 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
 }
 
+TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
+{
+    {
+        // The workspace as the version that stored commands by number left it.
+        const QSettings stored(QStringLiteral(KARVELLO_TEST_DATA_DIR "/workspace-stored-by-number.conf"),
+                               QSettings::IniFormat);
+        QSettings settings;
+        for (const QString& key : stored.allKeys())
+            settings.setValue(key, stored.value(key));
+    }
+    ASSERT_TRUE(Start());
+    for (const char* run : {"read by number", "read back by id"}) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(Ids(Bars()->StandardToolBar()->Buttons()),
+                  QStringList({"File.New", "File.Open", "File.Save", "", "Edit.Cut", "Edit.Copy", "Edit.Paste", "",
+                               "File.Print"}));
+        ASSERT_EQ(Bars()->ToolBars().size(), 2);
+        const CommandToolBar* mine = Bars()->ToolBars()[1];
+        EXPECT_EQ(mine->windowTitle(), "Mine");
+        EXPECT_EQ(Ids(mine->Buttons()), QStringList({"File.Save", "", "Help.About", "View.Look.Office2007Blue"}));
+        EXPECT_EQ(mine->Buttons().value(2).imageOf, "Edit.Copy");
+        EXPECT_EQ(mine->Buttons().value(2).look, ToolButtonSpec::Look::ImageAndText);
+
+        ActionManager* actions = MainFrame()->GetActions();
+        EXPECT_EQ(actions->CommandForKey(QKeySequence("Ctrl+Shift+W")), "File.Close");
+        EXPECT_EQ(actions->Keys("Edit.Find"), QList<QKeySequence>({QKeySequence("F3"), QKeySequence("Ctrl+Shift+F")}));
+        EXPECT_EQ(actions->action("File.Close")->text(), "&Close\t" + QKeySequence("Ctrl+Shift+W").toString(QKeySequence::NativeText));
+        EXPECT_EQ(actions->Keys("File.New"), QList<QKeySequence>({QKeySequence("Ctrl+N")}));
+
+        EXPECT_EQ(Shown(MainFrame()->GetCustomMenus()->Menu("130/Help")),
+                  QStringList({"&New\tCtrl+N", "&About Karvello..."}));
+        EXPECT_EQ(Shown(MainFrame()->GetCustomMenus()->Menu("130/Edit")),
+                  QStringList({"&Print...\tCtrl+P", "&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                               "&Paste\tCtrl+V"}));
+        EXPECT_EQ(MainFrame()->GetPersonalMenus()->Used(), QStringList({"File.Close", "Window.Split"}));
+        Restart();
+    }
+    MainFrame()->close();
+    const QSettings settings;
+    EXPECT_EQ(settings.value("Workspace/Keyboard").toString(),
+              R"({"Edit.Find":["F3","Ctrl+Shift+F"],"File.Close":["Ctrl+Shift+W"]})");
+    EXPECT_EQ(settings.value("Workspace/MenuUsage").toString(), R"({"used":["File.Close","Window.Split"]})");
+    EXPECT_EQ(settings.value("Workspace/Menus").toString(),
+              R"({"130/Edit":["File.Print","Edit.Undo","","Edit.Cut","Edit.Copy","Edit.Paste"],)"
+              R"("130/Help":["File.New","Help.About"]})");
+    EXPECT_EQ(settings.value("Workspace/ToolBars").toString(),
+              R"({"toolbars":[{"buttons":[{"id":"File.New"},{"id":"File.Open"},{"id":"File.Save"},"",)"
+              R"({"id":"Edit.Cut"},{"id":"Edit.Copy"},{"id":"Edit.Paste"},"",{"id":"File.Print"}],"key":"Standard"},)"
+              R"({"buttons":[{"id":"File.Save"},"",{"id":"Help.About","imageOf":"Edit.Copy","look":3},)"
+              R"({"id":"View.Look.Office2007Blue"}],"key":"UserToolbar59432","name":"Mine"}]})");
+}
+
 TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)
 {
     ASSERT_TRUE(Start());
-    Command(ID_FILE_NEW);
+    Command("File.New");
     ASSERT_EQ(FrameCount(), 2);
     CustomizeDialog* dialog = OpenCustomize();
     dialog->Pages()->setCurrentIndex(2);
-    dialog->SelectKeyCommand(ID_FILE_CLOSE);
+    dialog->SelectKeyCommand("File.Close");
     EXPECT_TRUE(dialog->CurrentKeys().isEmpty());
     // A key in use is shown before it is taken.
     dialog->SetNewKey(QKeySequence("Ctrl+N"));
@@ -496,9 +547,9 @@ TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)
     EXPECT_EQ(dialog->AssignedTo(), "");
     dialog->AssignKey();
     EXPECT_EQ(dialog->CurrentKeys(), QStringList({QKeySequence("Ctrl+Shift+W").toString(QKeySequence::NativeText)}));
-    CommandRouter* router = MainFrame()->GetRouter();
-    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+Shift+W")), ID_FILE_CLOSE);
-    EXPECT_TRUE(router->action(ID_FILE_CLOSE)->text().startsWith("&Close\t"));
+    ActionManager* actions = MainFrame()->GetActions();
+    EXPECT_EQ(actions->CommandForKey(QKeySequence("Ctrl+Shift+W")), "File.Close");
+    EXPECT_TRUE(actions->action("File.Close")->text().startsWith("&Close\t"));
     dialog->close();
     Settle();
 
@@ -511,23 +562,23 @@ TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)
     EXPECT_EQ(FrameCount(), 1);
 
     // Taking a key from another command.
-    router->SetKeys(ID_FILE_CLOSE, {QKeySequence("Ctrl+Shift+W"), QKeySequence("Ctrl+O")});
-    EXPECT_TRUE(router->Keys(ID_FILE_OPEN).isEmpty());
-    EXPECT_EQ(router->action(ID_FILE_OPEN)->text(), "&Open...");
+    actions->SetKeys("File.Close", {QKeySequence("Ctrl+Shift+W"), QKeySequence("Ctrl+O")});
+    EXPECT_TRUE(actions->Keys("File.Open").isEmpty());
+    EXPECT_EQ(actions->action("File.Open")->text(), "&Open...");
 
     Restart();
-    router = MainFrame()->GetRouter();
-    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+Shift+W")), ID_FILE_CLOSE);
-    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+O")), ID_FILE_CLOSE);
+    actions = MainFrame()->GetActions();
+    EXPECT_EQ(actions->CommandForKey(QKeySequence("Ctrl+Shift+W")), "File.Close");
+    EXPECT_EQ(actions->CommandForKey(QKeySequence("Ctrl+O")), "File.Close");
 
     dialog = OpenCustomize();
     seams.answers = {MsgAnswer::Yes};
     dialog->ResetKeys();
-    EXPECT_EQ(router->CommandForKey(QKeySequence("Ctrl+O")), ID_FILE_OPEN);
-    EXPECT_EQ(router->action(ID_FILE_OPEN)->text(), "&Open...\tCtrl+O");
-    EXPECT_EQ(router->action(ID_FILE_CLOSE)->text(), "&Close");
+    EXPECT_EQ(actions->CommandForKey(QKeySequence("Ctrl+O")), "File.Open");
+    EXPECT_EQ(actions->action("File.Open")->text(), "&Open...\tCtrl+O");
+    EXPECT_EQ(actions->action("File.Close")->text(), "&Close");
     Restart();
-    EXPECT_EQ(MainFrame()->GetRouter()->CommandForKey(QKeySequence("Ctrl+Shift+W")), 0);
+    EXPECT_EQ(MainFrame()->GetActions()->CommandForKey(QKeySequence("Ctrl+Shift+W")), "");
 }
 
 TEST_F(BarsTest, PersonalisedMenusShowBasicAndUsedCommandsUntilExpanded)
@@ -544,8 +595,8 @@ TEST_F(BarsTest, PersonalisedMenusShowBasicAndUsedCommandsUntilExpanded)
     EXPECT_EQ(Shown(file).size(), 13);  // all of it for everyone else
 
     // Used once, shown from then on.
-    Command(ID_FILE_CLOSE);
-    Command(ID_FILE_NEW);
+    Command("File.Close");
+    Command("File.New");
     file->popup(QPoint(0, 0));
     Settle();
     QStringList used = basic;
@@ -576,7 +627,7 @@ TEST_F(BarsTest, PersonalisedMenusShowBasicAndUsedCommandsUntilExpanded)
     Restart();
     PersonalMenus* menus = MainFrame()->GetPersonalMenus();
     EXPECT_TRUE(menus->AlwaysFullMenus());
-    EXPECT_TRUE(menus->Used().contains(ID_FILE_CLOSE));
+    EXPECT_TRUE(menus->Used().contains("File.Close"));
     menus->SetAlwaysFullMenus(false);
     menus->ResetUsage();
     file = MainFrame()->GetMenus()[0];

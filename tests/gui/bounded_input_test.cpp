@@ -7,7 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandToolBar.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -117,8 +117,8 @@ void NoQuestion(CMainFrame* frame, const RecordingSeams& seams)
 
 QString RecentFileItem(CMainFrame* frame)
 {
-    frame->GetRouter()->UpdateAll();
-    return frame->GetRouter()->action(ID_FILE_MRU_FILE1)->text();
+    frame->GetActions()->UpdateAll();
+    return frame->GetActions()->action("File.RecentFile1")->text();
 }
 
 void SetValue(const QString& key, const QVariant& value)

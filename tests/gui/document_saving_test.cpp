@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
 #include "model/LibraryFile.h"
-#include "platform/CommandIds.h"
 #include "platform/FsPath.h"
 
 #include <QDir>
@@ -43,7 +42,7 @@ TEST_F(ProgramTest, FirstSaveOfANewLibraryAsksForAFileThenSavesThereSilently)
     const QString path = TempPath("first.kvl");
     seams.chosenFiles = {{path}};
     Rename(document, u"One");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_EQ(seams.fileRequests.size(), 1);
     EXPECT_EQ(seams.fileRequests[0].mode, FileDialogRequest::Mode::Save);
     EXPECT_EQ(seams.fileRequests[0].defaultSuffix, "kvl");
@@ -55,13 +54,13 @@ TEST_F(ProgramTest, FirstSaveOfANewLibraryAsksForAFileThenSavesThereSilently)
     EXPECT_EQ(MainFrame()->windowTitle(), "first.kvl - Karvello");
 
     Rename(document, u"Two");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     EXPECT_EQ(seams.fileRequests.size(), 1);
     EXPECT_EQ(StoredName(path), "Two");
 
     // Cancelling the dialog of Save As writes nothing and keeps the changes.
     Rename(document, u"Three");
-    Command(ID_FILE_SAVE_AS);
+    Command("File.SaveAs");
     EXPECT_EQ(StoredName(path), "Two");
     EXPECT_TRUE(document->IsModified());
 }
@@ -76,7 +75,7 @@ TEST_F(ProgramTest, SaveAsAndTheDocumentsOwnOpenMoveEverySaveToTheWindowsFile)
 
     // Open while the window shows a: b is read into the same window.
     seams.chosenFiles = {{b}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     EXPECT_EQ(FrameCount(), 1);
     EXPECT_EQ(ActiveFrame()->windowTitle(), "B");
     EXPECT_EQ(document->GetPathName(), b);
@@ -84,7 +83,7 @@ TEST_F(ProgramTest, SaveAsAndTheDocumentsOwnOpenMoveEverySaveToTheWindowsFile)
     // The save before closing goes to b, not to a.
     Rename(document, u"B changed");
     seams.answers = {MsgAnswer::Yes};
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     EXPECT_EQ(seams.messages.last().text, "Save changes to b.kvl?");
     EXPECT_EQ(StoredName(b), "B changed");
     EXPECT_EQ(StoredName(a), "A");
@@ -94,11 +93,11 @@ TEST_F(ProgramTest, SaveAsAndTheDocumentsOwnOpenMoveEverySaveToTheWindowsFile)
     ASSERT_TRUE(app->OpenDocumentFile(a));
     document = ActiveDocument();
     seams.chosenFiles = {{c}};
-    Command(ID_FILE_SAVE_AS);
+    Command("File.SaveAs");
     EXPECT_EQ(document->GetPathName(), c);
     EXPECT_EQ(document->m_strFilePath, c);
     Rename(document, u"C");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     EXPECT_EQ(StoredName(c), "C");
     EXPECT_EQ(StoredName(a), "A");
 }
@@ -108,17 +107,17 @@ TEST_F(ProgramTest, SaveQuestionBeforeClosingAndBeforeTheDocumentsOpen)
     const QString other = WriteLibrary("other.kvl", u"Other", {});
     struct Case {
         const char* what;
-        int command;
+        QString command;
         MsgAnswer answer;
         bool saved;
         bool replacedOrClosed;
     } const cases[] = {
-        {"close, cancel", ID_FILE_CLOSE, MsgAnswer::Cancel, false, false},
-        {"close, no", ID_FILE_CLOSE, MsgAnswer::No, false, true},
-        {"close, yes", ID_FILE_CLOSE, MsgAnswer::Yes, true, true},
-        {"open, cancel", ID_FILE_OPEN, MsgAnswer::Cancel, false, false},
-        {"open, no", ID_FILE_OPEN, MsgAnswer::No, false, true},
-        {"open, yes", ID_FILE_OPEN, MsgAnswer::Yes, true, true},
+        {"close, cancel", "File.Close", MsgAnswer::Cancel, false, false},
+        {"close, no", "File.Close", MsgAnswer::No, false, true},
+        {"close, yes", "File.Close", MsgAnswer::Yes, true, true},
+        {"open, cancel", "File.Open", MsgAnswer::Cancel, false, false},
+        {"open, no", "File.Open", MsgAnswer::No, false, true},
+        {"open, yes", "File.Open", MsgAnswer::Yes, true, true},
     };
     ASSERT_TRUE(Start());
     for (const Case& c : cases) {
@@ -136,7 +135,7 @@ TEST_F(ProgramTest, SaveQuestionBeforeClosingAndBeforeTheDocumentsOpen)
         EXPECT_EQ(seams.messages[0].text, "Save changes to mine.kvl?");
         EXPECT_EQ(seams.messages[0].kind, MsgKind::YesNoCancel);
         EXPECT_EQ(StoredName(mine), c.saved ? "Mine changed" : "Mine");
-        if (c.command == ID_FILE_CLOSE) {
+        if (c.command == "File.Close") {
             EXPECT_EQ(FrameCount(), c.replacedOrClosed ? frames - 1 : frames);
         } else {
             EXPECT_EQ(ActiveFrame()->windowTitle(), c.replacedOrClosed ? "Other" : "Mine changed");
@@ -144,7 +143,7 @@ TEST_F(ProgramTest, SaveQuestionBeforeClosingAndBeforeTheDocumentsOpen)
         }
         if (FrameCount() == frames) {
             document->SetModifiedFlag(false);
-            Command(ID_FILE_CLOSE);
+            Command("File.Close");
         }
     }
 }
@@ -157,7 +156,7 @@ TEST_F(ProgramTest, AFailedReadOfTheHeaderLeavesLibraryNameAndModifiedFlag)
     Rename(document, u"Unsaved");
     seams.answers = {MsgAnswer::No};
     seams.chosenFiles = {{bad}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     EXPECT_EQ(seams.messages.last().text, QStringLiteral("Parsing %1 failed.").arg(bad));
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Unsaved");
@@ -173,7 +172,7 @@ TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
     CKarvelloDoc* document = ActiveDocument();
     Rename(document, u"Changed");
     seams.chosenFiles = {{unreachable}};
-    Command(ID_FILE_SAVE_AS);
+    Command("File.SaveAs");
     ASSERT_EQ(seams.messages.size(), 1);
     EXPECT_TRUE(seams.messages[0].text.contains(QDir::toNativeSeparators(unreachable)));
     EXPECT_EQ(seams.messages[0].kind, MsgKind::Error);
@@ -185,7 +184,7 @@ TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
     // A write-protected file is not replaced by the window's Save.
     QFile::setPermissions(mine, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     seams.messages.clear();
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_EQ(seams.messages.size(), 1);
     EXPECT_TRUE(seams.messages[0].text.contains("write-protected"));
     EXPECT_EQ(StoredName(mine), "Mine");
@@ -195,7 +194,7 @@ TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
     seams.answers = {MsgAnswer::Yes};
     seams.chosenFiles = {{unreachable}};
     QFile::remove(mine);  // missing: the save asks for a name
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     EXPECT_EQ(FrameCount(), 1);
     EXPECT_TRUE(document->IsModified());
 }
@@ -211,7 +210,7 @@ TEST_F(ProgramTest, AutomaticSavingWritesACopyAndChangesNeitherFileNorFlag)
     EXPECT_EQ(document->GetPathName(), mine);
     EXPECT_EQ(document->m_strFilePath, mine);
     EXPECT_EQ(StoredName(mine), "Mine");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     EXPECT_EQ(StoredName(mine), "Changed");
     EXPECT_TRUE(seams.fileRequests.isEmpty());
 }
@@ -220,7 +219,7 @@ TEST_F(ProgramTest, ClosingTheTabOrLeavingTheProgramAsksForModifiedLibraries)
 {
     ASSERT_TRUE(Start());
     ActiveDocument()->SetModifiedFlag();
-    Command(ID_FILE_NEW);
+    Command("File.New");
     ActiveDocument()->SetModifiedFlag();
 
     ActiveFrame()->close();  // the tab's close button
@@ -230,12 +229,12 @@ TEST_F(ProgramTest, ClosingTheTabOrLeavingTheProgramAsksForModifiedLibraries)
 
     seams.messages.clear();
     seams.answers = {MsgAnswer::No, MsgAnswer::Cancel};
-    Command(ID_APP_EXIT);
+    Command("File.Exit");
     EXPECT_EQ(seams.messages.size(), 2);
     EXPECT_TRUE(MainFrame()->isVisible());
 
     seams.answers = {MsgAnswer::No, MsgAnswer::No};
-    Command(ID_APP_EXIT);
+    Command("File.Exit");
     EXPECT_FALSE(MainFrame()->isVisible());
     EXPECT_EQ(FrameCount(), 0);
 }
@@ -267,18 +266,18 @@ TEST_F(ProgramTest, AFileReadOnlyInPartIsNotWrittenOverUntilTheUserAgrees)
 
     struct Step {
         const char* what;
-        int command;
+        QString command;
         QList<MsgAnswer> answers;
         QStringList chosen;
         int questions;        // about the partly read file
         bool written;         // over the partly read file
         int frames;
     } const steps[] = {
-        {"save, declined", ID_FILE_SAVE, {MsgAnswer::No}, {}, 1, false, 1},
-        {"close, save declined", ID_FILE_CLOSE, {MsgAnswer::Yes, MsgAnswer::No}, {}, 1, false, 1},
-        {"save as another file", ID_FILE_SAVE_AS, {}, {other}, 0, false, 1},
-        {"save as the file, agreed", ID_FILE_SAVE_AS, {MsgAnswer::Yes}, {path}, 1, true, 1},
-        {"save again", ID_FILE_SAVE, {}, {}, 0, true, 1},
+        {"save, declined", "File.Save", {MsgAnswer::No}, {}, 1, false, 1},
+        {"close, save declined", "File.Close", {MsgAnswer::Yes, MsgAnswer::No}, {}, 1, false, 1},
+        {"save as another file", "File.SaveAs", {}, {other}, 0, false, 1},
+        {"save as the file, agreed", "File.SaveAs", {MsgAnswer::Yes}, {path}, 1, true, 1},
+        {"save again", "File.Save", {}, {}, 0, true, 1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -297,7 +296,7 @@ TEST_F(ProgramTest, AFileReadOnlyInPartIsNotWrittenOverUntilTheUserAgrees)
         }
         EXPECT_EQ(questions, step.questions);
         EXPECT_EQ(!fileIsUntouched(), step.written);
-        EXPECT_EQ(document->IsModified(), !step.written && step.command != ID_FILE_SAVE_AS);
+        EXPECT_EQ(document->IsModified(), !step.written && step.command != "File.SaveAs");
         EXPECT_EQ(FrameCount(), step.frames);
     }
     EXPECT_EQ(StoredName(other), "Changed");
@@ -348,7 +347,7 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     for (const Step& step : steps) {
         seams.messages.clear();
         seams.answers = {step.answer};
-        Command(ID_FILE_SAVE);
+        Command("File.Save");
         ASSERT_EQ(seams.messages.size(), 1);
         EXPECT_EQ(seams.messages[0].text, replaceText);
         EXPECT_EQ(StoredName(path), step.stored);
@@ -358,7 +357,7 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     // Its own saves are neither asked about nor offered for reading.
     seams.messages.clear();
     Rename(document, u"Mine again");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     QTest::qWait(400);
     EXPECT_TRUE(seams.messages.isEmpty());
     EXPECT_EQ(StoredName(path), "Mine again");

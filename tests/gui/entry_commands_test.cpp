@@ -5,7 +5,6 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
 #include "model/LibraryFile.h"
-#include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
@@ -184,7 +183,7 @@ TEST_F(EntryCommands, ANewLibraryNameRetitlesTheDialogsThatHaveAWindow)
     Choose(1, ID_EDIT_AUTHORS);
     Press(&list->m_dlgAuthors, "IDCANCEL");
     ActiveDocument()->m_library.name = u"Renamed";
-    PostAppMessage(list, WM_LIBRARY_NAME_CHANGED);
+    list->OnLibraryNameChanged();
     Settle();
     EXPECT_EQ(list->m_dlgAuthors.windowTitle(), "Renamed-Editing authors");
     EXPECT_EQ(list->m_dlgDescription.windowTitle(), "Description");  // never shown
@@ -232,7 +231,7 @@ TEST_F(EntryCommands, EditedTextsSurviveSavingAndReading)
     const QString path = WriteLibrary("quotes.kvl", u"My \"Lib\"",
                                       {{u"Q \"c\"", {{u"say \"hi\"", u"/m"}}}});
     seams.chosenFiles = {{path}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     list = List();
     ClickItem(CategoryItem("Q \"c\""));
     Choose(0, ID_EDIT_AUTHORS);
@@ -246,7 +245,7 @@ TEST_F(EntryCommands, EditedTextsSurviveSavingAndReading)
     description->paste();
     ASSERT_EQ(description->text(), "line one\nline two");
     Press(&list->m_dlgDescription, "IDOK");
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_FALSE(ActiveDocument()->IsModified());
 
     kvl::Library read;
@@ -323,8 +322,8 @@ TEST_P(EntryDialogsFollowTheirEntry, ConfirmingNeverWritesIntoAnotherEntry)
         EXPECT_EQ(list->GetRows()->text(row, EntryTableModel::DescriptionColumn), "typed");
     } else {
         // Even a confirmation already on its way goes nowhere.
-        PostAppMessage(list, WM_AUTHORS_EDITED);
-        PostAppMessage(list, WM_DESCRIPTION_EDITED);
+        emit list->m_dlgAuthors.textAccepted("typed");
+        emit list->m_dlgDescription.textAccepted("typed");
         Settle();
     }
     for (const QString& entry : Entries()) {

@@ -1,7 +1,6 @@
 #include "dialogs/CDlgDescription.h"
 #include "dialogs/CDlgEditAuthors.h"
 #include "dialogs/CDlgNewLink.h"
-#include "platform/AppMessages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,39 +15,49 @@
 
 namespace {
 
-// A view standing in for the dialogs' owner: records each message it gets and what the
-// sending dialog's members held when the message arrived.
+// A view standing in for the dialogs' owner: records the text each confirmation
+// announces; the dialog's member holds the same by then.
 class Receiver : public QWidget {
 public:
     std::function<QString()> read;
-    std::vector<std::pair<AppMessage, QString>> received;
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() == AppMessageEvent::eventType()) {
-            received.emplace_back(static_cast<AppMessageEvent*>(event)->message(), read());
-            return true;
-        }
-        return QWidget::event(event);
-    }
+    QStringList received;
 };
+
+void Listen(EntryTextDialog* dialog, Receiver* view)
+{
+    QObject::connect(dialog, &EntryTextDialog::textAccepted, view, [view](const QString& text) {
+        EXPECT_EQ(text, view->read());
+        view->received.append(text);
+    });
+}
+
+// A new link announces its address and name.
+void Listen(CDlgNewLink* dialog, Receiver* view)
+{
+    QObject::connect(dialog, &CDlgNewLink::linkEntered, view,
+                     [view, dialog](const QString& name, const QString& address) {
+                         EXPECT_EQ(address, view->read());
+                         EXPECT_EQ(name, dialog->m_strName);
+                         view->received.append(address);
+                     });
+}
 
 // One dialog under test, seen through what the three have in common.
 struct DialogCase {
     const char* name;
     const char* editName;            // the field the user types into
-    AppMessage message;
+    bool isLink;                     // announces only with an address
     std::function<TemplateDialog*(Receiver*)> make;  // also binds receiver->read
     std::function<void(TemplateDialog*, const QString&)> setText;
 };
 
 template <class Dialog>
-DialogCase Case(const char* name, const char* editName, AppMessage message, QString Dialog::*text)
+DialogCase Case(const char* name, const char* editName, bool isLink, QString Dialog::*text)
 {
-    return {name, editName, message,
+    return {name, editName, isLink,
             [text](Receiver* view) {
                 auto* dialog = new Dialog(view);
-                dialog->m_pNotifyWnd = view;
+                Listen(dialog, view);
                 view->read = [dialog, text] { return dialog->*text; };
                 return dialog;
             },
@@ -58,9 +67,9 @@ DialogCase Case(const char* name, const char* editName, AppMessage message, QStr
 std::vector<DialogCase> Dialogs()
 {
     return {
-        Case("authors", "IDC_AUTHORS", WM_AUTHORS_EDITED, &CDlgEditAuthors::m_strAuthors),
-        Case("description", "IDC_DESCRIPTION", WM_DESCRIPTION_EDITED, &CDlgDescription::m_strDescription),
-        Case("new link", "IDC_LINK", WM_HYPERLINK_ENTERED, &CDlgNewLink::m_strLink),
+        Case("authors", "IDC_AUTHORS", false, &CDlgEditAuthors::m_strAuthors),
+        Case("description", "IDC_DESCRIPTION", false, &CDlgDescription::m_strDescription),
+        Case("new link", "IDC_LINK", true, &CDlgNewLink::m_strLink),
     };
 }
 
@@ -80,7 +89,7 @@ protected:
     std::unique_ptr<Receiver> view;
 };
 
-TEST_F(EntryDialogs, OkPostsAfterTakingTheTypedText)
+TEST_F(EntryDialogs, OkAnnouncesTheTypedTextAfterTakingIt)
 {
     for (const DialogCase& c : Dialogs()) {
         SCOPED_TRACE(c.name);
@@ -94,11 +103,7 @@ TEST_F(EntryDialogs, OkPostsAfterTakingTheTypedText)
         QTest::keyClicks(edit, QStringLiteral("typed"));
         QTest::mouseClick(Button(dialog, "IDOK"), Qt::LeftButton);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_TRUE(view->received.empty());  // posted, not sent
-        QCoreApplication::processEvents();
-        ASSERT_EQ(view->received.size(), 1u);
-        EXPECT_EQ(view->received[0].first, c.message);
-        EXPECT_EQ(view->received[0].second, QStringLiteral("typed"));
+        EXPECT_EQ(view->received, QStringList({"typed"}));
         view->received.clear();
     }
 }
@@ -114,14 +119,12 @@ TEST_F(EntryDialogs, EnterInAFieldActsAsOk)
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_FALSE(dialog->isVisible());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(view->received.size(), 1u);
-        EXPECT_EQ(view->received[0].second, QStringLiteral("kept"));
+        EXPECT_EQ(view->received, QStringList({"kept"}));
         view->received.clear();
     }
 }
 
-TEST_F(EntryDialogs, CancelEscapeAndCloseBoxHideAndPostNothing)
+TEST_F(EntryDialogs, CancelEscapeAndCloseBoxHideAndAnnounceNothing)
 {
     const std::vector<std::pair<const char*, std::function<void(TemplateDialog*)>>> ways = {
         {"Cancel", [this](TemplateDialog* d) { QTest::mouseClick(Button(d, "IDCANCEL"), Qt::LeftButton); }},
@@ -144,10 +147,10 @@ TEST_F(EntryDialogs, CancelEscapeAndCloseBoxHideAndPostNothing)
     }
 }
 
-TEST_F(EntryDialogs, EditsPostEvenWhenEmptyOrUnchanged)
+TEST_F(EntryDialogs, EditsAnnounceEvenWhenEmptyOrUnchanged)
 {
     for (const DialogCase& c : Dialogs()) {
-        if (c.message == WM_HYPERLINK_ENTERED)
+        if (c.isLink)
             continue;
         for (const QString& text : {QString(), QStringLiteral("same")}) {
             SCOPED_TRACE(std::string(c.name) + " '" + text.toStdString() + "'");
@@ -155,19 +158,17 @@ TEST_F(EntryDialogs, EditsPostEvenWhenEmptyOrUnchanged)
             c.setText(dialog, text);
             dialog->ShowWith(QStringLiteral("Lib"));
             QTest::mouseClick(Button(dialog, "IDOK"), Qt::LeftButton);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(view->received.size(), 1u);
-            EXPECT_EQ(view->received[0].second, text);
+            EXPECT_EQ(view->received, QStringList({text}));
             view->received.clear();
         }
     }
 }
 
-TEST_F(EntryDialogs, NewLinkPostsOnlyWithAnAddress)
+TEST_F(EntryDialogs, NewLinkAnnouncesOnlyWithAnAddress)
 {
     CDlgNewLink dialog(view.get());
-    dialog.m_pNotifyWnd = view.get();
-    view->read = [&dialog] { return dialog.m_strLink + "|" + dialog.m_strName; };
+    Listen(&dialog, view.get());
+    view->read = [&dialog] { return dialog.m_strLink; };
 
     dialog.m_strName = QStringLiteral("a name");
     dialog.ShowWith(QStringLiteral("Lib(Category)Add a hyperlink"));
@@ -180,16 +181,14 @@ TEST_F(EntryDialogs, NewLinkPostsOnlyWithAnAddress)
     dialog.m_strName.clear();
     dialog.ShowWith(QStringLiteral("Lib(Category)Add a hyperlink"));
     QTest::mouseClick(Button(&dialog, "IDOK"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(view->received.size(), 1u);
-    EXPECT_EQ(view->received[0].second, QStringLiteral("www.example.org|"));
+    EXPECT_EQ(view->received, QStringList({"www.example.org"}));
 }
 
 TEST_F(EntryDialogs, ShowingFillsLabelTitleAndFieldsAsGiven)
 {
     CDlgEditAuthors dialog(view.get());
-    dialog.m_pNotifyWnd = view.get();
-    view->read = [&dialog] { return dialog.m_strCaption + "|" + dialog.m_strAuthors; };
+    Listen(&dialog, view.get());
+    view->read = [&dialog] { return dialog.m_strAuthors; };
     const QString caption = QStringLiteral("Authors of <b>Tom</b> & Jerry");
     const QString authors = QStringLiteral("line\none") + QString(40000, QLatin1Char('x'));
     dialog.m_strCaption = caption;
@@ -199,9 +198,8 @@ TEST_F(EntryDialogs, ShowingFillsLabelTitleAndFieldsAsGiven)
     EXPECT_EQ(dialog.findChild<QLabel*>("IDC_AUTHORS_CAPTION")->text(), caption);
     EXPECT_EQ(dialog.windowHandle()->title(), QStringLiteral("My [*] Library-Editing authors"));
     QTest::mouseClick(Button(&dialog, "IDOK"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(view->received.size(), 1u);
-    EXPECT_EQ(view->received[0].second, caption + "|" + authors);
+    EXPECT_EQ(view->received, QStringList({authors}));
+    EXPECT_EQ(dialog.m_strCaption, caption);
 }
 
 TEST_F(EntryDialogs, SecondShowingReusesTheWindowWhereTheUserLeftIt)

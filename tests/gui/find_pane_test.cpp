@@ -7,7 +7,6 @@
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
-#include "platform/CommandIds.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 #include "views/EntryTableModel.h"
@@ -89,7 +88,7 @@ TEST_F(FindPaneTest, CtrlFShowsThePaneListedWithTheBarsAndKeptForTheNextRun)
 
 TEST_F(FindPaneTest, ResultsShowOpenAndFollowEveryChange)
 {
-    ASSERT_TRUE(Command(ID_EDIT_FIND));
+    ASSERT_TRUE(Command("Edit.Find"));
     pane = MainFrame()->GetFindPane();
     // Every word, in any field, case and accents aside, from every category.
     Type("DUNE");
@@ -152,7 +151,7 @@ TEST_F(FindPaneTest, ResultsShowOpenAndFollowEveryChange)
 
 TEST_F(FindPaneTest, TwoWindowsOnOneLibraryFollowEachOthersChanges)
 {
-    ASSERT_TRUE(Command(ID_WINDOW_NEW));
+    ASSERT_TRUE(Command("Window.New"));
     Settle();
     const QList<ChildFrameBase*> frames = MainFrame()->GetFrames();
     ASSERT_EQ(frames.size(), 2);

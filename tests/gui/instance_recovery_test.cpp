@@ -5,7 +5,6 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>
@@ -91,8 +90,8 @@ TEST_F(ProgramTest, OneFileHandedOverIsToldAboutAsOpeningItTells)
         // again, or the file handed over would only be brought to the front.
         seams.messages.clear();
         seams.chosenFiles = {{c.path}};
-        Command(ID_FILE_OPEN);
-        Command(ID_FILE_CLOSE);
+        Command("File.Open");
+        Command("File.Close");
         Settle();
         ASSERT_EQ(seams.messages.size(), 1);
         const RecordingSeams::Message opening = seams.messages[0];
@@ -121,10 +120,10 @@ TEST_F(ProgramTest, AfterACrashTheAutomaticCopiesAreOfferedAndRestored)
     ASSERT_TRUE(Start({mine}));
     ActiveDocument()->m_library.name = u"Mine changed";
     ActiveDocument()->SetModifiedFlag();
-    Command(ID_FILE_NEW);
+    Command("File.New");
     ActiveDocument()->m_library.name = u"Never saved";
     ActiveDocument()->SetModifiedFlag();
-    Command(ID_FILE_NEW);  // unmodified: no copy
+    Command("File.New");  // unmodified: no copy
     app->AutoSave();
     Crash();
 

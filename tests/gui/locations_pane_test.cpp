@@ -11,8 +11,7 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/EntryLocation.h"
 #include "model/Library.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "platform/LinkChecker.h"
 #include "platform/NotDuplicates.h"
 #include "views/CKVLListView.h"
@@ -110,7 +109,7 @@ protected:
         dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
         ASSERT_TRUE(dock);
         EXPECT_FALSE(dock->isVisible());  // hidden at first start
-        ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+        ASSERT_TRUE(Command("View.LocationsPane"));
         pane = qobject_cast<LocationsPane*>(dock->widget());
         ASSERT_TRUE(pane);
     }
@@ -157,20 +156,20 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
     Open({{u"Files", {{u"present.pdf", old.c_str()}}}});
     QMenu menu;
     MainFrame()->GetBars()->FillPaneMenu(&menu);
-    QAction* item = MainFrame()->GetRouter()->action(ID_VIEW_LOCATIONS_PANE);
+    QAction* item = MainFrame()->GetActions()->action("View.LocationsPane");
     EXPECT_TRUE(menu.actions().contains(item));
     EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(item->isChecked());
-    ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+    ASSERT_TRUE(Command("View.LocationsPane"));
     EXPECT_FALSE(dock->isVisible());
-    MainFrame()->GetRouter()->UpdateAll();
+    MainFrame()->GetActions()->UpdateAll();
     EXPECT_FALSE(item->isChecked());
 
     // The workspace keeps it shown or hidden from one run to the next, and what it checks.
     const QJsonObject options{{"shownCategory", true}, {"links", false}};
     for (bool shown : {true, false}) {
         if (dock->isVisible() != shown) {
-            ASSERT_TRUE(Command(ID_VIEW_LOCATIONS_PANE));
+            ASSERT_TRUE(Command("View.LocationsPane"));
         }
         if (shown) {
             pane = qobject_cast<LocationsPane*>(dock->widget());
@@ -273,8 +272,8 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
     EXPECT_EQ(pane->Status()->text(), "2 entries relinked.");
 
     // One undo puts every location back.
-    EXPECT_EQ(MainFrame()->GetRouter()->action(ID_EDIT_UNDO)->text(), "&Undo Relink\tCtrl+Z");
-    ASSERT_TRUE(Command(ID_EDIT_UNDO));
+    EXPECT_EQ(MainFrame()->GetActions()->action("Edit.Undo")->text(), "&Undo Relink\tCtrl+Z");
+    ASSERT_TRUE(Command("Edit.Undo"));
     EXPECT_EQ(ListColumn(List(), EntryTableModel::LocationColumn),
               QStringList(3, QString::fromStdU16String(papers)));
     EXPECT_FALSE(ActiveDocument()->IsModified());
@@ -359,7 +358,7 @@ TEST_F(LocationsPaneTest, RelinksManyEntriesThroughTheDialogsModel)
 TEST_F(LocationsPaneTest, SharesTheBottomWithTheFindPaneUntilMoved)
 {
     Open({});
-    ASSERT_TRUE(Command(ID_EDIT_FIND));
+    ASSERT_TRUE(Command("Edit.Find"));
     auto* find = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
     EXPECT_EQ(MainFrame()->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
     EXPECT_EQ(MainFrame()->tabifiedDockWidgets(find), QList<QDockWidget*>{dock});
@@ -415,7 +414,7 @@ TEST_F(LocationsPaneTest, RowsFollowTheLibraryAndShowTheirEntries)
 
     document->RemoveCategory(u"Other");
     EXPECT_EQ(Rows(), QStringList({"b.pdf|Files|no such file"}));
-    ASSERT_TRUE(Command(ID_FILE_NEW));
+    ASSERT_TRUE(Command("File.New"));
     Settle();
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_FALSE(pane->FindInFolderButton()->isEnabled());
@@ -512,7 +511,7 @@ TEST_F(LocationsPaneTest, FindsDuplicatesAndFoldsThem)
     EXPECT_TRUE(document->IsModified());
 
     // Another library: the groups go.
-    ASSERT_TRUE(Command(ID_FILE_NEW));
+    ASSERT_TRUE(Command("File.New"));
     Settle();
     EXPECT_TRUE(Groups(panel).isEmpty());
 }

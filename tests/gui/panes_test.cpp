@@ -4,7 +4,6 @@
 
 #include "app/CChildFrame.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 #include "views/EntryTableModel.h"
@@ -71,7 +70,7 @@ TEST_F(ProgramTest, ReadingIntoTheWindowEmptiesTheListAndRebuildsTheTree)
     ClickItem(CategoryItem("Old"));
     ASSERT_EQ(List()->GetRows()->rowCount(), 1);
     seams.chosenFiles = {{second}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     EXPECT_TRUE(seams.messages.last().text.startsWith(QStringLiteral("Parsing %1 failed.\n").arg(second)));
     EXPECT_EQ(List()->GetRows()->rowCount(), 0);
     EXPECT_EQ(List()->m_pCategory, nullptr);
@@ -209,7 +208,7 @@ TEST_F(ProgramTest, PrintAndPreviewPrintTheLibraryOnPages)
         many.append(EntryData{name.c_str(), u"/somewhere"});
     const QString file = WriteLibrary("big.kvl", u"Big", {{u"Many", many}});
     ASSERT_TRUE(Start({file}));
-    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+    for (const char* id : {"File.Print", "File.PrintPreview"}) {
         SCOPED_TRACE(id);
         QFile::remove(seams.printFile);
         // Printing is there while the list has the focus too.

@@ -7,7 +7,7 @@
 #include "app/CommandToolBar.h"
 #include "doc/CKarvelloDoc.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "platform/RecoveryStore.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ TEST_F(ProgramTest, EndedFromOutside_Child)
     ASSERT_TRUE(standard);
     standard->trigger();
     ASSERT_FALSE(MainFrame()->GetBars()->StandardToolBar()->isVisibleTo(MainFrame()));
-    MainFrame()->GetRouter()->SetKeys(ID_FILE_NEW, {QKeySequence(kKey)});
+    MainFrame()->GetActions()->SetKeys("File.New", {QKeySequence(kKey)});
     ActiveDocument()->m_library.name = u"Changed";
     ActiveDocument()->SetModifiedFlag();
 

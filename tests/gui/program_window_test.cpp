@@ -5,8 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 
@@ -24,6 +23,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -72,7 +72,7 @@ TEST_F(ProgramTest, NewLibrariesCountOnOpenedOnesDoNotAndTheCounterWraps)
 {
     const QString file = WriteLibrary("shelf.kvl", u"Shelf", {});
     ASSERT_TRUE(Start());
-    Command(ID_FILE_NEW);
+    Command("File.New");
     EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library2");
     EXPECT_EQ(ActiveDocument()->GetTitle(), "Karvello2");
 
@@ -81,11 +81,11 @@ TEST_F(ProgramTest, NewLibrariesCountOnOpenedOnesDoNotAndTheCounterWraps)
     EXPECT_EQ(ActiveFrame()->windowTitle(), "Shelf");
     EXPECT_EQ(MainFrame()->windowTitle(), "shelf.kvl - Karvello");
 
-    Command(ID_FILE_NEW);
+    Command("File.New");
     EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library3");
 
     MainFrame()->m_nUntitledLibraryCount = 32767;
-    Command(ID_FILE_NEW);
+    Command("File.New");
     EXPECT_EQ(ActiveFrame()->windowTitle(), "Untitled Library-32768");
     EXPECT_EQ(FrameCount(), 5);
 }
@@ -128,25 +128,25 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
     EXPECT_EQ(Items(menus[4]), QStringList({"&About Karvello..."}));
 
     struct {
-        int id;
+        const char* id;
         bool withDocument;
         bool withoutDocument;
     } const states[] = {
-        {ID_FILE_NEW, true, true},          {ID_FILE_OPEN, true, true},
-        {ID_FILE_CLOSE, true, false},       {ID_FILE_SAVE, true, false},
-        {ID_FILE_SAVE_AS, true, false},     {ID_FILE_PRINT, true, false},
-        {ID_FILE_PRINT_PREVIEW, true, false}, {ID_FILE_PRINT_SETUP, true, true},
-        {ID_EDIT_UNDO, false, false},       {ID_EDIT_REDO, false, false},
-        {ID_EDIT_CUT, false, false},
-        {ID_EDIT_COPY, false, false},       {ID_EDIT_PASTE, false, false},
-        {ID_FILE_MRU_FILE1, false, false},  {ID_WINDOW_NEW, true, false},
-        {ID_VIEW_STATUS_BAR, true, true},   {ID_APP_ABOUT, true, true},
-        {ID_VIEW_CUSTOMIZE, true, true},    {ID_VIEW_APPLOOK_OFF_2007_BLUE, true, true},
+        {"File.New", true, true},          {"File.Open", true, true},
+        {"File.Close", true, false},       {"File.Save", true, false},
+        {"File.SaveAs", true, false},     {"File.Print", true, false},
+        {"File.PrintPreview", true, false}, {"File.PrintSetup", true, true},
+        {"Edit.Undo", false, false},       {"Edit.Redo", false, false},
+        {"Edit.Cut", false, false},
+        {"Edit.Copy", false, false},       {"Edit.Paste", false, false},
+        {"File.RecentFile1", false, false},  {"Window.New", true, false},
+        {"View.StatusBar", true, true},   {"Help.About", true, true},
+        {"View.Customize", true, true},    {"View.Look.Office2007Blue", true, true},
     };
     for (const auto& state : states)
         EXPECT_EQ(Enabled(state.id), state.withDocument) << state.id;
 
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     EXPECT_EQ(FrameCount(), 0);
     EXPECT_EQ(MainFrame()->GetMenuResource(), 128);
     EXPECT_EQ(Titles(MainFrame()->GetMenus()), QStringList({"&File", "&View", "&Help"}));
@@ -158,7 +158,7 @@ TEST_F(ProgramTest, MenusFollowTheActiveDocument)
         EXPECT_EQ(Enabled(state.id), state.withoutDocument) << state.id;
 
     // The About box runs modally.
-    Command(ID_APP_ABOUT);
+    Command("Help.About");
     EXPECT_EQ(seams.modalDialogs, QStringList({"CAboutDlg"}));
 }
 
@@ -170,7 +170,7 @@ TEST_F(ProgramTest, RecentFilesKeepTheLastFourAndOpenFromTheMenu)
         files.append(WriteLibrary(QStringLiteral("lib%1.kvl").arg(i), u"L", {}));
     for (const QString& file : files)
         ASSERT_TRUE(app->OpenDocumentFile(file));
-    QAction* first = MainFrame()->GetRouter()->action(ID_FILE_MRU_FILE1);
+    QAction* first = MainFrame()->GetActions()->action("File.RecentFile1");
     EXPECT_TRUE(first->text().endsWith("lib5.kvl"));
     EXPECT_TRUE(first->text().startsWith("&1 "));
     QSettings settings;
@@ -180,16 +180,16 @@ TEST_F(ProgramTest, RecentFilesKeepTheLastFourAndOpenFromTheMenu)
 
     // Opening from the list: a document already open is activated, not read again.
     const int frames = FrameCount();
-    Command(ID_FILE_MRU_FILE1 + 3);
+    Command("File.RecentFile4");
     EXPECT_EQ(FrameCount(), frames);
     EXPECT_EQ(ActiveDocument()->GetPathName(), files[1]);
     EXPECT_EQ(settings.value("Recent File List/File1").toString(), files[1]);
 
     // A file that is gone leaves the list.
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     QFile::remove(files[1]);
     seams.messages.clear();
-    Command(ID_FILE_MRU_FILE1);
+    Command("File.RecentFile1");
     EXPECT_EQ(seams.messages.size(), 1);
     EXPECT_EQ(settings.value("Recent File List/File1").toString(), files[4]);
 }
@@ -237,7 +237,7 @@ TEST_F(ProgramTest, NewWindowGivesAnotherPairOfPanesAndF6MovesBetweenThem)
     ASSERT_TRUE(Start());
     CKarvelloDoc* document = ActiveDocument();
     CChildFrame* first = ActiveFrame();
-    Command(ID_WINDOW_NEW);
+    Command("Window.New");
     ASSERT_EQ(FrameCount(), 2);
     CChildFrame* second = ActiveFrame();
     EXPECT_NE(second, first);
@@ -248,13 +248,13 @@ TEST_F(ProgramTest, NewWindowGivesAnotherPairOfPanesAndF6MovesBetweenThem)
     EXPECT_EQ(MainFrame()->m_nUntitledLibraryCount, 2);
 
     EXPECT_EQ(second->GetActiveView(), static_cast<View*>(Tree(second)));
-    Command(ID_NEXT_PANE);
+    Command("Window.NextPane");
     EXPECT_EQ(second->GetActiveView(), static_cast<View*>(List(second)));
-    Command(ID_PREV_PANE);
+    Command("Window.PreviousPane");
     EXPECT_EQ(second->GetActiveView(), static_cast<View*>(Tree(second)));
 
     // Closing one of the two windows leaves the document open.
-    Command(ID_WINDOW_MANAGER);
+    Command("Window.Windows");
     EXPECT_EQ(seams.modalDialogs, QStringList({"WindowsDialog"}));
     second->close();
     Settle();
@@ -265,9 +265,9 @@ TEST_F(ProgramTest, NewWindowGivesAnotherPairOfPanesAndF6MovesBetweenThem)
 TEST_F(ProgramTest, ClosingTheActiveTabLeavesTheNextOneFillingTheArea)
 {
     ASSERT_TRUE(Start());
-    Command(ID_FILE_NEW);
-    Command(ID_WINDOW_NEW);
-    Command(ID_FILE_NEW);
+    Command("File.New");
+    Command("Window.New");
+    Command("File.New");
     ASSERT_EQ(FrameCount(), 4);
     QMdiArea* area = MainFrame()->GetMdiArea();
     auto* tabs = area->findChild<QTabBar*>();
@@ -301,7 +301,7 @@ TEST_F(ProgramTest, EveryWindowOnALibraryReadFromAFileShowsItAndFollowsLaterRead
     const QString b = WriteLibrary("b.kvl", u"B", {{u"Papers", {}}});
     ASSERT_TRUE(Start({a}));
     CChildFrame* first = ActiveFrame();
-    Command(ID_WINDOW_NEW);
+    Command("Window.New");
     Settle();
     CChildFrame* second = ActiveFrame();
     ASSERT_NE(second, first);
@@ -311,7 +311,7 @@ TEST_F(ProgramTest, EveryWindowOnALibraryReadFromAFileShowsItAndFollowsLaterRead
 
     // The document's own Open in one window rebuilds the other window's tree too.
     seams.chosenFiles = {{b}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     Settle();
     for (CChildFrame* frame : {first, second}) {
         EXPECT_EQ(frame->windowTitle(), "B");

@@ -6,9 +6,8 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/AppMessages.h"
 #include "platform/CommandIds.h"
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 #include "views/EntryTableModel.h"
@@ -25,6 +24,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -79,25 +79,6 @@ using MenuItems = QList<QPair<int, QString>>;
 const MenuItems kEditMenu = {{ID_EDIT_CUT, "Cu&t\tCtrl+X"},
                              {ID_EDIT_COPY, "&Copy\tCtrl+C"},
                              {ID_EDIT_PASTE, "&Paste\tCtrl+V"}};
-
-// Counts one application message as it reaches its receiver.
-class MessageCounter : public QObject {
-public:
-    explicit MessageCounter(AppMessage message) : m_message(message) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == AppMessageEvent::eventType()
-            && static_cast<AppMessageEvent*>(event)->message() == m_message)
-            ++count;
-        return false;
-    }
-
-private:
-    AppMessage m_message;
-};
 
 } // namespace
 
@@ -161,7 +142,7 @@ protected:
     }
 
     kvl::Library& Model() const { return ActiveDocument()->m_library; }
-    QAction* Action(int id) const { return MainFrame()->GetRouter()->action(id); }
+    QAction* Action(const QString& id) const { return MainFrame()->GetActions()->action(id); }
     kvl::Category* Find(const QString& name) const
     {
         return Model().categories.FindByName(name.toStdU16String());
@@ -366,8 +347,14 @@ TEST_F(TreeCommandsTest, RenamingACategoryInPlace)
 TEST_F(TreeCommandsTest, RenamingTheLibrary)
 {
     ASSERT_TRUE(Start());
-    MessageCounter nameChanges(WM_LIBRARY_NAME_CHANGED);
-    List()->installEventFilter(&nameChanges);
+    // The list's edit dialogs show the library's name in their titles.
+    RightClick(Root(), ID_ADD_CATEGORY);
+    seams.chosenFiles = {{"/docs/a.txt"}};
+    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    seams.menuChoices = {ID_EDIT_AUTHORS};
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, {},
+                      List()->visualRect(List()->GetRows()->index(0, 0)).center());
+    Settle();
     auto* tabs = MainFrame()->GetMdiArea()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
 
@@ -384,7 +371,6 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
         {"blanks kept", " Spaced ", Qt::Key_Return, " Spaced ", true},
         {"marks shown as typed", "Tom & Jerry [*]", Qt::Key_Return, "Tom & Jerry [*]", true},
     };
-    int posted = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ActiveDocument()->SetModifiedFlag(false);
@@ -395,7 +381,7 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
         // The tab shows "&" itself, not as a shortcut mark.
         EXPECT_EQ(tabs->tabText(0), QString(c.libraryName).replace("&", "&&"));
         EXPECT_EQ(ActiveDocument()->IsModified(), c.modified);
-        EXPECT_EQ(nameChanges.count, ++posted);
+        EXPECT_EQ(List()->m_dlgAuthors.windowHandle()->title(), c.libraryName + "-Editing authors");
     }
 
     // The control's own way: a click on the label of the selected item (the root,
@@ -411,16 +397,6 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
     EXPECT_TRUE(g_bDuplicateWarningArmed);
     TypeIntoEditor("Clicked", Qt::Key_Return);
     EXPECT_EQ(Model().name, u"Clicked");
-    EXPECT_EQ(nameChanges.count, ++posted);
-
-    // The list's edit dialogs take the new name.
-    RightClick(Root(), ID_ADD_CATEGORY);
-    seams.chosenFiles = {{"/docs/a.txt"}};
-    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
-    seams.menuChoices = {ID_EDIT_AUTHORS};
-    QTest::mouseClick(List()->viewport(), Qt::RightButton, {},
-                      List()->visualRect(List()->GetRows()->index(0, 0)).center());
-    Settle();
     EXPECT_EQ(List()->m_dlgAuthors.windowTitle(), "Clicked-Editing authors");
     Rename(Root(), "Last");
     EXPECT_EQ(List()->m_dlgAuthors.windowTitle(), "Last-Editing authors");
@@ -599,9 +575,9 @@ TEST_F(TreeCommandsTest, ASessionOfEditsSurvivesASaveAndANewReading)
 
     const QString path = TempPath("session.kvl");
     seams.chosenFiles = {{path}};
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_FALSE(ActiveDocument()->IsModified());
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     ASSERT_EQ(FrameCount(), 0);
     ASSERT_TRUE(app->OpenDocumentFile(path));
     Settle();
@@ -614,7 +590,7 @@ TEST_F(TreeCommandsTest, ACategoryDeletedInOneWindowIsNoLongerShownInAnother)
     ASSERT_TRUE(Start());
     RightClick(Root(), ID_ADD_CATEGORY);
     CChildFrame* first = ActiveFrame();
-    ASSERT_TRUE(Command(ID_WINDOW_NEW));
+    ASSERT_TRUE(Command("Window.New"));
     CChildFrame* second = ActiveFrame();
     ASSERT_NE(second, first);
     // The second window's tree starts with the root alone; its new category takes
@@ -644,8 +620,8 @@ TEST_F(TreeCommandsTest, ACategoryDeletedByMistakeComesBackWithItsEntries)
                                        {u"Zed", {}}});
     ASSERT_TRUE(Start({path}));
     Settle();
-    QAction* undo = Action(ID_EDIT_UNDO);
-    QAction* redo = Action(ID_EDIT_REDO);
+    QAction* undo = Action("Edit.Undo");
+    QAction* redo = Action("Edit.Redo");
     EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
     EXPECT_FALSE(undo->isEnabled());
 
@@ -687,9 +663,9 @@ TEST_F(TreeCommandsTest, ACategoryDeletedByMistakeComesBackWithItsEntries)
     shownAfter("Ctrl+Shift+Z", {"Books", "Zed"}, true);
 
     // What is saved is the library as shown.
-    Command(ID_EDIT_UNDO);
-    Command(ID_FILE_SAVE);
-    Command(ID_FILE_CLOSE);
+    Command("Edit.Undo");
+    Command("File.Save");
+    Command("File.Close");
     ASSERT_TRUE(app->OpenDocumentFile(path));
     Settle();
     EXPECT_EQ(Labels(Root()), all);
@@ -704,61 +680,61 @@ TEST_F(TreeCommandsTest, UndoingBackToTheSavedLibraryLeavesItUnmodified)
     RightClick(Root(), ID_ADD_CATEGORY);
     const QString path = TempPath("saved.kvl");
     seams.chosenFiles = {{path}};
-    Command(ID_FILE_SAVE);
+    Command("File.Save");
     ASSERT_FALSE(ActiveDocument()->IsModified());
 
-    Command(ID_EDIT_UNDO);
+    Command("Edit.Undo");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1"}));
     EXPECT_TRUE(ActiveDocument()->IsModified());
-    Command(ID_EDIT_REDO);
+    Command("Edit.Redo");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2"}));
     EXPECT_FALSE(ActiveDocument()->IsModified());
     Rename(CategoryItem("Category2"), "A & B");
-    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(),
+    EXPECT_EQ(Action("Edit.Undo")->text(),
               "&Undo Rename Category \"Category2\"\tCtrl+Z");
     RightClick(CategoryItem("Category1"), ID_DELETE_CATEGORY);
-    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(),
+    EXPECT_EQ(Action("Edit.Undo")->text(),
               "&Undo Delete Category \"Category1\"\tCtrl+Z");
-    Command(ID_EDIT_UNDO);
-    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(),
+    Command("Edit.Undo");
+    EXPECT_EQ(Action("Edit.Undo")->text(),
               "&Undo Rename Category \"Category2\"\tCtrl+Z");
-    EXPECT_EQ(Action(ID_EDIT_REDO)->text(),
+    EXPECT_EQ(Action("Edit.Redo")->text(),
               "&Redo Delete Category \"Category1\"\tCtrl+Y");
-    Command(ID_EDIT_UNDO);
+    Command("Edit.Undo");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2"}));
     EXPECT_FALSE(ActiveDocument()->IsModified());
 
     // A new edit after an undo leaves the saved state out of reach.
-    Command(ID_EDIT_UNDO);
+    Command("Edit.Undo");
     RightClick(Root(), ID_ADD_CATEGORY);
     EXPECT_TRUE(ActiveDocument()->IsModified());
-    EXPECT_FALSE(Action(ID_EDIT_REDO)->isEnabled());
-    Command(ID_EDIT_UNDO);
+    EXPECT_FALSE(Action("Edit.Redo")->isEnabled());
+    Command("Edit.Undo");
     EXPECT_TRUE(ActiveDocument()->IsModified());
 
     // Reading a file into the window leaves nothing to undo.
-    Command(ID_EDIT_REDO);
+    Command("Edit.Redo");
     seams.answers = {MsgAnswer::No};  // do not save the changes
     seams.chosenFiles = {{path}};
-    Command(ID_FILE_OPEN);
+    Command("File.Open");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2"}));
     EXPECT_FALSE(ActiveDocument()->IsModified());
-    EXPECT_FALSE(Action(ID_EDIT_UNDO)->isEnabled());
-    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo\tCtrl+Z");
-    EXPECT_FALSE(Action(ID_EDIT_REDO)->isEnabled());
+    EXPECT_FALSE(Action("Edit.Undo")->isEnabled());
+    EXPECT_EQ(Action("Edit.Undo")->text(), "&Undo\tCtrl+Z");
+    EXPECT_FALSE(Action("Edit.Redo")->isEnabled());
 }
 
 TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
 {
     ASSERT_TRUE(Start());
-    QAction* undo = Action(ID_EDIT_UNDO);
+    QAction* undo = Action("Edit.Undo");
     RightClick(Root(), ID_ADD_CATEGORY);
     CChildFrame* first = ActiveFrame();
-    ASSERT_TRUE(Command(ID_WINDOW_NEW));
+    ASSERT_TRUE(Command("Window.New"));
     CChildFrame* second = ActiveFrame();
     ASSERT_NE(second, first);
     EXPECT_TRUE(undo->isEnabled());
-    ASSERT_TRUE(Command(ID_FILE_NEW));
+    ASSERT_TRUE(Command("File.New"));
     CChildFrame* fresh = ActiveFrame();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
@@ -767,22 +743,22 @@ TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
     Settle();
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
-    Command(ID_EDIT_UNDO);
+    Command("Edit.Undo");
     EXPECT_EQ(Labels(Tree(first)->m_hRootItem), QStringList());
     EXPECT_EQ(Model().categories.head, nullptr);
-    Command(ID_EDIT_REDO);
+    Command("Edit.Redo");
     EXPECT_EQ(Labels(Tree(first)->m_hRootItem), QStringList({"Category1"}));
     EXPECT_EQ(Labels(Root()), QStringList({"Category1"}));
 
     // The library with edits closed last, nothing is left to undo.
     MainFrame()->GetMdiArea()->setActiveSubWindow(fresh);
     Settle();
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     seams.answers = {MsgAnswer::No};
-    Command(ID_FILE_CLOSE);
+    Command("File.Close");
     ASSERT_EQ(FrameCount(), 0);
     EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
-    EXPECT_EQ(Action(ID_EDIT_REDO)->text(), "&Redo\tCtrl+Y");
+    EXPECT_EQ(Action("Edit.Redo")->text(), "&Redo\tCtrl+Y");
 }
 
 TEST_F(TreeCommandsTest, FilesPickedTogetherAreUndoneTogether)
@@ -792,11 +768,11 @@ TEST_F(TreeCommandsTest, FilesPickedTogetherAreUndoneTogether)
     seams.chosenFiles = {{"/docs/a.txt", "/docs/b.txt"}};
     RightClick(CategoryItem("Category1"), ID_ADD_FILE);
     ASSERT_EQ(List()->GetRows()->rowCount(), 2);
-    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo Add Files\tCtrl+Z");
-    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Action("Edit.Undo")->text(), "&Undo Add Files\tCtrl+Z");
+    Command("Edit.Undo");
     EXPECT_EQ(List()->GetRows()->rowCount(), 0);
     EXPECT_EQ(Entries(Find("Category1")), QStringList());
-    EXPECT_EQ(Action(ID_EDIT_UNDO)->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
-    Command(ID_EDIT_REDO);
+    EXPECT_EQ(Action("Edit.Undo")->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
+    Command("Edit.Redo");
     EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"b.txt", "a.txt"}));
 }

@@ -81,7 +81,7 @@ TEST_F(ProgramTest, WindowsDialogButtonsInAnyOrderLeaveTabsOrWindowsWithTheDocum
     const QString b = WriteLibrary("b.kvl", u"C", {});
     ASSERT_TRUE(Start({a}));
     ASSERT_TRUE(app->OpenDocumentFile(b));
-    Command(ID_WINDOW_NEW);
+    Command("Window.New");
     Settle();
     QMdiArea* area = MainFrame()->GetMdiArea();
     const QImage documentIcon = AppIcon(QLatin1String("kvl-document")).pixmap(16).toImage();
@@ -143,7 +143,7 @@ TEST_F(ProgramTest, WindowsDialogButtonsInAnyOrderLeaveTabsOrWindowsWithTheDocum
             }
             return dialog->result();
         });
-        Command(ID_WINDOW_MANAGER);
+        Command("Window.Windows");
         Settle();
         expectShown();
         for (QMdiSubWindow* window : area->subWindowList()) {

@@ -1,13 +1,14 @@
-#include "platform/CommandRouter.h"
+#include "platform/ActionManager.h"
 
 #include <QAction>
+#include <QJsonValue>
 
-CommandRouter::CommandRouter(Chain chain, QObject* parent)
+ActionManager::ActionManager(Chain chain, QObject* parent)
     : QObject(parent), m_chain(std::move(chain))
 {
 }
 
-QAction* CommandRouter::Add(int id, const QString& text, const QString& prompt,
+QAction* ActionManager::Add(const QString& id, int number, const QString& text, const QString& prompt,
                             const QList<QKeySequence>& keys)
 {
     auto* action = new QAction(text, this);
@@ -18,30 +19,59 @@ QAction* CommandRouter::Add(int id, const QString& text, const QString& prompt,
     action->setShortcuts(keys);
     action->setData(id);
     connect(action, &QAction::triggered, this, [this, id] {
-        Execute(id);
+        if (m_entries.value(id).owned)
+            emit executed(id);
+        else
+            Execute(id);
         UpdateAll();
     });
     if (!m_entries.contains(id))
         m_ids.append(id);
-    m_entries.insert(id, {action, text, keys});
+    m_entries.insert(id, {action, number, false, text, keys});
+    if (number)
+        m_byNumber.insert(number, id);
     return action;
 }
 
-QAction* CommandRouter::action(int id) const
+QAction* ActionManager::action(const QString& id) const
 {
     const auto it = m_entries.constFind(id);
     return it == m_entries.cend() ? nullptr : it->action;
 }
 
-bool CommandRouter::Execute(int id)
+QString ActionManager::StoredId(const QJsonValue& value) const
 {
+    const QString text = value.toString();
+    if (m_entries.contains(text))
+        return text;
+    // Earlier versions wrote numbers, as numbers or as the names of keys.
+    bool isNumber = value.isDouble();
+    const int number = isNumber ? value.toInt() : text.toInt(&isNumber);
+    return isNumber ? m_byNumber.value(number) : QString();
+}
+
+void ActionManager::SetOwned(const QString& id)
+{
+    if (m_entries.contains(id))
+        m_entries[id].owned = true;
+}
+
+bool ActionManager::Execute(const QString& id)
+{
+    const Entry entry = m_entries.value(id);
+    if (entry.owned) {
+        if (!entry.action->isEnabled())
+            return false;
+        entry.action->trigger();
+        return true;
+    }
+    const int number = entry.number;
     // The chain is asked for its state first, as a menu would show it: a disabled
     // command (reached by its accelerator) does nothing.
-    const CmdUI state = Query(id);
-    if (!state.enabled)
+    if (!Query(number).enabled)
         return false;
     for (CommandTarget* target : m_chain()) {
-        if (target->OnCmdMsg(id, nullptr)) {
+        if (target->OnCmdMsg(number, nullptr)) {
             emit executed(id);
             return true;
         }
@@ -49,11 +79,11 @@ bool CommandRouter::Execute(int id)
     return false;
 }
 
-CmdUI CommandRouter::Query(int id) const
+CmdUI ActionManager::Query(int number) const
 {
     for (CommandTarget* target : m_chain()) {
         CmdUI ui;
-        if (target->OnCmdMsg(id, &ui))
+        if (target->OnCmdMsg(number, &ui))
             return ui;
     }
     CmdUI none;
@@ -61,15 +91,17 @@ CmdUI CommandRouter::Query(int id) const
     return none;
 }
 
-void CommandRouter::UpdateAll()
+void ActionManager::UpdateAll()
 {
     const QList<CommandTarget*> chain = m_chain();
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it->owned)
+            continue;
         CmdUI state;
         state.enabled = false;
         for (CommandTarget* target : chain) {
             CmdUI ui;
-            if (target->OnCmdMsg(it.key(), &ui)) {
+            if (target->OnCmdMsg(it->number, &ui)) {
                 state = ui;
                 break;
             }
@@ -82,25 +114,25 @@ void CommandRouter::UpdateAll()
     }
 }
 
-QList<QKeySequence> CommandRouter::DefaultKeys(int id) const
+QList<QKeySequence> ActionManager::DefaultKeys(const QString& id) const
 {
     return m_entries.value(id).defaultKeys;
 }
 
-QList<QKeySequence> CommandRouter::Keys(int id) const
+QList<QKeySequence> ActionManager::Keys(const QString& id) const
 {
     const QAction* command = action(id);
     return command ? command->shortcuts() : QList<QKeySequence>();
 }
 
-void CommandRouter::SetKeys(int id, const QList<QKeySequence>& keys)
+void ActionManager::SetKeys(const QString& id, const QList<QKeySequence>& keys)
 {
     if (!m_entries.contains(id))
         return;
     // A key runs one command only.
     for (const QKeySequence& key : keys) {
-        const int other = CommandForKey(key);
-        if (other != 0 && other != id) {
+        const QString other = CommandForKey(key);
+        if (!other.isEmpty() && other != id) {
             QList<QKeySequence> left = Keys(other);
             left.removeAll(key);
             ApplyKeys(other, left);
@@ -110,14 +142,14 @@ void CommandRouter::SetKeys(int id, const QList<QKeySequence>& keys)
     emit keysChanged();
 }
 
-void CommandRouter::ResetKeys()
+void ActionManager::ResetKeys()
 {
-    for (int id : m_ids)
+    for (const QString& id : m_ids)
         ApplyKeys(id, m_entries.value(id).defaultKeys);
     emit keysChanged();
 }
 
-void CommandRouter::ApplyKeys(int id, const QList<QKeySequence>& keys)
+void ActionManager::ApplyKeys(const QString& id, const QList<QKeySequence>& keys)
 {
     const Entry entry = m_entries.value(id);
     entry.action->setShortcuts(keys);
@@ -134,18 +166,18 @@ void CommandRouter::ApplyKeys(int id, const QList<QKeySequence>& keys)
     entry.action->setText(text);
 }
 
-int CommandRouter::CommandForKey(const QKeySequence& key) const
+QString ActionManager::CommandForKey(const QKeySequence& key) const
 {
     if (key.isEmpty())
-        return 0;
-    for (int id : m_ids) {
+        return QString();
+    for (const QString& id : m_ids) {
         if (m_entries.value(id).action->shortcuts().contains(key))
             return id;
     }
-    return 0;
+    return QString();
 }
 
-QString CommandRouter::PlainText(int id) const
+QString ActionManager::PlainText(const QString& id) const
 {
     const QAction* command = action(id);
     if (!command)
