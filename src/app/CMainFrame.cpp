@@ -24,6 +24,7 @@
 #include "platform/UserImages.h"
 #include "platform/View.h"
 #include "views/FindPane.h"
+#include "views/PaneCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -463,6 +464,7 @@ void CMainFrame::OwnCommands()
         m_actions->SetOwned(id);
         connect(m_actions->action(id), &QAction::triggered, this, command.handler);
     }
+    new PaneCommands(m_actions, this);
     const QString statusBarId = QStringLiteral("View.StatusBar");
     m_actions->SetOwned(statusBarId);
     QAction* statusBarItem = m_actions->action(statusBarId);

@@ -34,7 +34,7 @@ public:
     // Builds the bars and the tabbed area; false when something could not be made.
     bool OnCreate();
 
-    ActionManager* GetActions() const { return m_actions; }
+    ActionManager* GetActions() const override { return m_actions; }
     BarManager* GetBars() const { return m_bars; }
     PersonalMenus* GetPersonalMenus() const { return m_personalMenus; }
     CustomMenus* GetCustomMenus() const { return m_customMenus; }

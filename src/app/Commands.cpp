@@ -72,6 +72,16 @@ void AddCommands(ActionManager& actions)
          {QKeySequence(Qt::Key_F6)}},
         {"Window.PreviousPane", ID_PREV_PANE, "Previous Pane", "Switch back to the previous window pane\nPrevious Pane",
          {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        // The tree's and the list's popups; no key until a user gives them one.
+        {"Library.Rename", ID_RENAME_LIBRARY, "Rename", "", {}},
+        {"Library.AddCategory", ID_ADD_CATEGORY, "Add New Category", "", {}},
+        {"Category.Rename", ID_RENAME_CATEGORY, "Rename This Category", "", {}},
+        {"Category.Delete", ID_DELETE_CATEGORY, "Delete This Category", "", {}},
+        {"Category.AddFile", ID_ADD_FILE, "Add New File", "", {}},
+        {"Category.AddHyperlink", ID_ADD_HYPERLINK, "Add a hyperlink", "", {}},
+        {"Entry.EditAuthors", ID_EDIT_AUTHORS, "Edit authors", "", {}},
+        {"Entry.EditDescription", ID_EDIT_DISCREPTION, "Edit Discreption", "", {}},
+        {"Entry.Delete", ID_DELETE_ENTRY, "Delete", "", {}},
     };
     for (const Command& command : commands) {
         QAction* action = actions.Add(QLatin1String(command.id), command.number, QString::fromUtf8(command.text),

@@ -5,6 +5,7 @@
 #include "app/PersonalMenus.h"
 #include "platform/ActionManager.h"
 #include "platform/Seams.h"
+#include "views/PaneCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -126,6 +127,13 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomM
         }
     }
     m_categories.append({QStringLiteral("All Commands"), all});
+    // Keys are also given to the commands of the tree's and the list's popups, which
+    // no toolbar or menu carries.
+    const QStringList popupIds =
+        PaneCommands::LibraryMenu() + PaneCommands::CategoryMenu() + PaneCommands::EntryMenu();
+    m_keyCategories = m_categories;
+    m_keyCategories.insert(m_keyCategories.size() - 1, {QStringLiteral("Context Menus"), popupIds});
+    m_keyCategories.last().ids += popupIds;
 
     m_pages->addTab(NewCommandsPage(), QStringLiteral("&Commands"));
     m_pages->addTab(NewToolBarsPage(), QStringLiteral("&Toolbars"));
@@ -188,10 +196,11 @@ QWidget* CustomizeDialog::NewCommandsPage()
 
 void CustomizeDialog::FillCommands(QListWidget* list, int category)
 {
+    const QList<Category>& categories = list == m_keyCommands ? m_keyCategories : m_categories;
     list->clear();
-    if (category < 0 || category >= m_categories.size())
+    if (category < 0 || category >= categories.size())
         return;
-    for (const QString& id : m_categories.at(category).ids)
+    for (const QString& id : categories.at(category).ids)
         NewCommandItem(*m_actions, id, list);
 }
 
@@ -339,7 +348,7 @@ QWidget* CustomizeDialog::NewKeyboardPage()
 {
     auto* page = new QWidget;
     m_keyCategory = new QComboBox;
-    for (const Category& category : std::as_const(m_categories))
+    for (const Category& category : std::as_const(m_keyCategories))
         m_keyCategory->addItem(category.name);
     m_keyCommands = new QListWidget;
     m_keyCommands->setIconSize(QSize(16, 16));
@@ -413,7 +422,7 @@ QString CustomizeDialog::SelectedKeyCommand() const
 
 void CustomizeDialog::SelectKeyCommand(const QString& id)
 {
-    m_keyCategory->setCurrentIndex(int(m_categories.size()) - 1);
+    m_keyCategory->setCurrentIndex(int(m_keyCategories.size()) - 1);
     for (int row = 0; row < m_keyCommands->count(); ++row) {
         if (m_keyCommands->item(row)->data(kIdRole).toString() == id)
             m_keyCommands->setCurrentRow(row);

@@ -86,6 +86,7 @@ private:
     PersonalMenus* m_menus;
     CustomMenus* m_customMenus;
     QList<Category> m_categories;
+    QList<Category> m_keyCategories;  // the Keyboard page's
     QTabWidget* m_pages;
 
     QListWidget* m_barList = nullptr;

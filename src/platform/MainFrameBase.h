@@ -3,6 +3,7 @@
 // document windows, the active one, and the counter that numbers new libraries.
 #include <QMainWindow>
 
+class ActionManager;
 class ChildFrameBase;
 class QMdiArea;
 
@@ -17,6 +18,8 @@ public:
     QList<ChildFrameBase*> GetFrames() const;
     // Puts a new document window into the area, shown and active.
     virtual void AddFrame(ChildFrameBase* frame);
+    // Every command of the program (null where there are none).
+    virtual ActionManager* GetActions() const { return nullptr; }
 
     // Numbers the libraries named "Untitled Library%d" across the run; only the
     // tree view changes it. Signed 16-bit: it wraps from 32767 to -32768.

@@ -1,6 +1,5 @@
 #include "platform/Seams.h"
 
-#include "platform/CommandTarget.h"
 #include "platform/Printing.h"
 
 #include <QApplication>
@@ -21,18 +20,6 @@ CollectedMessages* g_collector = nullptr;
 QWidget* ParentOr(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
-}
-
-// As a menu's owner would: a command that the owner does not handle is greyed out.
-void DisableUnhandledCommands(QMenu& menu, QWidget* owner)
-{
-    auto* target = dynamic_cast<CommandTarget*>(owner);
-    if (!target)
-        return;
-    for (QAction* action : menu.actions()) {
-        CmdUI ui;
-        action->setEnabled(target->OnCmdMsg(action->data().toInt(), &ui) && ui.enabled);
-    }
 }
 
 } // namespace
@@ -135,15 +122,9 @@ bool Seams::OpenAddress(const QString& address)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-int Seams::TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
-                          QWidget* owner)
+QAction* Seams::TrackPopupMenu(QMenu* menu, const QPoint& globalPos)
 {
-    QMenu menu(owner);
-    for (const auto& [id, text] : items)
-        menu.addAction(text)->setData(id);
-    DisableUnhandledCommands(menu, owner);
-    const QAction* chosen = menu.exec(globalPos);
-    return chosen ? chosen->data().toInt() : 0;
+    return menu->exec(globalPos);
 }
 
 Seams& CurrentSeams()

@@ -4,13 +4,14 @@
 // location with the desktop. Tests install their own Seams so nothing ever waits
 // for a person or launches anything.
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
 class QPoint;
 class QPagedPaintDevice;
 class QUrl;
@@ -56,10 +57,9 @@ public:
     virtual bool OpenLocation(const QUrl& url);
     // The same for a web address exactly as given.
     virtual bool OpenAddress(const QString& address);
-    // A popup menu of (command id, text) items at `globalPos`; the chosen id, 0 when
-    // the user dismissed it.
-    virtual int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
-                               QWidget* owner);
+    // Shows `menu` at `globalPos` until the user chooses one of its actions (which
+    // then triggers) or dismisses it; the chosen action, null when dismissed.
+    virtual QAction* TrackPopupMenu(QMenu* menu, const QPoint& globalPos);
 };
 
 // The seams in force (the real ones unless a test installed its own).

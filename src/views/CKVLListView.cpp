@@ -2,11 +2,11 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
-#include "platform/CommandIds.h"
 #include "platform/Seams.h"
 #include "views/EntryOpening.h"
 #include "views/EntryTableModel.h"
 #include "views/PaneColors.h"
+#include "views/PaneCommands.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -14,13 +14,6 @@
 namespace {
 
 constexpr int kColumnWidth = 75;
-
-// IDR_ENTRY_MENU
-const QList<QPair<int, QString>> kEntryMenu = {
-    {ID_EDIT_AUTHORS, QStringLiteral("Edit authors")},
-    {ID_EDIT_DISCREPTION, QStringLiteral("Edit Discreption")},
-    {ID_DELETE_ENTRY, QStringLiteral("Delete")},
-};
 
 } // namespace
 
@@ -140,26 +133,6 @@ kvl::FileEntry* CKVLListView::FindEntryByRow(int row) const
         m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String());
 }
 
-bool CKVLListView::OnCmdMsg(int id, CmdUI* ui)
-{
-    switch (id) {
-    case ID_EDIT_AUTHORS:
-        if (!ui)
-            OnEditAuthors();
-        return true;
-    case ID_EDIT_DISCREPTION:
-        if (!ui)
-            OnEditDiscreption();
-        return true;
-    case ID_DELETE_ENTRY:
-        if (!ui)
-            OnDeleteEntry();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void CKVLListView::OnLibraryNameChanged()
 {
     Retitle(m_authorsEdit);
@@ -183,11 +156,7 @@ void CKVLListView::OnRButtonDown(QPoint point)
     selectionModel()->setCurrentIndex(m_pRows->index(m_nHitItem, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     setFocus(Qt::MouseFocusReason);
-    const int command = CurrentSeams().TrackPopupMenu(kEntryMenu, viewport()->mapToGlobal(point), this);
-    // The chosen command arrives after the press has been fully handled.
-    if (command)
-        QMetaObject::invokeMethod(this, [this, command] { OnCmdMsg(command, nullptr); },
-                                  Qt::QueuedConnection);
+    PaneCommands::Popup(this, PaneCommands::EntryMenu(), viewport()->mapToGlobal(point));
 }
 
 void CKVLListView::OnEditAuthors()

@@ -47,7 +47,6 @@ public:
     void OnEditAuthors();
     void OnEditDiscreption();
     void OnDeleteEntry();
-    bool OnCmdMsg(int id, CmdUI* ui) override;
     // The library's name was edited in the tree (or the edit was given up): the open
     // edit dialogs show it in their titles.
     void OnLibraryNameChanged();

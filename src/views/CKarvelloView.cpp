@@ -10,6 +10,7 @@
 #include "views/CKVLListView.h"
 #include "views/LabelEditDelegate.h"
 #include "views/LibraryPrinter.h"
+#include "views/PaneCommands.h"
 #include "views/PaneColors.h"
 
 #include <QContextMenuEvent>
@@ -25,24 +26,6 @@ kvl::Text NameOrUntitled(const kvl::Text& name)
     kvl::Text trimmed = kvl::Trimmed(name);
     return trimmed.empty() ? kUntitled : trimmed;
 }
-
-// The popups: only their items are shown.
-const QList<QPair<int, QString>> kLibraryMenu = {
-    {ID_RENAME_LIBRARY, QStringLiteral("Rename")},
-    {ID_ADD_CATEGORY, QStringLiteral("Add New Category")},
-};
-const QList<QPair<int, QString>> kCategoryMenu = {
-    {ID_RENAME_CATEGORY, QStringLiteral("Rename This Category")},
-    {ID_DELETE_CATEGORY, QStringLiteral("Delete This Category")},
-    {ID_ADD_FILE, QStringLiteral("Add New File")},
-    {ID_ADD_HYPERLINK, QStringLiteral("Add a hyperlink")},
-};
-// The application's shared context menu "Edit"; nothing handles its commands.
-const QList<QPair<int, QString>> kEditContextMenu = {
-    {ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X")},
-    {ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C")},
-    {ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V")},
-};
 
 Printing::Pages PagesToPrint(const QPagedPaintDevice* printer)
 {
@@ -252,14 +235,8 @@ void CKarvelloView::OnRButtonDown(QMouseEvent* event)
     setCurrentItem(m_hContextItem);
     m_bPressShowedPopup = true;
     const bool onCategory = m_hContextItem->parent() != nullptr;
-    const int chosen = CurrentSeams().TrackPopupMenu(onCategory ? kCategoryMenu : kLibraryMenu,
-                                                     m_ptContextMenu, this);
-    // The chosen command arrives after the press has been dealt with, as a command
-    // sent by a menu does.
-    if (chosen) {
-        QMetaObject::invokeMethod(
-            this, [this, chosen] { OnCmdMsg(chosen, nullptr); }, Qt::QueuedConnection);
-    }
+    PaneCommands::Popup(this, onCategory ? PaneCommands::CategoryMenu() : PaneCommands::LibraryMenu(),
+                        m_ptContextMenu);
     if (onCategory && !ShowCategoryOf(m_hContextItem))
         return;
     QTreeWidget::mousePressEvent(event);
@@ -286,8 +263,7 @@ void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)
 
 void CKarvelloView::OnContextMenu(const QPoint& globalPos)
 {
-    if (const int chosen = CurrentSeams().TrackPopupMenu(kEditContextMenu, globalPos, this))
-        OnCmdMsg(chosen, nullptr);
+    PaneCommands::Popup(this, PaneCommands::EditMenu(), globalPos);
 }
 
 kvl::Category* CKarvelloView::CategoryOf(const QTreeWidgetItem* item) const
@@ -328,21 +304,6 @@ void CKarvelloView::OnFilePrintPreview()
 
 bool CKarvelloView::OnCmdMsg(int id, CmdUI* ui)
 {
-    static const std::pair<int, void (CKarvelloView::*)()> commands[] = {
-        {ID_RENAME_LIBRARY, &CKarvelloView::OnRenameLibrary},
-        {ID_ADD_CATEGORY, &CKarvelloView::OnAddCategory},
-        {ID_RENAME_CATEGORY, &CKarvelloView::OnRenameCategory},
-        {ID_DELETE_CATEGORY, &CKarvelloView::OnDeleteCategory},
-        {ID_ADD_FILE, &CKarvelloView::OnAddFile},
-        {ID_ADD_HYPERLINK, &CKarvelloView::OnAddHyperlink},
-    };
-    for (const auto& [command, handler] : commands) {
-        if (command == id) {
-            if (!ui)
-                (this->*handler)();
-            return true;
-        }
-    }
     switch (id) {
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:

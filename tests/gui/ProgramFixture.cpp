@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QSettings>
@@ -88,11 +89,23 @@ bool RecordingSeams::OpenAddress(const QString& address)
     return realOpener ? Seams::OpenAddress(address) : openSucceeds;
 }
 
-int RecordingSeams::TrackPopupMenu(const QList<QPair<int, QString>>& items,
-                                   const QPoint& globalPos, QWidget*)
+QAction* RecordingSeams::TrackPopupMenu(QMenu* menu, const QPoint& globalPos)
 {
-    popups.append({items, globalPos});
-    return menuChoices.isEmpty() ? 0 : menuChoices.takeFirst();
+    Popup popup{{}, globalPos};
+    for (const QAction* action : menu->actions())
+        popup.items.append({action->data().toString(), action->text()});
+    popups.append(popup);
+    const QString choice = menuChoices.isEmpty() ? QString() : menuChoices.takeFirst();
+    for (QAction* action : menu->actions()) {
+        // As the real menu does: a disabled item cannot be chosen.
+        if (!choice.isEmpty() && (action->data().toString() == choice || action->text() == choice)) {
+            if (!action->isEnabled())
+                return nullptr;
+            action->trigger();
+            return action;
+        }
+    }
+    return nullptr;
 }
 
 void ProgramTest::SetUp()

@@ -30,7 +30,7 @@ public:
         MsgKind kind;
     };
     struct Popup {
-        QList<QPair<int, QString>> items;
+        QList<QPair<QString, QString>> items;  // (command id, text) of each action
         QPoint globalPos;
     };
     QList<Message> messages;
@@ -46,7 +46,8 @@ public:
     bool realOpener = false;          // web addresses go on to the desktop's opener
     QString printFile;                // where printing and previews go (PDF)
     QList<Popup> popups;
-    QList<int> menuChoices;           // next popup menu choices (default: dismissed)
+    // Next popup menu choices, each the id or the text of an action (default: dismissed).
+    QStringList menuChoices;
 
     MsgAnswer ShowMessage(QWidget*, const QString& caption, const QString& text,
                           MsgKind kind) override;
@@ -57,8 +58,7 @@ public:
                           const std::function<void(QPagedPaintDevice*)>& paint) override;
     bool OpenLocation(const QUrl& url) override;
     bool OpenAddress(const QString& address) override;
-    int TrackPopupMenu(const QList<QPair<int, QString>>& items, const QPoint& globalPos,
-                       QWidget*) override;
+    QAction* TrackPopupMenu(QMenu* menu, const QPoint& globalPos) override;
 };
 
 struct EntryData {

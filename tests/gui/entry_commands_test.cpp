@@ -5,7 +5,6 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
 #include "model/LibraryFile.h"
-#include "platform/CommandIds.h"
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
@@ -22,7 +21,7 @@ namespace {
 
 struct EditKind {
     const char* name;
-    int command;
+    const char* command;
     EntryTextDialog* (*dialog)(CKVLListView*);
     const char* editName;
     const char* captionName;
@@ -33,11 +32,11 @@ struct EditKind {
 };
 
 const EditKind kAuthors = {
-    "authors", ID_EDIT_AUTHORS, [](CKVLListView* l) -> EntryTextDialog* { return &l->m_dlgAuthors; },
+    "authors", "Entry.EditAuthors", [](CKVLListView* l) -> EntryTextDialog* { return &l->m_dlgAuthors; },
     "IDC_AUTHORS", "IDC_AUTHORS_CAPTION", "Authors of b", "-Editing authors",
     EntryTableModel::AuthorColumn, &kvl::FileEntry::artist};
 const EditKind kDescription = {
-    "description", ID_EDIT_DISCREPTION,
+    "description", "Entry.EditDescription",
     [](CKVLListView* l) -> EntryTextDialog* { return &l->m_dlgDescription; },
     "IDC_DESCRIPTION", "IDC_DESCRIPTION_CAPTION", "Description of b", "-Editing description",
     EntryTableModel::DescriptionColumn, &kvl::FileEntry::description};
@@ -66,7 +65,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, point);
         Settle();
     }
-    void Choose(int row, int command)
+    void Choose(int row, const QString& command)
     {
         seams.menuChoices.append(command);
         RightClick(RowCenter(row));
@@ -111,9 +110,9 @@ TEST_F(EntryCommands, RightPressSelectsTheHitRowAloneAndShowsTheMenuAtThePointer
     EXPECT_EQ(list->window()->focusWidget(), list);
     EXPECT_EQ(list->m_nHitItem, 1);
     ASSERT_EQ(seams.popups.size(), 1);
-    const QList<QPair<int, QString>> menu = {{ID_EDIT_AUTHORS, "Edit authors"},
-                                             {ID_EDIT_DISCREPTION, "Edit Discreption"},
-                                             {ID_DELETE_ENTRY, "Delete"}};
+    const QList<QPair<QString, QString>> menu = {{"Entry.EditAuthors", "Edit authors"},
+                                             {"Entry.EditDescription", "Edit Discreption"},
+                                             {"Entry.Delete", "Delete"}};
     EXPECT_EQ(seams.popups[0].items, menu);
     EXPECT_EQ(seams.popups[0].globalPos, list->viewport()->mapToGlobal(RowCenter(1)));
     // Dismissed: nothing happens.
@@ -164,8 +163,8 @@ TEST_F(EntryCommands, ConfirmedEditsLandOnTheirRowAndEntryCancelledOnesOnlyMarkM
 
 TEST_F(EntryCommands, BothDialogsOpenAtOnceEachApplyToItsOwnRow)
 {
-    Choose(0, ID_EDIT_AUTHORS);
-    Choose(2, ID_EDIT_DISCREPTION);
+    Choose(0, "Entry.EditAuthors");
+    Choose(2, "Entry.EditDescription");
     ASSERT_TRUE(list->m_dlgAuthors.isVisible());
     ASSERT_TRUE(list->m_dlgDescription.isVisible());
     EXPECT_EQ(list->m_dlgAuthors.findChild<QLabel*>("IDC_AUTHORS_CAPTION")->text(), "Authors of c");
@@ -180,20 +179,20 @@ TEST_F(EntryCommands, BothDialogsOpenAtOnceEachApplyToItsOwnRow)
 
 TEST_F(EntryCommands, ANewLibraryNameRetitlesTheDialogsThatHaveAWindow)
 {
-    Choose(1, ID_EDIT_AUTHORS);
+    Choose(1, "Entry.EditAuthors");
     Press(&list->m_dlgAuthors, "IDCANCEL");
     ActiveDocument()->m_library.name = u"Renamed";
     list->OnLibraryNameChanged();
     Settle();
     EXPECT_EQ(list->m_dlgAuthors.windowTitle(), "Renamed-Editing authors");
     EXPECT_EQ(list->m_dlgDescription.windowTitle(), "Description");  // never shown
-    Choose(1, ID_EDIT_DISCREPTION);
+    Choose(1, "Entry.EditDescription");
     EXPECT_EQ(list->m_dlgDescription.windowTitle(), "Renamed-Editing description");
 }
 
 TEST_F(EntryCommands, DeleteRemovesRowAndEntryAtOnceWithoutAsking)
 {
-    Choose(1, ID_DELETE_ENTRY);
+    Choose(1, "Entry.Delete");
     EXPECT_EQ(Column(EntryTableModel::NameColumn), QStringList({"c", "a"}));
     EXPECT_EQ(Entries(), QStringList({"Other/x: |", "Songs/a: |", "Songs/c: |"}));
     EXPECT_TRUE(ActiveDocument()->IsModified());
@@ -202,10 +201,10 @@ TEST_F(EntryCommands, DeleteRemovesRowAndEntryAtOnceWithoutAsking)
 
 TEST_F(EntryCommands, DeletedEntriesAndEditedTextsComeBackWithCtrlZ)
 {
-    Choose(0, ID_EDIT_AUTHORS);
+    Choose(0, "Entry.EditAuthors");
     Type(&list->m_dlgAuthors, "IDC_AUTHORS", "by c");
     Press(&list->m_dlgAuthors, "IDOK");
-    Choose(1, ID_DELETE_ENTRY);
+    Choose(1, "Entry.Delete");
     EXPECT_EQ(Column(EntryTableModel::NameColumn), QStringList({"c", "a"}));
 
     // The keys reach the main window once the dialog has handed the focus back.
@@ -234,10 +233,10 @@ TEST_F(EntryCommands, EditedTextsSurviveSavingAndReading)
     Command("File.Open");
     list = List();
     ClickItem(CategoryItem("Q \"c\""));
-    Choose(0, ID_EDIT_AUTHORS);
+    Choose(0, "Entry.EditAuthors");
     Type(&list->m_dlgAuthors, "IDC_AUTHORS", "a<b");
     Press(&list->m_dlgAuthors, "IDOK");
-    Choose(0, ID_EDIT_DISCREPTION);
+    Choose(0, "Entry.EditDescription");
     // Pasted: a line edit keeps a pasted line break.
     QApplication::clipboard()->setText("line one\nline two");
     QLineEdit* description = list->m_dlgDescription.findChild<QLineEdit*>("IDC_DESCRIPTION");
@@ -289,9 +288,9 @@ protected:
     void Disturb(Change change)
     {
         switch (change) {
-        case Change::RowAboveDeleted: Choose(0, ID_DELETE_ENTRY); break;
-        case Change::RowBelowDeleted: Choose(2, ID_DELETE_ENTRY); break;
-        case Change::ItsEntryDeleted: Choose(1, ID_DELETE_ENTRY); break;
+        case Change::RowAboveDeleted: Choose(0, "Entry.Delete"); break;
+        case Change::RowBelowDeleted: Choose(2, "Entry.Delete"); break;
+        case Change::ItsEntryDeleted: Choose(1, "Entry.Delete"); break;
         case Change::SameCategoryShownAgain: ClickItem(CategoryItem("Songs")); break;
         case Change::AnotherCategoryShown: ClickItem(CategoryItem("Other")); break;
         case Change::ListEmptied: ClickItem(Tree()->m_hRootItem); break;
@@ -307,8 +306,8 @@ protected:
 
 TEST_P(EntryDialogsFollowTheirEntry, ConfirmingNeverWritesIntoAnotherEntry)
 {
-    Choose(1, ID_EDIT_AUTHORS);
-    Choose(1, ID_EDIT_DISCREPTION);
+    Choose(1, "Entry.EditAuthors");
+    Choose(1, "Entry.EditDescription");
     Type(&list->m_dlgAuthors, "IDC_AUTHORS", "typed");
     Type(&list->m_dlgDescription, "IDC_DESCRIPTION", "typed");
     Disturb(GetParam().change);

@@ -5,8 +5,8 @@
 
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "app/CustomizeDialog.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "platform/ActionManager.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
@@ -74,19 +74,19 @@ QStringList Dump(const kvl::Library& library)
     return lines;
 }
 
-using MenuItems = QList<QPair<int, QString>>;
+using MenuItems = QList<QPair<QString, QString>>;
 
-const MenuItems kEditMenu = {{ID_EDIT_CUT, "Cu&t\tCtrl+X"},
-                             {ID_EDIT_COPY, "&Copy\tCtrl+C"},
-                             {ID_EDIT_PASTE, "&Paste\tCtrl+V"}};
+const MenuItems kEditMenu = {{"Edit.Cut", "Cu&t\tCtrl+X"},
+                             {"Edit.Copy", "&Copy\tCtrl+C"},
+                             {"Edit.Paste", "&Paste\tCtrl+V"}};
 
 } // namespace
 
 class TreeCommandsTest : public ProgramTest {
 protected:
     // A right click on `item` (null: on empty space below the items) whose popup
-    // is answered with `choice` (0: dismissed); the chosen command then runs.
-    void RightClick(QTreeWidgetItem* item, int choice = 0)
+    // is answered with `choice` (empty: dismissed); the chosen command then runs.
+    void RightClick(QTreeWidgetItem* item, const QString& choice = QString())
     {
         CKarvelloView* tree = Tree();
         seams.menuChoices = {choice};
@@ -137,7 +137,7 @@ protected:
     // Renames through the item's popup menu.
     void Rename(QTreeWidgetItem* item, const QString& text, Qt::Key key = Qt::Key_Return)
     {
-        RightClick(item, item == Root() ? ID_RENAME_LIBRARY : ID_RENAME_CATEGORY);
+        RightClick(item, item == Root() ? "Library.Rename" : "Category.Rename");
         TypeIntoEditor(text, key);
     }
 
@@ -175,12 +175,12 @@ TEST_F(TreeCommandsTest, RightPressesOpenTheLibraryAndCategoryPopups)
         QString label;
         MenuItems items;
     } const cases[] = {
-        {"Shelf", {{ID_RENAME_LIBRARY, "Rename"}, {ID_ADD_CATEGORY, "Add New Category"}}},
+        {"Shelf", {{"Library.Rename", "Rename"}, {"Library.AddCategory", "Add New Category"}}},
         {"Books",
-         {{ID_RENAME_CATEGORY, "Rename This Category"},
-          {ID_DELETE_CATEGORY, "Delete This Category"},
-          {ID_ADD_FILE, "Add New File"},
-          {ID_ADD_HYPERLINK, "Add a hyperlink"}}},
+         {{"Category.Rename", "Rename This Category"},
+          {"Category.Delete", "Delete This Category"},
+          {"Category.AddFile", "Add New File"},
+          {"Category.AddHyperlink", "Add a hyperlink"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
@@ -223,34 +223,49 @@ TEST_F(TreeCommandsTest, RightPressesOpenTheLibraryAndCategoryPopups)
     EXPECT_FALSE(ActiveDocument()->IsModified());
 }
 
-TEST_F(TreeCommandsTest, APopupGreysOutWhatItsOwnerDoesNotHandle)
+TEST_F(TreeCommandsTest, TheRealPopupsGreyOutWhatNothingHandlesAndRunTheChoice)
 {
     ASSERT_TRUE(Start());
     CKarvelloView* tree = Tree();
-    QList<std::pair<QString, bool>> shown;
-    // The real menu, closed as soon as it is up.
-    QTimer::singleShot(0, tree, [tree, &shown] {
-        for (QMenu* menu : tree->findChildren<QMenu*>()) {
-            for (const QAction* action : menu->actions())
+    // The real menus: each is read as shown, then answered from the keyboard.
+    struct Case {
+        QTreeWidgetItem* item;
+        QString choice;  // empty: dismissed with Escape
+        QList<std::pair<QString, bool>> shown;
+    } const cases[] = {
+        {Root(), "Add New Category", {{"Rename", true}, {"Add New Category", true}}},
+        {nullptr, "", {{"Cu&t\tCtrl+X", false}, {"&Copy\tCtrl+C", false}, {"&Paste\tCtrl+V", false}}},
+    };
+    InstallSeams(nullptr);
+    for (const Case& c : cases) {
+        QList<std::pair<QString, bool>> shown;
+        QTimer::singleShot(0, tree, [tree, &shown, &c] {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
                 shown.append({action->text(), action->isEnabled()});
-            menu->close();
-        }
-    });
-    Seams real;
-    EXPECT_EQ(real.TrackPopupMenu(MenuItems{{ID_ADD_CATEGORY, "Add New Category"}} + kEditMenu,
-                                  tree->mapToGlobal(QPoint(5, 5)), tree),
-              0);
-    EXPECT_EQ(shown, (QList<std::pair<QString, bool>>{{"Add New Category", true},
-                                                      {"Cu&t\tCtrl+X", false},
-                                                      {"&Copy\tCtrl+C", false},
-                                                      {"&Paste\tCtrl+V", false}}));
+                if (action->text() == c.choice)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, c.choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        if (c.item)
+            QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, Spot(c.item));
+        else
+            SendContextMenuEvent(QContextMenuEvent::Keyboard, Spot(nullptr));
+        Settle();
+        EXPECT_EQ(shown, c.shown);
+    }
+    InstallSeams(&seams);
+    EXPECT_EQ(Labels(Root()), QStringList({"Category1"}));
 }
 
 TEST_F(TreeCommandsTest, NewCategoriesTakeTheSmallestFreeNumberAndGoLast)
 {
     ASSERT_TRUE(Start());
     for (int i = 0; i < 3; ++i)
-        RightClick(Root(), ID_ADD_CATEGORY);
+        RightClick(Root(), "Library.AddCategory");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category2", "Category3"}));
     EXPECT_EQ(CategoryNames(Model()), QStringList({"Category1", "Category2", "Category3"}));
     EXPECT_FALSE(Root()->isExpanded());
@@ -260,10 +275,10 @@ TEST_F(TreeCommandsTest, NewCategoriesTakeTheSmallestFreeNumberAndGoLast)
     // Deleting the category the list shows: gone with its entries, the list empty,
     // the root selected.
     seams.chosenFiles = {{"/docs/a.txt"}};
-    RightClick(CategoryItem("Category2"), ID_ADD_FILE);
+    RightClick(CategoryItem("Category2"), "Category.AddFile");
     ASSERT_EQ(List()->GetRows()->rowCount(), 1);
     ActiveDocument()->SetModifiedFlag(false);
-    RightClick(CategoryItem("Category2"), ID_DELETE_CATEGORY);
+    RightClick(CategoryItem("Category2"), "Category.Delete");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category3"}));
     EXPECT_EQ(CategoryNames(Model()), QStringList({"Category1", "Category3"}));
     EXPECT_EQ(List()->m_pCategory, nullptr);
@@ -274,13 +289,13 @@ TEST_F(TreeCommandsTest, NewCategoriesTakeTheSmallestFreeNumberAndGoLast)
     EXPECT_TRUE(seams.messages.isEmpty());
 
     // The freed number comes back, placed last in the tree and in order in the library.
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     EXPECT_EQ(Labels(Root()), QStringList({"Category1", "Category3", "Category2"}));
     EXPECT_EQ(CategoryNames(Model()), QStringList({"Category1", "Category2", "Category3"}));
 
     // A label in another case does not take the name.
     Rename(CategoryItem("Category1"), "category1");
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     EXPECT_EQ(Labels(Root()),
               QStringList({"category1", "Category3", "Category2", "Category1"}));
     for (const QString& label : Labels(Root()))
@@ -348,10 +363,10 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
 {
     ASSERT_TRUE(Start());
     // The list's edit dialogs show the library's name in their titles.
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     seams.chosenFiles = {{"/docs/a.txt"}};
-    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
-    seams.menuChoices = {ID_EDIT_AUTHORS};
+    RightClick(CategoryItem("Category1"), "Category.AddFile");
+    seams.menuChoices = {"Entry.EditAuthors"};
     QTest::mouseClick(List()->viewport(), Qt::RightButton, {},
                       List()->visualRect(List()->GetRows()->index(0, 0)).center());
     Settle();
@@ -405,7 +420,7 @@ TEST_F(TreeCommandsTest, RenamingTheLibrary)
 TEST_F(TreeCommandsTest, AddNewFileTakesTheLocationFromHowTheFilesWerePicked)
 {
     ASSERT_TRUE(Start());
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     kvl::Category* category = Find("Category1");
 
     struct Case {
@@ -432,7 +447,7 @@ TEST_F(TreeCommandsTest, AddNewFileTakesTheLocationFromHowTheFilesWerePicked)
         const QStringList before = Entries(category);
         seams.chosenFiles = {c.chosen};
         seams.fileRequests.clear();
-        RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+        RightClick(CategoryItem("Category1"), "Category.AddFile");
 
         ASSERT_EQ(seams.fileRequests.size(), 1);
         EXPECT_EQ(seams.fileRequests[0].title, "Select your Files");
@@ -460,7 +475,7 @@ TEST_F(TreeCommandsTest, AddNewFileTakesTheLocationFromHowTheFilesWerePicked)
     ActiveDocument()->SetModifiedFlag(false);
     const QStringList before = Entries(category);
     seams.chosenFiles = {{"/docs/new.txt"}};
-    RightClick(CategoryItem("Nothing"), ID_ADD_FILE);
+    RightClick(CategoryItem("Nothing"), "Category.AddFile");
     EXPECT_EQ(Entries(category), before);
     EXPECT_EQ(List()->m_pCategory, nullptr);
     EXPECT_TRUE(ActiveDocument()->IsModified());
@@ -469,12 +484,12 @@ TEST_F(TreeCommandsTest, AddNewFileTakesTheLocationFromHowTheFilesWerePicked)
 TEST_F(TreeCommandsTest, HyperlinksGoToTheCategoryTheirDialogWasOpenedFor)
 {
     ASSERT_TRUE(Start());
-    RightClick(Root(), ID_ADD_CATEGORY);
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
+    RightClick(Root(), "Library.AddCategory");
     kvl::Category* first = Find("Category1");
     kvl::Category* second = Find("Category2");
 
-    RightClick(CategoryItem("Category1"), ID_ADD_HYPERLINK);
+    RightClick(CategoryItem("Category1"), "Category.AddHyperlink");
     ASSERT_TRUE(LinkDialog().isVisible());
     EXPECT_EQ(LinkDialog().windowTitle(), "Untitled Library1(Category1)-Add new hyperlink");
     EXPECT_EQ(LinkDialog().findChild<QLineEdit*>("IDC_LINK")->text(), "");
@@ -496,7 +511,7 @@ TEST_F(TreeCommandsTest, HyperlinksGoToTheCategoryTheirDialogWasOpenedFor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ActiveDocument()->SetModifiedFlag(false);
-        RightClick(CategoryItem("Category1"), ID_ADD_HYPERLINK);
+        RightClick(CategoryItem("Category1"), "Category.AddHyperlink");
         ConfirmLink(c.link, c.linkName);
         EXPECT_FALSE(LinkDialog().isVisible());
         EXPECT_EQ(Entries(first), c.entries);
@@ -507,7 +522,7 @@ TEST_F(TreeCommandsTest, HyperlinksGoToTheCategoryTheirDialogWasOpenedFor)
 
     // Right-clicking another category while the dialog is open changes nothing of
     // where the hyperlink goes, nor does renaming the library change the title.
-    RightClick(CategoryItem("Category1"), ID_ADD_HYPERLINK);
+    RightClick(CategoryItem("Category1"), "Category.AddHyperlink");
     RightClick(CategoryItem("Category2"));
     Rename(Root(), "Web");
     EXPECT_EQ(LinkDialog().windowTitle(), "Untitled Library1(Category1)-Add new hyperlink");
@@ -517,10 +532,10 @@ TEST_F(TreeCommandsTest, HyperlinksGoToTheCategoryTheirDialogWasOpenedFor)
     EXPECT_EQ(List()->m_pCategory, first);
 
     // The category deleted while its dialog is open: nothing is added anywhere.
-    RightClick(CategoryItem("Category2"), ID_ADD_HYPERLINK);
+    RightClick(CategoryItem("Category2"), "Category.AddHyperlink");
     EXPECT_EQ(LinkDialog().windowTitle(), "Web(Category2)-Add new hyperlink");
-    RightClick(CategoryItem("Category2"), ID_DELETE_CATEGORY);
-    RightClick(Root(), ID_ADD_CATEGORY);  // a new Category2, another category
+    RightClick(CategoryItem("Category2"), "Category.Delete");
+    RightClick(Root(), "Library.AddCategory");  // a new Category2, another category
     ActiveDocument()->SetModifiedFlag(false);
     const QStringList before = Entries(first);
     ConfirmLink("https://d.example", "D");
@@ -532,25 +547,25 @@ TEST_F(TreeCommandsTest, HyperlinksGoToTheCategoryTheirDialogWasOpenedFor)
 TEST_F(TreeCommandsTest, AddingSaysWhatIsAlsoInAnotherCategory)
 {
     ASSERT_TRUE(Start());
-    RightClick(Root(), ID_ADD_CATEGORY);
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
+    RightClick(Root(), "Library.AddCategory");
     QStatusBar* status = MainFrame()->statusBar();
-    RightClick(CategoryItem("Category1"), ID_ADD_HYPERLINK);
+    RightClick(CategoryItem("Category1"), "Category.AddHyperlink");
     ConfirmLink("http://example.org/song", "Song");
     EXPECT_EQ(status->currentMessage(), "");
-    RightClick(CategoryItem("Category2"), ID_ADD_HYPERLINK);
+    RightClick(CategoryItem("Category2"), "Category.AddHyperlink");
     ConfirmLink("https://www.example.org/song/", "Tune");
     EXPECT_EQ(status->currentMessage(), "1 added; it is also in Category1");
 
     status->clearMessage();
     seams.chosenFiles = {{"/docs/a.txt", "/docs/b.txt"}};
-    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    RightClick(CategoryItem("Category1"), "Category.AddFile");
     EXPECT_EQ(status->currentMessage(), "");
     seams.chosenFiles = {{"/docs/a.txt", "/docs/c.txt"}};
-    RightClick(CategoryItem("Category2"), ID_ADD_FILE);
+    RightClick(CategoryItem("Category2"), "Category.AddFile");
     EXPECT_EQ(status->currentMessage(), "2 added; 1 of them also in Category1");
     seams.chosenFiles = {{"/docs/b.txt"}};  // alone: its folder with a separator, the same file
-    RightClick(CategoryItem("Category2"), ID_ADD_FILE);
+    RightClick(CategoryItem("Category2"), "Category.AddFile");
     EXPECT_EQ(status->currentMessage(), "1 added; it is also in Category1");
 }
 
@@ -559,17 +574,17 @@ TEST_F(TreeCommandsTest, ASessionOfEditsSurvivesASaveAndANewReading)
     ASSERT_TRUE(Start());
     Rename(Root(), "Home <Library> \"1\"");
     for (int i = 0; i < 3; ++i)
-        RightClick(Root(), ID_ADD_CATEGORY);
+        RightClick(Root(), "Library.AddCategory");
     Rename(CategoryItem("Category1"), "Zed");  // out of order in the library now
     seams.chosenFiles = {{"/docs/report.pdf"}, {"/docs/a.txt", "/docs/b <2>.txt"}};
-    RightClick(CategoryItem("Zed"), ID_ADD_FILE);
-    RightClick(CategoryItem("Zed"), ID_ADD_FILE);
+    RightClick(CategoryItem("Zed"), "Category.AddFile");
+    RightClick(CategoryItem("Zed"), "Category.AddFile");
     for (const auto& [link, name] : {std::pair{"https://e.example", ""},
                                      std::pair{"https://q.example/?a=1&b=<2>", "say \"hi\""}}) {
-        RightClick(CategoryItem("Category2"), ID_ADD_HYPERLINK);
+        RightClick(CategoryItem("Category2"), "Category.AddHyperlink");
         ConfirmLink(link, name);
     }
-    RightClick(CategoryItem("Category3"), ID_DELETE_CATEGORY);
+    RightClick(CategoryItem("Category3"), "Category.Delete");
     const QStringList before = Dump(Model());
     ASSERT_EQ(before.size(), 1 + 2 + 3 + 2);
 
@@ -588,16 +603,16 @@ TEST_F(TreeCommandsTest, ASessionOfEditsSurvivesASaveAndANewReading)
 TEST_F(TreeCommandsTest, ACategoryDeletedInOneWindowIsNoLongerShownInAnother)
 {
     ASSERT_TRUE(Start());
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     CChildFrame* first = ActiveFrame();
     ASSERT_TRUE(Command("Window.New"));
     CChildFrame* second = ActiveFrame();
     ASSERT_NE(second, first);
     // The second window's tree starts with the root alone; its new category takes
     // the same name, and both windows' items then stand for the first of the two.
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     seams.chosenFiles = {{"/docs/a.txt"}};
-    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    RightClick(CategoryItem("Category1"), "Category.AddFile");
     kvl::Category* shown = List(second)->m_pCategory;
     ASSERT_EQ(shown, Model().categories.head);
     ASSERT_EQ(List(second)->GetRows()->rowCount(), 1);
@@ -605,7 +620,7 @@ TEST_F(TreeCommandsTest, ACategoryDeletedInOneWindowIsNoLongerShownInAnother)
     MainFrame()->GetMdiArea()->setActiveSubWindow(first);
     Settle();
     ASSERT_EQ(ActiveFrame(), first);
-    RightClick(CategoryItem("Category1"), ID_DELETE_CATEGORY);
+    RightClick(CategoryItem("Category1"), "Category.Delete");
     EXPECT_EQ(CategoryNames(Model()), QStringList({"Category1"}));
     EXPECT_NE(Model().categories.head, shown);
     EXPECT_EQ(List(second)->m_pCategory, nullptr);
@@ -625,7 +640,7 @@ TEST_F(TreeCommandsTest, ACategoryDeletedByMistakeComesBackWithItsEntries)
     EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
     EXPECT_FALSE(undo->isEnabled());
 
-    RightClick(CategoryItem("Music"), ID_DELETE_CATEGORY);
+    RightClick(CategoryItem("Music"), "Category.Delete");
     EXPECT_EQ(Labels(Root()), QStringList({"Books", "Zed"}));
     EXPECT_EQ(CategoryNames(Model()), QStringList({"Books", "Zed"}));
     EXPECT_TRUE(ActiveDocument()->IsModified());
@@ -676,8 +691,8 @@ TEST_F(TreeCommandsTest, ACategoryDeletedByMistakeComesBackWithItsEntries)
 TEST_F(TreeCommandsTest, UndoingBackToTheSavedLibraryLeavesItUnmodified)
 {
     ASSERT_TRUE(Start());
-    RightClick(Root(), ID_ADD_CATEGORY);
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
+    RightClick(Root(), "Library.AddCategory");
     const QString path = TempPath("saved.kvl");
     seams.chosenFiles = {{path}};
     Command("File.Save");
@@ -692,7 +707,7 @@ TEST_F(TreeCommandsTest, UndoingBackToTheSavedLibraryLeavesItUnmodified)
     Rename(CategoryItem("Category2"), "A & B");
     EXPECT_EQ(Action("Edit.Undo")->text(),
               "&Undo Rename Category \"Category2\"\tCtrl+Z");
-    RightClick(CategoryItem("Category1"), ID_DELETE_CATEGORY);
+    RightClick(CategoryItem("Category1"), "Category.Delete");
     EXPECT_EQ(Action("Edit.Undo")->text(),
               "&Undo Delete Category \"Category1\"\tCtrl+Z");
     Command("Edit.Undo");
@@ -706,7 +721,7 @@ TEST_F(TreeCommandsTest, UndoingBackToTheSavedLibraryLeavesItUnmodified)
 
     // A new edit after an undo leaves the saved state out of reach.
     Command("Edit.Undo");
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     EXPECT_TRUE(ActiveDocument()->IsModified());
     EXPECT_FALSE(Action("Edit.Redo")->isEnabled());
     Command("Edit.Undo");
@@ -728,7 +743,7 @@ TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
 {
     ASSERT_TRUE(Start());
     QAction* undo = Action("Edit.Undo");
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     CChildFrame* first = ActiveFrame();
     ASSERT_TRUE(Command("Window.New"));
     CChildFrame* second = ActiveFrame();
@@ -764,9 +779,9 @@ TEST_F(TreeCommandsTest, UndoFollowsTheActiveLibraryAndEveryWindowOnIt)
 TEST_F(TreeCommandsTest, FilesPickedTogetherAreUndoneTogether)
 {
     ASSERT_TRUE(Start());
-    RightClick(Root(), ID_ADD_CATEGORY);
+    RightClick(Root(), "Library.AddCategory");
     seams.chosenFiles = {{"/docs/a.txt", "/docs/b.txt"}};
-    RightClick(CategoryItem("Category1"), ID_ADD_FILE);
+    RightClick(CategoryItem("Category1"), "Category.AddFile");
     ASSERT_EQ(List()->GetRows()->rowCount(), 2);
     EXPECT_EQ(Action("Edit.Undo")->text(), "&Undo Add Files\tCtrl+Z");
     Command("Edit.Undo");
@@ -775,4 +790,45 @@ TEST_F(TreeCommandsTest, FilesPickedTogetherAreUndoneTogether)
     EXPECT_EQ(Action("Edit.Undo")->text(), "&Undo Add Category \"Category1\"\tCtrl+Z");
     Command("Edit.Redo");
     EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"b.txt", "a.txt"}));
+}
+
+TEST_F(TreeCommandsTest, AKeyGivenToAPopupCommandActsOnTheFocusedTree)
+{
+    const QString path =
+        WriteLibrary("home.kvl", u"Home", {{u"Books", {{u"b.txt", u"/b"}}}, {u"Music", {{u"m.mp3", u"/m"}}}});
+    ASSERT_TRUE(Start({path}));
+    // The Keyboard page offers the popups' commands, which have no key at first.
+    Command("View.Customize");
+    CustomizeDialog* dialog = MainFrame()->GetCustomizeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Pages()->setCurrentIndex(2);
+    dialog->SelectKeyCommand("Category.Delete");
+    EXPECT_TRUE(dialog->CurrentKeys().isEmpty());
+    dialog->SetNewKey(QKeySequence("Ctrl+Shift+D"));
+    dialog->AssignKey();
+    dialog->close();
+    Settle();
+    EXPECT_EQ(Action("Category.Delete")->text(),
+              "Delete This Category\t" + QKeySequence("Ctrl+Shift+D").toString(QKeySequence::NativeText));
+
+    // On the library's item it does nothing; on a category it deletes that one.
+    MainFrame()->activateWindow();
+    QApplication::setActiveWindow(MainFrame());
+    ClickItem(Root());
+    Tree()->setFocus();
+    QTest::keyClick(Tree(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(Labels(Root()), QStringList({"Books", "Music"}));
+    ClickItem(CategoryItem("Music"));
+    Tree()->setFocus();
+    QTest::keyClick(Tree(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(Labels(Root()), QStringList({"Books"}));
+    EXPECT_EQ(CategoryNames(Model()), QStringList({"Books"}));
+
+    QTest::keyClick(Tree(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Labels(Root()), QStringList({"Books", "Music"}));
+    ClickItem(CategoryItem("Music"));
+    EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"m.mp3"}));
 }
