@@ -210,7 +210,6 @@ void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, const Q
     pane->hide();
     // The command shows (and raises) or hides the pane, and is checked while it is shown.
     QAction* action = m_actions->action(command);
-    m_actions->SetOwned(command);
     action->setCheckable(true);
     action->setChecked(false);
     connect(action, &QAction::triggered, pane, [this, pane, action] {

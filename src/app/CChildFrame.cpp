@@ -2,7 +2,6 @@
 
 #include "app/AppIcons.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
 
@@ -102,23 +101,4 @@ bool CChildFrame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return ChildFrameBase::eventFilter(watched, event);
-}
-
-bool CChildFrame::OnCmdMsg(int id, CmdUI* ui)
-{
-    switch (id) {
-    case ID_WINDOW_SPLIT:
-        if (!ui)
-            DoKeyboardSplit();
-        return true;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
-        // Printing is the tree's, also while the list has the focus.
-        if (auto* tree = qobject_cast<CKarvelloView*>(GetPane(0, 0)))
-            return tree->OnCmdMsg(id, ui);
-        return false;
-    default:
-        return ChildFrameBase::OnCmdMsg(id, ui);
-    }
 }

@@ -24,8 +24,6 @@ public:
     // Lets the arrow keys move the splitter bar; Enter keeps, Escape undoes.
     void DoKeyboardSplit();
 
-    bool OnCmdMsg(int id, CmdUI* ui) override;
-
 protected:
     bool OnCreateClient() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

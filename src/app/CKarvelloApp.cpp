@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/Commands.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
 #include "platform/EndRequests.h"
 #include "platform/FileTypeRegistration.h"
@@ -338,14 +337,4 @@ void CKarvelloApp::OnAbout()
 {
     CAboutDlg dialog(m_pMainFrame.get());
     CurrentSeams().RunModal(&dialog);
-}
-
-bool CKarvelloApp::OnCmdMsg(int id, CmdUI* ui)
-{
-    if (id == ID_APP_ABOUT) {
-        if (!ui)
-            OnAbout();
-        return true;
-    }
-    return AppBase::OnCmdMsg(id, ui);
 }

@@ -50,7 +50,6 @@ public:
     void AutoSave();
     int AutoSaveIntervalMs() const { return m_autoSave.interval(); }
     void OnAbout();
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/ActiveCommands.h"
 #include "app/AppIcons.h"
 #include "app/BarManager.h"
 #include "app/CKarvelloApp.h"
@@ -63,21 +64,7 @@ QStringList DroppedFiles(const QMimeData* data)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_actions(new ActionManager(
-          [this] {
-              QList<CommandTarget*> chain;
-              if (ChildFrameBase* frame = GetActiveFrame()) {
-                  if (View* view = frame->GetActiveView())
-                      chain.append(view);
-                  if (Document* document = frame->GetActiveDocument())
-                      chain.append(document);
-                  chain.append(frame);
-              }
-              if (AppBase* app = AppBase::Current())
-                  chain.append(app);
-              return chain;
-          },
-          this))
+    : m_actions(new ActionManager(this))
 {
     setWindowTitle(QStringLiteral("Karvello"));
     setAcceptDrops(true);
@@ -100,6 +87,7 @@ bool CMainFrame::OnCreate()
     if (CKarvelloApp* app = TheApp())
         OnApplicationLook(app->m_nApplicationLook);
     m_undoCommands = new UndoCommands(m_actions, this);
+    m_activeCommands = new ActiveCommands(m_actions, this);
     m_personalMenus = new PersonalMenus(m_actions, BasicCommands(), this);
     m_bars = new BarManager(this, m_actions);
     // Pictures users give their buttons, from the current folder; before the bars
@@ -123,7 +111,6 @@ bool CMainFrame::OnCreate()
         if (RecentFileList* recent = app->GetRecentFileList())
             connect(recent, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFiles);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { m_actions->UpdateAll(); });
     qApp->installEventFilter(this);
     UpdateRecentFiles();
     UpdateFrame();
@@ -140,7 +127,6 @@ QMenu* CMainFrame::AddMenu(const QString& title, const QStringList& ids)
         else
             menu->addAction(m_actions->action(id));
     }
-    connect(menu, &QMenu::aboutToShow, m_actions, &ActionManager::UpdateAll);
     m_personalMenus->Attach(menu);
     return menu;
 }
@@ -207,7 +193,6 @@ void CMainFrame::RegisterMenus()
     auto* edit = new QMenu(QStringLiteral("Edit"), this);
     for (const char* id : {"Edit.Cut", "Edit.Copy", "Edit.Paste"})
         edit->addAction(m_actions->action(id));
-    connect(edit, &QMenu::aboutToShow, m_actions, &ActionManager::UpdateAll);
     m_customMenus->Register(QStringLiteral("Edit"), QStringLiteral("Context menu > Edit"), edit);
 }
 
@@ -272,12 +257,8 @@ void CMainFrame::AdoptTabBar()
 void CMainFrame::AddFrame(ChildFrameBase* frame)
 {
     MainFrameBase::AddFrame(frame);
-    if (Document* document = frame->GetActiveDocument()) {
-        connect(document, &Document::titleChanged, this, &CMainFrame::UpdateFrame,
-                Qt::UniqueConnection);
-        connect(document, &Document::modifiedChanged, m_actions, &ActionManager::UpdateAll,
-                Qt::UniqueConnection);
-    }
+    if (Document* document = frame->GetActiveDocument())
+        connect(document, &Document::titleChanged, this, &CMainFrame::UpdateFrame, Qt::UniqueConnection);
     connect(frame, &QObject::destroyed, this, &CMainFrame::UpdateFrame, Qt::QueuedConnection);
     connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTabs);
     UpdateFrame();
@@ -311,7 +292,7 @@ void CMainFrame::UpdateFrame()
                             : QStringLiteral("Karvello"));
     UpdateTabs();
     m_actions->action(QStringLiteral("Window.New"))->setEnabled(frame != nullptr);
-    m_actions->UpdateAll();
+    m_activeCommands->SetFrame(frame);
 }
 
 void CMainFrame::UpdateTabs()
@@ -355,7 +336,7 @@ void CMainFrame::UpdateRecentFiles()
             action->setVisible(i == 0);
         }
     }
-    m_actions->UpdateAll();
+    m_activeCommands->SetRecentFileCount(count);
 }
 
 void CMainFrame::FillWindowList(QMenu* menu)
@@ -461,12 +442,10 @@ void CMainFrame::OwnCommands()
                     {"Edit.Find", &CMainFrame::OnEditFind}};
     for (const auto& command : commands) {
         const QString id = QLatin1String(command.id);
-        m_actions->SetOwned(id);
         connect(m_actions->action(id), &QAction::triggered, this, command.handler);
     }
     new PaneCommands(m_actions, this);
     const QString statusBarId = QStringLiteral("View.StatusBar");
-    m_actions->SetOwned(statusBarId);
     QAction* statusBarItem = m_actions->action(statusBarId);
     statusBarItem->setCheckable(true);
     statusBarItem->setChecked(statusBar()->isVisibleTo(this));

@@ -24,6 +24,7 @@ class QMdiSubWindow;
 class QTabBar;
 class QToolButton;
 class UndoCommands;
+class ActiveCommands;
 
 class CMainFrame : public MainFrameBase {
     Q_OBJECT
@@ -118,4 +119,5 @@ private:
     QToolButton* m_documentsButton = nullptr;
     QList<QAction*> m_windowListActions;
     UndoCommands* m_undoCommands = nullptr;
+    ActiveCommands* m_activeCommands = nullptr;
 };

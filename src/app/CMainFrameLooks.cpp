@@ -47,7 +47,6 @@ void CMainFrame::GroupLookItems()
         if (!id.startsWith(QLatin1String("View.Look.")))
             continue;
         QAction* action = m_actions->action(id);
-        m_actions->SetOwned(id);
         action->setCheckable(true);
         group->addAction(action);
         const int look = m_actions->StoredNumber(id);

@@ -14,7 +14,6 @@ const QString kRedo = QStringLiteral("Edit.Redo");
 UndoCommands::UndoCommands(ActionManager* actions, QObject* parent) : QObject(parent), m_actions(actions)
 {
     for (const QString& id : {kUndo, kRedo}) {
-        m_actions->SetOwned(id);
         connect(m_actions->action(id), &QAction::triggered, this, [this, undo = id == kUndo] {
             if (m_stack)
                 undo ? m_stack->undo() : m_stack->redo();

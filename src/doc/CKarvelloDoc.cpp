@@ -3,7 +3,6 @@
 #include "doc/LibraryEdits.h"
 #include "model/DuplicateFolding.h"
 #include "model/LibraryFile.h"
-#include "platform/CommandIds.h"
 #include "platform/FileWatcher.h"
 #include "platform/FsPath.h"
 #include "platform/Seams.h"
@@ -354,20 +353,4 @@ void CKarvelloDoc::OnFileSave()
     const QString path = ChooseFile(FileDialogRequest::Mode::Save);
     if (!path.isEmpty() && OnSaveDocument(path))
         SetPathName(path);
-}
-
-bool CKarvelloDoc::OnCmdMsg(int id, CmdUI* ui)
-{
-    switch (id) {
-    case ID_FILE_OPEN:
-        if (!ui)
-            OnFileOpen();
-        return true;
-    case ID_FILE_SAVE:
-        if (!ui)
-            OnFileSave();
-        return true;
-    default:
-        return Document::OnCmdMsg(id, ui);
-    }
 }

@@ -94,7 +94,6 @@ public:
 
     void OnFileOpen();
     void OnFileSave();
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 signals:
     // Every change of the library, once it is made; a removal is announced just

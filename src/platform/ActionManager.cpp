@@ -3,8 +3,7 @@
 #include <QAction>
 #include <QJsonValue>
 
-ActionManager::ActionManager(Chain chain, QObject* parent)
-    : QObject(parent), m_chain(std::move(chain))
+ActionManager::ActionManager(QObject* parent) : QObject(parent)
 {
 }
 
@@ -18,16 +17,10 @@ QAction* ActionManager::Add(const QString& id, int number, const QString& text, 
         action->setToolTip(prompt.mid(cut + 1));
     action->setShortcuts(keys);
     action->setData(id);
-    connect(action, &QAction::triggered, this, [this, id] {
-        if (m_entries.value(id).owned)
-            emit executed(id);
-        else
-            Execute(id);
-        UpdateAll();
-    });
+    connect(action, &QAction::triggered, this, [this, id] { emit executed(id); });
     if (!m_entries.contains(id))
         m_ids.append(id);
-    m_entries.insert(id, {action, number, false, text, keys});
+    m_entries.insert(id, {action, number, text, keys});
     if (number)
         m_byNumber.insert(number, id);
     return action;
@@ -50,68 +43,13 @@ QString ActionManager::StoredId(const QJsonValue& value) const
     return isNumber ? m_byNumber.value(number) : QString();
 }
 
-void ActionManager::SetOwned(const QString& id)
-{
-    if (m_entries.contains(id))
-        m_entries[id].owned = true;
-}
-
 bool ActionManager::Execute(const QString& id)
 {
-    const Entry entry = m_entries.value(id);
-    if (entry.owned) {
-        if (!entry.action->isEnabled())
-            return false;
-        entry.action->trigger();
-        return true;
-    }
-    const int number = entry.number;
-    // The chain is asked for its state first, as a menu would show it: a disabled
-    // command (reached by its accelerator) does nothing.
-    if (!Query(number).enabled)
+    QAction* command = action(id);
+    if (!command || !command->isEnabled())
         return false;
-    for (CommandTarget* target : m_chain()) {
-        if (target->OnCmdMsg(number, nullptr)) {
-            emit executed(id);
-            return true;
-        }
-    }
-    return false;
-}
-
-CmdUI ActionManager::Query(int number) const
-{
-    for (CommandTarget* target : m_chain()) {
-        CmdUI ui;
-        if (target->OnCmdMsg(number, &ui))
-            return ui;
-    }
-    CmdUI none;
-    none.enabled = false;
-    return none;
-}
-
-void ActionManager::UpdateAll()
-{
-    const QList<CommandTarget*> chain = m_chain();
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        if (it->owned)
-            continue;
-        CmdUI state;
-        state.enabled = false;
-        for (CommandTarget* target : chain) {
-            CmdUI ui;
-            if (target->OnCmdMsg(it->number, &ui)) {
-                state = ui;
-                break;
-            }
-        }
-        QAction* action = it->action;
-        action->setEnabled(state.enabled);
-        action->setCheckable(state.checkable);
-        if (state.checkable)
-            action->setChecked(state.checked);
-    }
+    command->trigger();
+    return true;
 }
 
 QList<QKeySequence> ActionManager::DefaultKeys(const QString& id) const

@@ -1,11 +1,9 @@
 #pragma once
 // Every command as one action, registered under a stable string id ("File.Save"),
 // with its text, prompt, tooltip, picture and default keys. Menus, toolbars, key
-// assignments and the workspace state refer to commands by these ids. Until their
-// owners take them over, commands are carried out by the first target of the chain
-// that handles their number (active view, its document, the document window, the
-// main window, the application); a command that no target handles is disabled.
-#include "platform/CommandTarget.h"
+// assignments and the workspace state refer to commands by these ids. Each action's
+// owner carries it out and sets its enabled and checked states as its own state
+// changes.
 
 #include <QHash>
 #include <QKeySequence>
@@ -13,17 +11,13 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 class QAction;
 class QJsonValue;
 
 class ActionManager : public QObject {
     Q_OBJECT
 public:
-    using Chain = std::function<QList<CommandTarget*>()>;
-
-    ActionManager(Chain chain, QObject* parent);
+    explicit ActionManager(QObject* parent);
 
     // `number` is what earlier versions stored for the command (0 for none); `prompt`
     // is "status bar text\ntooltip", either part may be missing. A menu text may show
@@ -39,15 +33,8 @@ public:
     // The number earlier versions stored for the command (0 for none).
     int StoredNumber(const QString& id) const { return m_entries.value(id).number; }
 
-    // The command's owner carries it out and sets its state from now on; the chain
-    // is no longer asked.
-    void SetOwned(const QString& id);
-
-    // Carries the command out, as its menu item would; false when it is disabled or
-    // nobody handles it.
+    // Carries the command out, as its menu item would; false when it is disabled.
     bool Execute(const QString& id);
-    // Brings every action's enabled and checked state up to date.
-    void UpdateAll();
 
     // Key assignments: the keys a command was added with, and the keys it has now.
     QList<QKeySequence> DefaultKeys(const QString& id) const;
@@ -69,14 +56,11 @@ private:
     struct Entry {
         QAction* action = nullptr;
         int number = 0;
-        bool owned = false;
         QString defaultText;
         QList<QKeySequence> defaultKeys;
     };
-    CmdUI Query(int number) const;
     void ApplyKeys(const QString& id, const QList<QKeySequence>& keys);
 
-    Chain m_chain;
     QHash<QString, Entry> m_entries;
     QHash<int, QString> m_byNumber;
     QStringList m_ids;

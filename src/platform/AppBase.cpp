@@ -1,7 +1,6 @@
 #include "platform/AppBase.h"
 
 #include "platform/ChildFrameBase.h"
-#include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/MainFrameBase.h"
@@ -147,36 +146,4 @@ void AppBase::CloseAllDocuments()
     const QList<Document*> documents = m_docTemplate->GetDocuments();
     for (Document* document : documents)
         document->OnCloseDocument();
-}
-
-bool AppBase::OnCmdMsg(int id, CmdUI* ui)
-{
-    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
-        const int index = id - ID_FILE_MRU_FILE1;
-        if (ui)  // an empty list shows its first item greyed
-            ui->Enable(m_pRecentFiles && index < m_pRecentFiles->GetFiles().size());
-        else
-            OnOpenRecentFile(index);
-        return true;
-    }
-    switch (id) {
-    case ID_FILE_NEW:
-        if (!ui)
-            OnFileNew();
-        return true;
-    case ID_FILE_OPEN:
-        if (!ui)
-            OnFileOpen();
-        return true;
-    case ID_FILE_PRINT_SETUP:
-        if (!ui)
-            OnFilePrintSetup();
-        return true;
-    case ID_APP_EXIT:
-        if (!ui && m_pMainWnd)
-            m_pMainWnd->close();
-        return true;
-    default:
-        return false;
-    }
 }

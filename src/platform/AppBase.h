@@ -2,7 +2,6 @@
 // The application's share of the framework: its settings key, the document
 // template, the recent-file list, the printer, and the standard New, Open, recent
 // file, Print Setup and Exit commands.
-#include "platform/CommandTarget.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +14,7 @@ class MainFrameBase;
 class QPagedPaintDevice;
 class RecentFileList;
 
-class AppBase : public QObject, public CommandTarget {
+class AppBase : public QObject {
     Q_OBJECT
 public:
     AppBase();
@@ -48,8 +47,6 @@ public:
     // Asks to save each modified document; false when the user cancelled.
     bool SaveAllModified();
     void CloseAllDocuments();
-
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 private:
     AppBase* m_pPrevious;  // the one that was current before this one

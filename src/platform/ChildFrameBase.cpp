@@ -1,6 +1,5 @@
 #include "platform/ChildFrameBase.h"
 
-#include "platform/CommandIds.h"
 #include "platform/Document.h"
 #include "platform/View.h"
 
@@ -135,17 +134,4 @@ void ChildFrameBase::ActivateNextPane(int step)
     View* next = m_panes.at(((current < 0 ? 0 : current) + step + count) % count);
     next->GetWidget()->setFocus(Qt::TabFocusReason);
     m_pActiveView = next;
-}
-
-bool ChildFrameBase::OnCmdMsg(int id, CmdUI* ui)
-{
-    switch (id) {
-    case ID_NEXT_PANE:
-    case ID_PREV_PANE:
-        if (!ui)
-            ActivateNextPane(id == ID_NEXT_PANE ? 1 : -1);
-        return true;
-    default:
-        return false;
-    }
 }

@@ -2,8 +2,6 @@
 // A document window inside the main window: it holds the views of one document,
 // knows which of them is active, and asks to save the document when its last
 // window closes.
-#include "platform/CommandTarget.h"
-
 #include <QList>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -11,7 +9,7 @@
 class Document;
 class View;
 
-class ChildFrameBase : public QMdiSubWindow, public CommandTarget {
+class ChildFrameBase : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit ChildFrameBase(Document* document);
@@ -34,8 +32,9 @@ public:
     // Puts the caption on the area's tab as it is (the area would read "&" as a
     // mnemonic); nothing while the area shows windows.
     void ShowTitleOnTab();
-
-    bool OnCmdMsg(int id, CmdUI* ui) override;
+    // Gives the focus to the pane `step` places after the active one (Next Pane,
+    // Previous Pane), round the end.
+    void ActivateNextPane(int step);
 
 protected:
     // Creates the panes; called once by the document template.
@@ -48,7 +47,6 @@ protected:
 
 private:
     friend class DocTemplate;
-    void ActivateNextPane(int step);
 
     Document* m_pDocument;
     QList<View*> m_panes;

@@ -1,7 +1,6 @@
 #include "platform/Document.h"
 
 #include "platform/ChildFrameBase.h"
-#include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
 #include "platform/Seams.h"
 #include "platform/View.h"
@@ -142,24 +141,4 @@ bool Document::DoFileSave()
     if (m_strPathName.isEmpty() || !file.exists() || !file.isWritable())
         return DoSave(QString());
     return DoSave(m_strPathName);
-}
-
-bool Document::OnCmdMsg(int id, CmdUI* ui)
-{
-    switch (id) {
-    case ID_FILE_CLOSE:
-        if (!ui && SaveModified())
-            OnCloseDocument();
-        return true;
-    case ID_FILE_SAVE:
-        if (!ui)
-            DoFileSave();
-        return true;
-    case ID_FILE_SAVE_AS:
-        if (!ui)
-            DoSave(QString());
-        return true;
-    default:
-        return false;
-    }
 }

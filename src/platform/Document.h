@@ -1,7 +1,6 @@
 #pragma once
 // A document: its file (path name), its title, its modified flag and its views, with
 // the standard Close, Save and Save As commands and the question to save changes.
-#include "platform/CommandTarget.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +10,7 @@ class ChildFrameBase;
 class DocTemplate;
 class View;
 
-class Document : public QObject, public CommandTarget {
+class Document : public QObject {
     Q_OBJECT
 public:
     Document();
@@ -52,8 +51,6 @@ public:
     // Saves to the document's file, asking for one when it has none, it is missing
     // or it cannot be written.
     bool DoFileSave();
-
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 signals:
     void titleChanged();

@@ -25,8 +25,3 @@ ChildFrameBase* View::GetParentFrame()
     }
     return nullptr;
 }
-
-bool View::OnCmdMsg(int, CmdUI*)
-{
-    return false;
-}

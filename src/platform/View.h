@@ -1,16 +1,14 @@
 #pragma once
 // A pane that shows a document. The widget that is the view derives from both its
 // Qt widget class and View; the document keeps the list of its views.
-#include "platform/CommandTarget.h"
-
 class ChildFrameBase;
 class Document;
 class QWidget;
 
-class View : public CommandTarget {
+class View {
 public:
     explicit View(Document* document);
-    ~View() override;
+    virtual ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
@@ -21,8 +19,6 @@ public:
 
     // Once the document window is complete and its document created or read.
     virtual void OnInitialUpdate() {}
-
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 private:
     Document* m_pDocument;

@@ -4,7 +4,6 @@
 #include "model/Library.h"
 #include "platform/AppBase.h"
 #include "platform/ChildFrameBase.h"
-#include "platform/CommandIds.h"
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
@@ -284,10 +283,10 @@ QPagedPaintDevice* CKarvelloView::Printer()
     return fallback.get();
 }
 
-void CKarvelloView::OnFilePrint(bool direct)
+void CKarvelloView::OnFilePrint()
 {
     QPagedPaintDevice* printer = Printer();
-    if (!printer || (!direct && !CurrentSeams().ChoosePrinter(this, printer, false)))
+    if (!printer || !CurrentSeams().ChoosePrinter(this, printer, false))
         return;
     PrintLibrary(GetDocument()->m_library, printer, PagesToPrint(printer));
 }
@@ -299,22 +298,5 @@ void CKarvelloView::OnFilePrintPreview()
         CurrentSeams().ShowPrintPreview(this, printer, [&library](QPagedPaintDevice* target) {
             PrintLibrary(library, target, PagesToPrint(target));
         });
-    }
-}
-
-bool CKarvelloView::OnCmdMsg(int id, CmdUI* ui)
-{
-    switch (id) {
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-        if (!ui)
-            OnFilePrint(id == ID_FILE_PRINT_DIRECT);
-        return true;
-    case ID_FILE_PRINT_PREVIEW:
-        if (!ui)
-            OnFilePrintPreview();
-        return true;
-    default:
-        return false;
     }
 }

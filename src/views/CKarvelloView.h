@@ -63,9 +63,8 @@ public:
     void OnAddFile();
     void OnAddHyperlink();
 
-    void OnFilePrint(bool direct);
+    void OnFilePrint();
     void OnFilePrintPreview();
-    bool OnCmdMsg(int id, CmdUI* ui) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -49,10 +49,8 @@ PaneCommands::PaneCommands(ActionManager* actions, QObject* parent) : QObject(pa
         ids.append(QLatin1String(command.id));
     for (const auto& command : kListCommands)
         ids.append(QLatin1String(command.id));
-    for (const QString& id : std::as_const(ids)) {
-        actions->SetOwned(id);
+    for (const QString& id : std::as_const(ids))
         connect(actions->action(id), &QAction::triggered, this, [this, id] { Run(id); });
-    }
 }
 
 QStringList PaneCommands::LibraryMenu()
@@ -83,7 +81,6 @@ QAction* PaneCommands::Popup(QWidget* owner, const QStringList& ids, const QPoin
     ActionManager* actions = frame ? frame->GetActions() : nullptr;
     if (!actions)
         return nullptr;
-    actions->UpdateAll();
     QMenu menu(owner);
     for (const QString& id : ids)
         menu.addAction(actions->action(id));

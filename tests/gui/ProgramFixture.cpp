@@ -194,7 +194,6 @@ bool ProgramTest::Command(const QString& id)
 
 bool ProgramTest::Enabled(const QString& id) const
 {
-    MainFrame()->GetActions()->UpdateAll();
     return MainFrame()->GetActions()->action(id)->isEnabled();
 }
 

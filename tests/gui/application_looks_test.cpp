@@ -36,7 +36,6 @@ int DrawnLook(const CMainFrame* frame)
 // The commands of the look items that carry the mark.
 QStringList MarkedLooks(CMainFrame* frame)
 {
-    frame->GetActions()->UpdateAll();
     QStringList marked;
     for (const QString& id : frame->GetActions()->Ids()) {
         if (id.startsWith("View.Look.") && frame->GetActions()->action(id)->isChecked())

@@ -117,7 +117,6 @@ void NoQuestion(CMainFrame* frame, const RecordingSeams& seams)
 
 QString RecentFileItem(CMainFrame* frame)
 {
-    frame->GetActions()->UpdateAll();
     return frame->GetActions()->action("File.RecentFile1")->text();
 }
 

@@ -162,7 +162,6 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
     EXPECT_TRUE(item->isChecked());
     ASSERT_TRUE(Command("View.LocationsPane"));
     EXPECT_FALSE(dock->isVisible());
-    MainFrame()->GetActions()->UpdateAll();
     EXPECT_FALSE(item->isChecked());
 
     // The workspace keeps it shown or hidden from one run to the next, and what it checks.

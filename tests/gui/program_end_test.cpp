@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/CommandToolBar.h"
 #include "doc/CKarvelloDoc.h"
-#include "platform/CommandIds.h"
 #include "platform/ActionManager.h"
 #include "platform/RecoveryStore.h"
 

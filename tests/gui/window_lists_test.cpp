@@ -5,7 +5,6 @@
 #include "app/AppIcons.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
-#include "platform/CommandIds.h"
 
 #include <QAction>
 #include <QDialog>
