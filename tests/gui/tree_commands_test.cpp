@@ -831,4 +831,15 @@ TEST_F(TreeCommandsTest, AKeyGivenToAPopupCommandActsOnTheFocusedTree)
     EXPECT_EQ(Labels(Root()), QStringList({"Books", "Music"}));
     ClickItem(CategoryItem("Music"));
     EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"m.mp3"}));
+
+    // The list's commands act on its current row.
+    MainFrame()->GetActions()->SetKeys("Entry.Delete", {QKeySequence("Ctrl+Shift+E")});
+    CKVLListView* list = List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->GetRows()->index(0, 0)).center());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(list->GetRows()->rowCount(), 0);
+    EXPECT_EQ(Find("Music")->entries.head, nullptr);
 }
