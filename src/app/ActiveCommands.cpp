@@ -13,38 +13,49 @@
 namespace {
 
 // Enabled while a document window is active.
-const char* const kWindowCommands[] = {"File.Close",   "File.Save",      "File.SaveAs",     "File.Print",
-                                       "File.PrintPreview", "Window.Split", "Window.NextPane",
-                                       "Window.PreviousPane"};
+const char* const kWindowCommands[] = {"File.Close",      "File.Save",          "File.SaveAs",
+                                       "File.Print",      "File.PrintPreview",  "Window.Split",
+                                       "Window.NextPane", "Window.PreviousPane"};
 
 CKarvelloApp* App()
 {
     return qobject_cast<CKarvelloApp*>(AppBase::Current());
 }
 
+// Carries a command out by the application's handler.
+std::function<void()> ByApp(void (CKarvelloApp::*handler)())
+{
+    return [handler] {
+        if (CKarvelloApp* app = App())
+            (app->*handler)();
+    };
+}
+
 } // namespace
 
-ActiveCommands::ActiveCommands(ActionManager* actions, QObject* parent)
-    : QObject(parent), m_actions(actions)
+ActiveCommands::ActiveCommands(ActionManager* actions, QObject* parent) : QObject(parent), m_actions(actions)
 {
-    Own("File.New", [] { if (CKarvelloApp* app = App()) app->OnFileNew(); });
+    Own("File.New", ByApp(&CKarvelloApp::OnFileNew));
     Own("File.Open", [this] { OnFileOpen(); });
     Own("File.Close", [this] { OnFileClose(); });
     Own("File.Save", [this] { OnFileSave(); });
     Own("File.SaveAs", [this] { OnFileSaveAs(); });
     Own("File.Print", [this] { OnFilePrint(); });
     Own("File.PrintPreview", [this] { OnFilePrintPreview(); });
-    Own("File.PrintSetup", [] { if (CKarvelloApp* app = App()) app->OnFilePrintSetup(); });
+    Own("File.PrintSetup", ByApp(&CKarvelloApp::OnFilePrintSetup));
     Own("File.Exit", [] {
         if (CKarvelloApp* app = App(); app && app->m_pMainWnd)
             app->m_pMainWnd->close();
     });
-    Own("Help.About", [] { if (CKarvelloApp* app = App()) app->OnAbout(); });
+    Own("Help.About", ByApp(&CKarvelloApp::OnAbout));
     Own("Window.Split", [this] { OnWindowSplit(); });
     Own("Window.NextPane", [this] { OnNextPane(1); });
     Own("Window.PreviousPane", [this] { OnNextPane(-1); });
     for (int i = 0; i < kRecentFileCount; ++i)
-        Own(RecentFileCommand(i), [i] { if (CKarvelloApp* app = App()) app->OnOpenRecentFile(i); });
+        Own(RecentFileCommand(i), [i] {
+            if (CKarvelloApp* app = App())
+                app->OnOpenRecentFile(i);
+        });
     // Nothing in a library window cuts, copies or pastes.
     for (const char* id : {"Edit.Cut", "Edit.Copy", "Edit.Paste"})
         m_actions->action(QLatin1String(id))->setEnabled(false);

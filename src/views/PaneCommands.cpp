@@ -104,8 +104,8 @@ void PaneCommands::Run(const QString& id)
                     return;
                 tree->m_hContextItem = command.acts == Acts::OnCategory ? current : tree->m_hRootItem;
             }
-            QMetaObject::invokeMethod(tree, [tree, handler = command.handler] { (tree->*handler)(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                tree, [tree, handler = command.handler] { (tree->*handler)(); }, Qt::QueuedConnection);
         }
     } else if (auto* list = qobject_cast<CKVLListView*>(pane)) {
         for (const auto& command : kListCommands) {
@@ -116,8 +116,8 @@ void PaneCommands::Run(const QString& id)
                     return;
                 list->m_nHitItem = list->currentIndex().row();
             }
-            QMetaObject::invokeMethod(list, [list, handler = command.handler] { (list->*handler)(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                list, [list, handler = command.handler] { (list->*handler)(); }, Qt::QueuedConnection);
         }
     }
 }

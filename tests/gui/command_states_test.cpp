@@ -32,9 +32,9 @@ protected:
 const QStringList kRecentFiles = {"File.RecentFile1", "File.RecentFile2", "File.RecentFile3",
                                   "File.RecentFile4"};
 const QStringList kClipboard = {"Edit.Cut", "Edit.Copy", "Edit.Paste"};
-const QStringList kWindow = {"File.Close",  "File.Save",    "File.SaveAs",     "File.Print",
-                             "File.PrintPreview", "Window.New", "Window.Split", "Window.NextPane",
-                             "Window.PreviousPane"};
+const QStringList kWindow = {"File.Close",   "File.Save",         "File.SaveAs",
+                             "File.Print",   "File.PrintPreview", "Window.New",
+                             "Window.Split", "Window.NextPane",   "Window.PreviousPane"};
 
 } // namespace
 
@@ -54,13 +54,13 @@ TEST_F(CommandStates, EachStateEnablesItsCommands)
     const Case cases[] = {
         {"no library", [] {}, false,
          kWindow + QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles},
-        {"a library, not modified", [this, &file] {
+        {"a library, not modified",
+         [this, &file] {
              seams.chosenFiles = {{file}};
              Command("File.Open");
          },
          false, QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
-        {"a category selected in the tree",
-         [this] { ClickItem(CategoryItem("Songs")); }, false,
+        {"a category selected in the tree", [this] { ClickItem(CategoryItem("Songs")); }, false,
          QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
         {"an entry selected in the list",
          [this] {
@@ -76,8 +76,7 @@ TEST_F(CommandStates, EachStateEnablesItsCommands)
                                Tree()->visualItemRect(Tree()->m_hRootItem).center());
          },
          true, QStringList{"Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
-        {"undone: not modified, something to redo",
-         [this] { Command("Edit.Undo"); }, false,
+        {"undone: not modified, something to redo", [this] { Command("Edit.Undo"); }, false,
          QStringList{"Edit.Undo"} + kClipboard + kRecentFiles.mid(1)},
         {"the library closed", [this] { Command("File.Close"); }, false,
          kWindow + QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
