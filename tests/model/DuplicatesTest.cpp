@@ -5,6 +5,7 @@
 #include "model/DuplicateFolding.h"
 #include "model/Duplicates.h"
 #include "model/EntryIdentity.h"
+#include "support/ProcessFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -284,8 +285,7 @@ private:
 
 TEST(Duplicates, ContentsAreReadOnlyWhereSizesCollide)
 {
-    // Of this process: tests of other builds may run at the same time.
-    const fs::path dir = fs::temp_directory_path() / ("karvello-duplicates-contents-" + std::to_string(getpid()));
+    const fs::path dir = ProcessFolder("karvello-duplicates-contents");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::permissions(dir, fs::perms::all);
