@@ -1,6 +1,7 @@
 #pragma once
 // karvello-cli run in-process, in a folder of the test's own.
 #include "cli/Cli.h"
+#include "support/ProcessFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -71,8 +72,7 @@ protected:
     void SetUp() override
     {
         m_home = std::filesystem::current_path();
-        m_dir = std::filesystem::path(testing::TempDir())
-            / ("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir = ProcessFolder("karvello-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         std::filesystem::current_path(m_dir);

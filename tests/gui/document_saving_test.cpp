@@ -315,7 +315,7 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     const QDateTime time = QFileInfo(path).lastModified();
     WriteLibrary("mine.kvl", u"Mind", {});
     QFile(path).setFileTime(time, QFileDevice::FileModificationTime);
-    QTRY_COMPARE(seams.messages.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seams.messages.size() == 1; }));
     EXPECT_EQ(seams.messages[0].text, changedText);
     EXPECT_EQ(seams.messages[0].kind, MsgKind::YesNo);
     Settle();
@@ -325,7 +325,7 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     // Declined: the window keeps its library, and the same change is not offered again.
     seams.messages.clear();
     WriteLibrary("mine.kvl", u"Again", {});
-    QTRY_COMPARE(seams.messages.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seams.messages.size() == 1; }));
     QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     QTest::qWait(400);
     EXPECT_EQ(seams.messages.size(), 1);
@@ -394,14 +394,14 @@ TEST_F(ProgramTest, AutomaticCopiesArePrivateAndAnUnusableRecoveryFolderIsReport
         return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     };
     QFileInfo session;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (const QFileInfo& item : filesIn(recoveryFolder))
                 if (item.isDir() && !filesIn(item.filePath()).isEmpty())
                     session = item;
             return session.exists();
-        }(),
-        5000);
+        },
+        5000));
     // Owner, group, others (Qt also tells what the current user may do).
     const QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;

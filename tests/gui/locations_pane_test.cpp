@@ -80,7 +80,7 @@ TEST(LinkChecker, AnswersOfALocalServer)
         EXPECT_FALSE(answers.count(index)) << "answered twice: " << index;
         answers[index] = outcome;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), std::size(cases), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == std::size(cases); }, 10000));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].location);
         EXPECT_EQ(answers[i].failure, cases[i].failure) << kvl::LinkOutcomeText(answers[i]);
@@ -196,7 +196,7 @@ TEST_F(LocationsPaneTest, ChecksFilesAndHyperlinks)
           {u"Links", {{u"ok", ok.c_str(), true}, {u"gone", gone.c_str(), true},
                       {u"mail", u"mailto:ann@example.org", true}}}});
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->IsBusy(); }, 10000));
     EXPECT_EQ(Rows(), QStringList({"absent.pdf|Files|no such file", "gone|Links|HTTP status 404",
                                    "mail|Links|not checked: only http and https addresses are checked"}));
     EXPECT_EQ(pane->Status()->text(), "5 entries checked: 1 file missing, 1 hyperlink failed, 1 not checked.");
@@ -237,7 +237,7 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
     Open({{u"Files", {{u"a.pdf", papers.c_str()}, {u"b.pdf", papers.c_str()}, {u"c.pdf", papers.c_str()}}}});
     ClickItem(CategoryItem("Files"));
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
-    QTRY_VERIFY(!pane->IsBusy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->IsBusy(); }));
     ASSERT_EQ(Rows().size(), 3);
     ASSERT_TRUE(pane->FindInFolderButton()->isEnabled());
 
@@ -256,7 +256,7 @@ TEST_F(LocationsPaneTest, RelinksEntriesThatSharedAFolder)
     ASSERT_EQ(seams.fileRequests.size(), 1);
     EXPECT_EQ(seams.fileRequests[0].mode, FileDialogRequest::Mode::Folder);
     EXPECT_EQ(seams.fileRequests[0].initialPath, QDir::cleanPath(TempPath(QStringLiteral("old"))));
-    QTRY_COMPARE(seams.modalDialogs, QStringList{"RelinkDialog"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seams.modalDialogs == QStringList{"RelinkDialog"}; }));
     offered.sort();
     EXPECT_EQ(offered, QStringList({"a.pdf>" + newPapers, "b.pdf>" + newPapers}));
 
@@ -302,7 +302,7 @@ TEST_F(LocationsPaneTest, RelinksManyEntriesThroughTheDialogsModel)
         files.entries.append(EntryData{name.c_str(), papers.c_str()});
     Open({files});
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->IsBusy(); }, 20000));
     ASSERT_EQ(pane->Results()->topLevelItemCount(), kEntries);
 
     const QString movedPapers = QDir::toNativeSeparators(QDir::cleanPath(TempPath(QStringLiteral("moved/papers"))));
@@ -337,7 +337,7 @@ TEST_F(LocationsPaneTest, RelinksManyEntriesThroughTheDialogsModel)
         return int(QDialog::Accepted);
     });
     QTest::mouseClick(pane->FindInFolderButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(seams.modalDialogs, QStringList{"RelinkDialog"}, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seams.modalDialogs == QStringList{"RelinkDialog"}; }, 20000));
     EXPECT_EQ(rowCount, kEntries);
     EXPECT_EQ(editors, 0);
     EXPECT_EQ(picked, QStringList({spare, spare}));
@@ -381,7 +381,7 @@ TEST_F(LocationsPaneTest, RowsFollowTheLibraryAndShowTheirEntries)
     Open({{u"Files", {{u"a.pdf", gone.c_str()}, {u"b.pdf", gone.c_str()}, {u"present.pdf", gone.c_str()}}},
           {u"More", {{u"c.pdf", gone.c_str()}}}});
     QTest::mouseClick(pane->CheckButton(), Qt::LeftButton);
-    QTRY_VERIFY(!pane->IsBusy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->IsBusy(); }));
     ASSERT_EQ(Rows(), QStringList({"a.pdf|Files|no such file", "b.pdf|Files|no such file",
                                    "c.pdf|More|no such file", "present.pdf|Files|no such file"}));
 
@@ -484,6 +484,16 @@ TEST_F(LocationsPaneTest, FindsDuplicatesAndFoldsThem)
     const kvl::FileEntry* kept = recipes->entries.FindByLocationAndName(u"http://example.org/song#t=3", u"Tune");
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->artist, u"Bo; Ann");
+    EXPECT_EQ(Groups(panel), QStringList({"Papers/present.pdf* Recipes/present.pdf"}));
+    // One undo step brings the folded entry back; redo folds it again.
+    EXPECT_EQ(MainFrame()->GetActions()->action("Edit.Undo")->text(), "&Undo Fold Duplicates\tCtrl+Z");
+    ASSERT_TRUE(Command("Edit.Undo"));
+    Settle();
+    EXPECT_EQ(music->entries.Count(), 2u);
+    EXPECT_EQ(Groups(panel), QStringList({"Music/Song Recipes/Tune*", "Papers/present.pdf* Recipes/present.pdf"}));
+    ASSERT_TRUE(Command("Edit.Redo"));
+    Settle();
+    EXPECT_EQ(music->entries.Count(), 1u);
     EXPECT_EQ(Groups(panel), QStringList({"Papers/present.pdf* Recipes/present.pdf"}));
 
     // Not duplicates: kept for the file, and the group is not shown again.

@@ -5,6 +5,7 @@
 #include "model/DuplicateFolding.h"
 #include "model/Duplicates.h"
 #include "model/EntryIdentity.h"
+#include "support/ProcessFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -127,15 +128,16 @@ TEST(Duplicates, FilesAreTheSameWhereTheyJoinToOnePath)
         const char* locationB;
         const char* nameB;
         bool same;
+        bool sameOnWindows;  // where case does not tell files apart
     };
     const Case cases[] = {
-        {"/home/ann/papers", "a.pdf", "/home/ann/papers", "a.pdf", true},
-        {"/home/ann/papers/", "a.pdf", "/home/ann/papers", "a.pdf", true},  // picked alone, picked with others
-        {"/home/ann/papers//", "a.pdf", "/home/ann/papers", "a.pdf", false},
-        {"/home/ann/papers", "b.pdf", "/home/ann/papers", "a.pdf", false},
-        {"/home/ann", "papers/a.pdf", "/home/ann/papers", "a.pdf", true},  // joined as opening joins them
-        {"/home/ann/Papers", "a.pdf", "/home/ann/papers", "a.pdf", false},  // not on Windows
-        {"/home/ann/papers", "A.pdf", "/home/ann/papers", "a.pdf", false},
+        {"/home/ann/papers", "a.pdf", "/home/ann/papers", "a.pdf", true, true},
+        {"/home/ann/papers/", "a.pdf", "/home/ann/papers", "a.pdf", true, true},  // picked alone, picked with others
+        {"/home/ann/papers//", "a.pdf", "/home/ann/papers", "a.pdf", false, false},
+        {"/home/ann/papers", "b.pdf", "/home/ann/papers", "a.pdf", false, false},
+        {"/home/ann", "papers/a.pdf", "/home/ann/papers", "a.pdf", true, true},  // joined as opening joins them
+        {"/home/ann/Papers", "a.pdf", "/home/ann/papers", "a.pdf", false, true},
+        {"/home/ann/papers", "A.pdf", "/home/ann/papers", "a.pdf", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locationA) + " " + c.nameA + " / " + c.locationB + " " + c.nameB);
@@ -145,7 +147,7 @@ TEST(Duplicates, FilesAreTheSameWhereTheyJoinToOnePath)
         b.location = TextFromUtf8(c.locationB);
         b.name = TextFromUtf8(c.nameB);
 #ifdef _WIN32
-        const bool same = c.same || std::string(c.locationA) != "/home/ann/papers//";
+        const bool same = c.sameOnWindows;
 #else
         const bool same = c.same;
 #endif
@@ -170,7 +172,11 @@ TEST(Duplicates, GroupsAcrossCategoriesInTheLibrarysOrder)
                    {"Music", "Empty", " ", true}});
     const DuplicateReport all = FindDuplicates(library);
     EXPECT_EQ(Shown(all), "Inbox/a.pdf Papers/a.pdf | Music/Song Recipes/Tune");
+#ifdef _WIN32
+    EXPECT_EQ(all.groups[0].key, "file:\\P\\A.PDF");
+#else
     EXPECT_EQ(all.groups[0].key, "file:/p/a.pdf");
+#endif
     EXPECT_EQ(all.groups[1].key, "link:http://example.org/song");
     EXPECT_EQ(all.groups[1].kept, 0u);
 
@@ -284,8 +290,7 @@ private:
 
 TEST(Duplicates, ContentsAreReadOnlyWhereSizesCollide)
 {
-    // Of this process: tests of other builds may run at the same time.
-    const fs::path dir = fs::temp_directory_path() / ("karvello-duplicates-contents-" + std::to_string(getpid()));
+    const fs::path dir = ProcessFolder("karvello-duplicates-contents");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::permissions(dir, fs::perms::all);

@@ -1,6 +1,7 @@
 // Finding moved files again: the bounded search of a folder, and choices that carry
 // over to the entries that shared a folder.
 #include "model/Relink.h"
+#include "support/ProcessFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@ class RelinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path()
-                 / ("karvello-relink-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_root = ProcessFolder("karvello-relink-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);
         fs::create_directories(m_root);
     }
