@@ -81,7 +81,7 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
     // gives back: it is held aside until the stack lets go of them.
     kvl::LibraryMemory held;
     held.swap(m_library.memory);
-    const LibraryReading reading =
+    LibraryReading reading =
         ahead && ahead->Path() == path ? ahead->TakeInto(m_library) : ReadLibrary(path, m_library);
     const kvl::ReadResult& result = reading.result;
     QString stop;
@@ -94,7 +94,7 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
         Announce(LibraryChange::LibraryReplaced);
         m_strFilePath = path;
         SetModifiedFlag(false);
-        RememberDisk(path, reading.disk);
+        RememberDisk(path, reading.disk, std::move(reading.print));
         // What was not read would be lost by a save over the file: that save asks first.
         const bool partly = !kvl::ReadCompletely(result);
         m_partlyReadFile = partly ? QFileInfo(path).absoluteFilePath() : QString();
@@ -233,7 +233,7 @@ bool CKarvelloDoc::OnSaveDocument(const QString& path)
     }
     m_strFilePath = path;
     SetModifiedFlag(false);
-    RememberDisk(file, DiskState::Of(file));
+    RememberDisk(file, DiskState::Of(file), kvl::LibraryFingerprint::Of(m_library));
     if (file == m_partlyReadFile)
         m_partlyReadFile.clear();
     return true;
@@ -260,7 +260,7 @@ bool CKarvelloDoc::MaySaveOver(const QString& file)
                == MsgAnswer::Yes;
 }
 
-void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state)
+void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state, kvl::LibraryFingerprint print)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     if (file != m_diskFile) {
@@ -270,6 +270,7 @@ void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state)
         m_diskFile = file;
     }
     m_diskState = state;
+    m_base = std::move(print);
     m_declinedState = DiskState();
 }
 
@@ -323,8 +324,10 @@ void CKarvelloDoc::ClearPathName()
 void CKarvelloDoc::LeaveFile()
 {
     // The clean state is the file last read or saved; no state of the stack is the
-    // contents of another file (a recovered copy given its original's name).
+    // contents of another file (a recovered copy given its original's name), nor
+    // is any a common base with it.
     m_undo.resetClean();
+    m_base = kvl::LibraryFingerprint();
 }
 
 bool CKarvelloDoc::WriteCopy(const QString& path) const

@@ -1,6 +1,7 @@
 #pragma once
 // The library document: owns one library and carries it to and from its file.
 #include "doc/LibraryReading.h"
+#include "model/Fingerprint.h"
 #include "model/Duplicates.h"
 #include "model/Library.h"
 #include "platform/DiskState.h"
@@ -116,7 +117,8 @@ private:
     // Asks before a save would lose what is on disk: the rest of a file read only
     // in part, or what another program wrote since. False: do not save.
     bool MaySaveOver(const QString& file);
-    void RememberDisk(const QString& file, const DiskState& state);
+    // The file as it is on disk and the library it holds, as just read or saved.
+    void RememberDisk(const QString& file, const DiskState& state, kvl::LibraryFingerprint print);
     void OnFileChanged(const QString& file);
     // Offers to read the file again when another program changed it and this
     // window has no unsaved changes.
@@ -125,6 +127,9 @@ private:
     // The file last read or saved, as it was on disk then.
     QString m_diskFile;
     DiskState m_diskState;
+    // The library as last read from or saved to that file: the common base of a
+    // merge with what another program wrote there since. Empty when unknown.
+    kvl::LibraryFingerprint m_base;
     DiskState m_declinedState;  // a change on disk the user chose not to read
     QTimer m_diskCheck;         // lets a writer finish before the file is looked at
     bool m_bAskingAboutDisk = false;
