@@ -252,12 +252,17 @@ bool CKarvelloDoc::MaySaveOver(const QString& file)
     if (file != m_diskFile)
         return true;
     const DiskState now = DiskState::Of(file);
-    return !now.exists || now.SameContents(m_diskState)
-        || AppMessageBox(QStringLiteral("%1 has been changed by another program since it was read "
-                                        "or saved here.\nReplace it with the library in this window?")
-                             .arg(QDir::toNativeSeparators(file)),
-                         MsgKind::YesNo)
-               == MsgAnswer::Yes;
+    if (!now.exists || now.SameContents(m_diskState))
+        return true;
+    const MsgAnswer answer = AppMessageBox(QStringLiteral("%1 has been changed by another program since it was "
+                                                          "read or saved here.\nReplace it with the library in "
+                                                          "this window?")
+                                               .arg(QDir::toNativeSeparators(file)),
+                                           MsgKind::YesNoMerge);
+    // A merge is not saved: the window shows it, modified, for a look first.
+    if (answer == MsgAnswer::Merge)
+        MergeFromDisk(file);
+    return answer == MsgAnswer::Yes;
 }
 
 void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state, kvl::LibraryFingerprint print)
@@ -283,25 +288,30 @@ void CKarvelloDoc::OnFileChanged(const QString& file)
 void CKarvelloDoc::CheckDisk()
 {
     FileWatcher::Instance().Rewatch(m_diskFile);
-    // Unsaved changes are never read over; saving them asks instead.
-    if (m_bAskingAboutDisk || m_diskFile.isEmpty() || IsModified())
+    if (m_bAskingAboutDisk || m_diskFile.isEmpty())
         return;
     const DiskState now = DiskState::Of(m_diskFile);
     if (!now.exists || now.SameContents(m_diskState) || now.SameContents(m_declinedState))
         return;
     m_bAskingAboutDisk = true;
     const QPointer<CKarvelloDoc> self(this);
-    const bool reread = AppMessageBox(QStringLiteral("%1 has been changed by another program.\n"
-                                                     "Read it again?")
-                                          .arg(QDir::toNativeSeparators(m_diskFile)),
-                                      MsgKind::YesNo)
-        == MsgAnswer::Yes;
+    const QString file = QDir::toNativeSeparators(m_diskFile);
+    // Unsaved changes are read over only on the user's word; merging keeps them.
+    const bool modified = IsModified();
+    const MsgAnswer answer = modified
+        ? AppMessageBox(QStringLiteral("%1 has been changed by another program, and this window has unsaved "
+                                       "changes.\nRead it again, dropping them?")
+                            .arg(file),
+                        MsgKind::YesNoMerge)
+        : AppMessageBox(QStringLiteral("%1 has been changed by another program.\nRead it again?").arg(file),
+                        MsgKind::YesNo);
     if (!self)
         return;
     m_bAskingAboutDisk = false;
-    if (reread && !IsModified())
+    // The window may have changed while the question was up.
+    if (answer == MsgAnswer::Yes && IsModified() == modified)
         OnOpenDocument(m_diskFile);
-    else
+    else if (answer != MsgAnswer::Merge || !MergeFromDisk(m_diskFile))
         m_declinedState = now;
 }
 

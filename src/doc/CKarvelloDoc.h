@@ -2,6 +2,7 @@
 // The library document: owns one library and carries it to and from its file.
 #include "doc/LibraryReading.h"
 #include "model/Fingerprint.h"
+#include "model/Merge.h"
 #include "model/Duplicates.h"
 #include "model/Library.h"
 #include "platform/DiskState.h"
@@ -120,9 +121,15 @@ private:
     // The file as it is on disk and the library it holds, as just read or saved.
     void RememberDisk(const QString& file, const DiskState& state, kvl::LibraryFingerprint print);
     void OnFileChanged(const QString& file);
-    // Offers to read the file again when another program changed it and this
-    // window has no unsaved changes.
+    // Offers to read the file again when another program changed it; with unsaved
+    // changes in this window, also to merge.
     void CheckDisk();
+    // Reads `file` and merges what changed there since the library was last read
+    // or saved into this window's library, as one step to undo, asking about the
+    // fields both changed differently. False: nothing was merged (the file could
+    // not be read whole, or the user cancelled).
+    bool MergeFromDisk(const QString& file);
+    void ApplyMergePlan(const kvl::MergePlan& plan);
 
     // The file last read or saved, as it was on disk then.
     QString m_diskFile;
