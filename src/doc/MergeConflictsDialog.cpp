@@ -59,7 +59,9 @@ MergeConflictsDialog::MergeConflictsDialog(std::vector<kvl::MergeConflict>& conf
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The two sides share the width.
+    table->horizontalHeader()->setSectionResizeMode(Mine, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(Theirs, QHeaderView::Stretch);
     for (int row = 0; row < table->rowCount(); ++row) {
         kvl::MergeConflict& conflict = conflicts[static_cast<std::size_t>(row)];
         table->setItem(row, Record, new QTableWidgetItem(RecordOf(conflict)));
