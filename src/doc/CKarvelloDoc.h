@@ -86,6 +86,9 @@ public:
     // A file read ahead: opening the same file takes the library read there.
     void SetReadAhead(std::unique_ptr<LibraryReadAhead> readAhead) { m_readAhead = std::move(readAhead); }
     bool OnOpenDocument(const QString& path) override;
+    // Merges a sync client's conflicting copy of the file into the library, as
+    // one step to undo (see ConflictCopiesOf). False: nothing was merged.
+    bool MergeCopy(const QString& copy);
     bool OnSaveDocument(const QString& path) override;
     void SetPathName(const QString& path, bool addToMru = true) override;
     void ClearPathName() override;
@@ -124,12 +127,16 @@ private:
     // Offers to read the file again when another program changed it; with unsaved
     // changes in this window, also to merge.
     void CheckDisk();
-    // Reads `file` and merges what changed there since the library was last read
-    // or saved into this window's library, as one step to undo, asking about the
-    // fields both changed differently. False: nothing was merged (the file could
-    // not be read whole, or the user cancelled).
+    // Reads `file` and merges what changed there since `base` into this window's
+    // library, as one step to undo named `text`, asking about the fields both
+    // changed differently. False: nothing was merged (the file could not be read
+    // whole, or the user cancelled); `changed`: the library was.
+    bool MergeFile(const QString& file, const kvl::LibraryFingerprint& base, const QString& text,
+                   LibraryReading& reading, bool* changed);
+    // Merges what another program wrote to the document's file since it was last
+    // read or saved here.
     bool MergeFromDisk(const QString& file);
-    void ApplyMergePlan(const kvl::MergePlan& plan);
+    void ApplyMergePlan(const kvl::MergePlan& plan, const QString& text);
 
     // The file last read or saved, as it was on disk then.
     QString m_diskFile;

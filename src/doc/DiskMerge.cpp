@@ -9,13 +9,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
-bool CKarvelloDoc::MergeFromDisk(const QString& file)
+bool CKarvelloDoc::MergeFile(const QString& file, const kvl::LibraryFingerprint& base, const QString& text,
+                             LibraryReading& reading, bool* changed)
 {
     kvl::Library theirs;
-    LibraryReading reading = ReadLibrary(file, theirs);
+    reading = ReadLibrary(file, theirs);
     const kvl::ReadResult& result = reading.result;
     // What was not read would look removed there.
     if (!result.taken || !kvl::ReadCompletely(result)) {
@@ -25,29 +27,50 @@ bool CKarvelloDoc::MergeFromDisk(const QString& file)
                       MsgKind::Warning);
         return false;
     }
-    kvl::MergePlan plan = kvl::PlanMerge(m_base, m_library, theirs);
+    kvl::MergePlan plan = kvl::PlanMerge(base, m_library, theirs);
     if (!plan.conflicts.empty()) {
         MergeConflictsDialog dialog(plan.conflicts, file, QApplication::activeWindow());
         if (CurrentSeams().RunModal(&dialog) != QDialog::Accepted)
             return false;
     }
-    const bool changes = !plan.changes.empty()
+    *changed = !plan.changes.empty()
         || std::any_of(plan.conflicts.begin(), plan.conflicts.end(),
                        [](const kvl::MergeConflict& c) { return c.keep == kvl::MergeSide::Theirs; });
-    ApplyMergePlan(plan);
+    ApplyMergePlan(plan, text);
+    return true;
+}
+
+bool CKarvelloDoc::MergeFromDisk(const QString& file)
+{
+    LibraryReading reading;
+    bool changed = false;
+    if (!MergeFile(file, m_base, QStringLiteral("Merge"), reading, &changed))
+        return false;
     // The window now holds what the file holds: the base of the next merge, and
     // nothing a save over the file would lose. No state of the undo stack is that
     // file's contents, unless the window held them already.
     RememberDisk(file, reading.disk, std::move(reading.print));
-    if (changes || IsModified())
+    if (changed || IsModified())
         m_undo.resetClean();
     return true;
 }
 
-void CKarvelloDoc::ApplyMergePlan(const kvl::MergePlan& plan)
+bool CKarvelloDoc::MergeCopy(const QString& copy)
+{
+    // A copy written since the library was last read or saved here comes from
+    // that version; an older one from a version before it that is not known, and
+    // then nothing is taken for removed.
+    const bool descends = m_diskState.exists && QFileInfo(copy).lastModified() >= m_diskState.modified;
+    LibraryReading reading;
+    bool changed = false;
+    return MergeFile(copy, descends ? m_base : kvl::LibraryFingerprint(), QStringLiteral("Merge Copy"), reading,
+                     &changed);
+}
+
+void CKarvelloDoc::ApplyMergePlan(const kvl::MergePlan& plan, const QString& text)
 {
     using Kind = kvl::MergeChange::Kind;
-    const EditGroup oneStep(this, QStringLiteral("Merge"));
+    const EditGroup oneStep(this, text);
     for (const kvl::MergeChange& change : plan.changes) {
         switch (change.kind) {
         case Kind::LibraryName:

@@ -5,6 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
+#include "doc/ConflictCopies.h"
 #include "model/LibraryFile.h"
 #include "platform/FsPath.h"
 #include "views/CKVLListView.h"
@@ -12,7 +13,11 @@
 #include "views/EntryTableModel.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -199,4 +204,74 @@ TEST_F(DiskMerge, TheRealMessageBoxAnswersMerge)
     });
     EXPECT_EQ(AppMessageBox("Changed.", MsgKind::YesNoMerge), MsgAnswer::Merge);
     InstallSeams(&seams);
+}
+
+TEST(ConflictCopyNames, AreMatchedOnTheLibrarysOwnFileName)
+{
+    struct Case {
+        const char* name;
+        bool copy;
+    } const cases[] = {
+        {"lib.sync-conflict-20261217-101500-ABCDEF1.kvl", true},
+        {"lib (Ann's conflicted copy 2026-12-17).kvl", true},
+        {"lib (conflicted copy 2026-12-17 101500).kvl", true},
+        {"lib.kvl", false},
+        {"library.sync-conflict-20261217-101500-ABCDEF1.kvl", false},
+        {"lib.sync-conflict-20261217-101500-ABCDEF1.txt", false},
+        {"other (conflicted copy 2026-12-17 101500).kvl", false},
+        {"lib (conflicted copy).kvl", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsConflictCopyOf(QString::fromUtf8(c.name), QStringLiteral("lib.kvl")), c.copy) << c.name;
+}
+
+TEST_F(ProgramTest, AConflictCopyBesideALibraryIsOfferedInItsWindowMergedAndTrashed)
+{
+    struct Case {
+        const char* what;
+        int copyAgeSeconds;  // against the library's file
+        QStringList merged;  // the entries of Books
+    } const cases[] = {
+        // Made elsewhere from a version older than the one read here: a merge that
+        // knows no common base takes nothing for removed.
+        {"older copy", 86400, {"b.pdf", "a.pdf"}},
+        // Written since: it comes from what was read here, and dropped a.pdf.
+        {"newer copy", -5, {"b.pdf"}},
+    };
+    const QString name = QStringLiteral("lib (conflicted copy 2026-12-17 101500).kvl");
+    ASSERT_TRUE(Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteLibrary("lib.kvl", u"Lib", {{u"Books", {{u"a.pdf", u"/b/a.pdf"}}}});
+        const QString copy = WriteLibrary(name, u"Lib", {{u"Books", {{u"b.pdf", u"/b/b.pdf"}}}});
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QFileInfo(path).lastModified().addSecs(-c.copyAgeSeconds),
+                                     QFileDevice::FileModificationTime));
+        file.close();
+        seams.chosenFiles = {{path}};
+        Command("File.Open");
+        CKarvelloDoc* document = ActiveDocument();
+        Settle();
+        auto* bar = ActiveFrame()->findChild<QFrame*>("conflictCopyBar");
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_TRUE(bar->findChild<QLabel*>()->text().startsWith(name + " is a conflicting copy"));
+        bar->findChild<QPushButton*>("merge")->click();
+        EXPECT_TRUE(seams.messages.isEmpty());
+        ClickItem(CategoryItem("Books"));
+        EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), c.merged);
+        EXPECT_TRUE(document->IsModified());
+        // Nothing goes without the user's word.
+        EXPECT_TRUE(QFileInfo::exists(copy));
+        bar->findChild<QPushButton*>("trash")->click();
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/" + name));
+        EXPECT_FALSE(bar->isVisible());
+        QTest::keyClick(Tree(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn), QStringList({"a.pdf"}));
+        EXPECT_FALSE(document->IsModified());
+        QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash").removeRecursively();
+    }
 }
