@@ -2,6 +2,7 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "doc/ConflictCopies.h"
+#include "platform/FileWatcher.h"
 #include "platform/Seams.h"
 
 #include <QDir>
@@ -44,18 +45,42 @@ ConflictCopyBar::ConflictCopyBar(CKarvelloDoc* document, QWidget* parent)
         hide();
         QMetaObject::invokeMethod(this, &ConflictCopyBar::Look, Qt::QueuedConnection);
     });
+    connect(&FileWatcher::Instance(), &FileWatcher::folderChanged, this, [this](const QString& folder) {
+        if (folder == m_folder)
+            Look();
+    });
     hide();
     QMetaObject::invokeMethod(this, &ConflictCopyBar::Look, Qt::QueuedConnection);
 }
 
+ConflictCopyBar::~ConflictCopyBar()
+{
+    WatchFolder(QString());
+}
+
+void ConflictCopyBar::WatchFolder(const QString& folder)
+{
+    if (folder == m_folder)
+        return;
+    if (!m_folder.isEmpty())
+        FileWatcher::Instance().Unwatch(m_folder);
+    m_folder = folder;
+    if (!m_folder.isEmpty())
+        FileWatcher::Instance().Watch(m_folder);
+}
+
 void ConflictCopyBar::Look()
 {
-    if (!m_copy.isEmpty())
+    const QFileInfo file(m_document->m_strFilePath);
+    const bool isFile = !m_document->m_strFilePath.isEmpty() && file.isFile();
+    WatchFolder(isFile ? file.absolutePath() : QString());
+    if (!m_copy.isEmpty() && !QFileInfo::exists(m_copy)) {  // gone meanwhile
+        m_copy.clear();
+        hide();
+    }
+    if (!isFile || !m_copy.isEmpty())
         return;
-    const QString file = m_document->m_strFilePath;
-    if (file.isEmpty() || !QFileInfo(file).isFile())
-        return;
-    for (const QString& copy : ConflictCopiesOf(file)) {
+    for (const QString& copy : ConflictCopiesOf(file.absoluteFilePath())) {
         if (!m_offered.contains(copy)) {
             m_copy = copy;
             Offer();

@@ -13,6 +13,7 @@ class ConflictCopyBar : public QFrame {
     Q_OBJECT
 public:
     ConflictCopyBar(CKarvelloDoc* document, QWidget* parent = nullptr);
+    ~ConflictCopyBar() override;
 
     // Looks beside the document's file for copies not offered yet.
     void Look();
@@ -22,10 +23,13 @@ private:
     void Merge();
     void Trash();
     void Next();
+    // Watches the folder of the document's file, where copies appear.
+    void WatchFolder(const QString& folder);
 
     CKarvelloDoc* m_document;
     QString m_copy;         // the copy offered now
     QStringList m_offered;  // copies offered before (merged, kept or dismissed)
+    QString m_folder;       // watched
     QLabel* m_text;
     QPushButton* m_merge;
     QPushButton* m_trash;

@@ -274,4 +274,14 @@ TEST_F(ProgramTest, AConflictCopyBesideALibraryIsOfferedInItsWindowMergedAndTras
         EXPECT_FALSE(document->IsModified());
         QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash").removeRecursively();
     }
+
+    // A copy appearing beside the open library is offered as it comes, and no
+    // longer once it is gone.
+    auto* bar = ActiveFrame()->findChild<QFrame*>("conflictCopyBar");
+    const QString later =
+        WriteLibrary("lib.sync-conflict-20261217-101500-ABCDEF1.kvl", u"Lib", {{u"Films", {{u"f.mkv", u"/f/f.mkv"}}}});
+    QTRY_VERIFY(bar->isVisible());
+    EXPECT_TRUE(bar->findChild<QLabel*>()->text().startsWith("lib.sync-conflict-20261217-101500-ABCDEF1.kvl is a"));
+    QFile::remove(later);
+    QTRY_VERIFY(!bar->isVisible());
 }
