@@ -97,7 +97,7 @@ TEST_F(DiskMerge, TheWatchersMergeAnswerBringsTheFilesChangesInAsOneUndoStep)
         {"name":"a.pdf","location":"/b/a.pdf","artist":"Ann","description":"base","isUrl":false}]},
       {"name":"Films","entries":[{"name":"f.mkv","location":"/f/f.mkv","artist":"","description":"","isUrl":false}]})"));
     seams.answers = {MsgAnswer::Merge};
-    QTRY_COMPARE(seams.messages.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seams.messages.size() == 1; }));
     EXPECT_EQ(seams.messages[0].text,
               QStringLiteral("%1 has been changed by another program, and this window has unsaved changes.\n"
                              "Read it again, dropping them?").arg(path));
@@ -280,8 +280,8 @@ TEST_F(ProgramTest, AConflictCopyBesideALibraryIsOfferedInItsWindowMergedAndTras
     auto* bar = ActiveFrame()->findChild<QFrame*>("conflictCopyBar");
     const QString later =
         WriteLibrary("lib.sync-conflict-20261217-101500-ABCDEF1.kvl", u"Lib", {{u"Films", {{u"f.mkv", u"/f/f.mkv"}}}});
-    QTRY_VERIFY(bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
     EXPECT_TRUE(bar->findChild<QLabel*>()->text().startsWith("lib.sync-conflict-20261217-101500-ABCDEF1.kvl is a"));
     QFile::remove(later);
-    QTRY_VERIFY(!bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }));
 }
