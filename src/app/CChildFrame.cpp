@@ -4,9 +4,11 @@
 #include "doc/CKarvelloDoc.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
+#include "views/ConflictCopyBar.h"
 
 #include <QKeyEvent>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kTreeWidth = 230;
@@ -22,7 +24,8 @@ CChildFrame::CChildFrame(Document* document) : ChildFrameBase(document)
 
 bool CChildFrame::OnCreateClient()
 {
-    m_splitter = new QSplitter(Qt::Horizontal, this);
+    auto* client = new QWidget(this);
+    m_splitter = new QSplitter(Qt::Horizontal, client);
     m_splitter->setChildrenCollapsible(false);
     auto* document = qobject_cast<CKarvelloDoc*>(GetActiveDocument());
     auto* tree = new CKarvelloView(document, m_splitter);
@@ -35,7 +38,13 @@ bool CChildFrame::OnCreateClient()
     m_splitter->setSizes({kTreeWidth, kListWidth});
     AddPane(tree);
     AddPane(list);
-    setWidget(m_splitter);
+    // A bar above the panes offers copies of the file that sync programs left.
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new ConflictCopyBar(document, client));
+    layout->addWidget(m_splitter, 1);
+    setWidget(client);
     return true;
 }
 

@@ -80,7 +80,7 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
     // gives back: it is held aside until the stack lets go of them.
     kvl::LibraryMemory held;
     held.swap(m_library.memory);
-    const LibraryReading reading =
+    LibraryReading reading =
         ahead && ahead->Path() == path ? ahead->TakeInto(m_library) : ReadLibrary(path, m_library);
     const kvl::ReadResult& result = reading.result;
     QString stop;
@@ -93,7 +93,7 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
         Announce(LibraryChange::LibraryReplaced);
         m_strFilePath = path;
         SetModifiedFlag(false);
-        RememberDisk(path, reading.disk);
+        RememberDisk(path, reading.disk, std::move(reading.print));
         // What was not read would be lost by a save over the file: that save asks first.
         const bool partly = !kvl::ReadCompletely(result);
         m_partlyReadFile = partly ? QFileInfo(path).absoluteFilePath() : QString();
@@ -232,7 +232,7 @@ bool CKarvelloDoc::OnSaveDocument(const QString& path)
     }
     m_strFilePath = path;
     SetModifiedFlag(false);
-    RememberDisk(file, DiskState::Of(file));
+    RememberDisk(file, DiskState::Of(file), kvl::LibraryFingerprint::Of(m_library));
     if (file == m_partlyReadFile)
         m_partlyReadFile.clear();
     return true;
@@ -251,15 +251,20 @@ bool CKarvelloDoc::MaySaveOver(const QString& file)
     if (file != m_diskFile)
         return true;
     const DiskState now = DiskState::Of(file);
-    return !now.exists || now.SameContents(m_diskState)
-        || AppMessageBox(QStringLiteral("%1 has been changed by another program since it was read "
-                                        "or saved here.\nReplace it with the library in this window?")
-                             .arg(QDir::toNativeSeparators(file)),
-                         MsgKind::YesNo)
-               == MsgAnswer::Yes;
+    if (!now.exists || now.SameContents(m_diskState))
+        return true;
+    const MsgAnswer answer = AppMessageBox(QStringLiteral("%1 has been changed by another program since it was "
+                                                          "read or saved here.\nReplace it with the library in "
+                                                          "this window?")
+                                               .arg(QDir::toNativeSeparators(file)),
+                                           MsgKind::YesNoMerge);
+    // A merge is not saved: the window shows it, modified, for a look first.
+    if (answer == MsgAnswer::Merge)
+        MergeFromDisk(file);
+    return answer == MsgAnswer::Yes;
 }
 
-void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state)
+void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state, kvl::LibraryFingerprint print)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     if (file != m_diskFile) {
@@ -269,6 +274,7 @@ void CKarvelloDoc::RememberDisk(const QString& path, const DiskState& state)
         m_diskFile = file;
     }
     m_diskState = state;
+    m_base = std::move(print);
     m_declinedState = DiskState();
 }
 
@@ -281,25 +287,30 @@ void CKarvelloDoc::OnFileChanged(const QString& file)
 void CKarvelloDoc::CheckDisk()
 {
     FileWatcher::Instance().Rewatch(m_diskFile);
-    // Unsaved changes are never read over; saving them asks instead.
-    if (m_bAskingAboutDisk || m_diskFile.isEmpty() || IsModified())
+    if (m_bAskingAboutDisk || m_diskFile.isEmpty())
         return;
     const DiskState now = DiskState::Of(m_diskFile);
     if (!now.exists || now.SameContents(m_diskState) || now.SameContents(m_declinedState))
         return;
     m_bAskingAboutDisk = true;
     const QPointer<CKarvelloDoc> self(this);
-    const bool reread = AppMessageBox(QStringLiteral("%1 has been changed by another program.\n"
-                                                     "Read it again?")
-                                          .arg(QDir::toNativeSeparators(m_diskFile)),
-                                      MsgKind::YesNo)
-        == MsgAnswer::Yes;
+    const QString file = QDir::toNativeSeparators(m_diskFile);
+    // Unsaved changes are read over only on the user's word; merging keeps them.
+    const bool modified = IsModified();
+    const MsgAnswer answer = modified
+        ? AppMessageBox(QStringLiteral("%1 has been changed by another program, and this window has unsaved "
+                                       "changes.\nRead it again, dropping them?")
+                            .arg(file),
+                        MsgKind::YesNoMerge)
+        : AppMessageBox(QStringLiteral("%1 has been changed by another program.\nRead it again?").arg(file),
+                        MsgKind::YesNo);
     if (!self)
         return;
     m_bAskingAboutDisk = false;
-    if (reread && !IsModified())
+    // The window may have changed while the question was up.
+    if (answer == MsgAnswer::Yes && IsModified() == modified)
         OnOpenDocument(m_diskFile);
-    else
+    else if (answer != MsgAnswer::Merge || !MergeFromDisk(m_diskFile))
         m_declinedState = now;
 }
 
@@ -322,8 +333,10 @@ void CKarvelloDoc::ClearPathName()
 void CKarvelloDoc::LeaveFile()
 {
     // The clean state is the file last read or saved; no state of the stack is the
-    // contents of another file (a recovered copy given its original's name).
+    // contents of another file (a recovered copy given its original's name), nor
+    // is any a common base with it.
     m_undo.resetClean();
+    m_base = kvl::LibraryFingerprint();
 }
 
 bool CKarvelloDoc::WriteCopy(const QString& path) const

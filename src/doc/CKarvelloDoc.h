@@ -1,6 +1,8 @@
 #pragma once
 // The library document: owns one library and carries it to and from its file.
 #include "doc/LibraryReading.h"
+#include "model/Fingerprint.h"
+#include "model/Merge.h"
 #include "model/Duplicates.h"
 #include "model/Library.h"
 #include "platform/DiskState.h"
@@ -84,6 +86,9 @@ public:
     // A file read ahead: opening the same file takes the library read there.
     void SetReadAhead(std::unique_ptr<LibraryReadAhead> readAhead) { m_readAhead = std::move(readAhead); }
     bool OnOpenDocument(const QString& path) override;
+    // Merges a sync client's conflicting copy of the file into the library, as
+    // one step to undo (see ConflictCopiesOf). False: nothing was merged.
+    bool MergeCopy(const QString& copy);
     bool OnSaveDocument(const QString& path) override;
     void SetPathName(const QString& path, bool addToMru = true) override;
     void ClearPathName() override;
@@ -115,15 +120,29 @@ private:
     // Asks before a save would lose what is on disk: the rest of a file read only
     // in part, or what another program wrote since. False: do not save.
     bool MaySaveOver(const QString& file);
-    void RememberDisk(const QString& file, const DiskState& state);
+    // The file as it is on disk and the library it holds, as just read or saved.
+    void RememberDisk(const QString& file, const DiskState& state, kvl::LibraryFingerprint print);
     void OnFileChanged(const QString& file);
-    // Offers to read the file again when another program changed it and this
-    // window has no unsaved changes.
+    // Offers to read the file again when another program changed it; with unsaved
+    // changes in this window, also to merge.
     void CheckDisk();
+    // Reads `file` and merges what changed there since `base` into this window's
+    // library, as one step to undo named `text`, asking about the fields both
+    // changed differently. False: nothing was merged (the file could not be read
+    // whole, or the user cancelled); `changed`: the library was.
+    bool MergeFile(const QString& file, const kvl::LibraryFingerprint& base, const QString& text,
+                   LibraryReading& reading, bool* changed);
+    // Merges what another program wrote to the document's file since it was last
+    // read or saved here.
+    bool MergeFromDisk(const QString& file);
+    void ApplyMergePlan(const kvl::MergePlan& plan, const QString& text);
 
     // The file last read or saved, as it was on disk then.
     QString m_diskFile;
     DiskState m_diskState;
+    // The library as last read from or saved to that file: the common base of a
+    // merge with what another program wrote there since. Empty when unknown.
+    kvl::LibraryFingerprint m_base;
     DiskState m_declinedState;  // a change on disk the user chose not to read
     QTimer m_diskCheck;         // lets a writer finish before the file is looked at
     bool m_bAskingAboutDisk = false;

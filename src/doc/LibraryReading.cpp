@@ -10,8 +10,10 @@ LibraryReading ReadLibrary(const QString& path, kvl::Library& library)
     LibraryReading reading;
     reading.result = kvl::ReadLibraryFile(ToFsPath(path), library,
                                           [&read](std::string_view bytes) { read.Add(bytes); });
-    if (reading.result.taken)
+    if (reading.result.taken) {
         reading.disk = DiskState::Of(path, read);
+        reading.print = kvl::LibraryFingerprint::Of(library);
+    }
     return reading;
 }
 

@@ -3,6 +3,7 @@
 // the file held on disk, known from the very bytes that were read. The file
 // named at start-up is read ahead, on a thread of its own, while the window is
 // being built.
+#include "model/Fingerprint.h"
 #include "model/LibraryFile.h"
 #include "platform/DiskState.h"
 
@@ -14,6 +15,7 @@
 struct LibraryReading {
     kvl::ReadResult result;
     DiskState disk;  // the file as read; meaningful when result.taken
+    kvl::LibraryFingerprint print;  // of the library as read, when result.taken
 };
 
 // Reads `path` into `library`, which is replaced once the file's header is accepted.

@@ -257,24 +257,13 @@ Matched<Record> Match(const LibraryFingerprint& print, Record* head)
     return side;
 }
 
-std::unique_ptr<FileEntry> Copy(const FileEntry& from)
-{
-    auto entry = std::make_unique<FileEntry>();
-    entry->name = from.name;
-    entry->location = from.location;
-    entry->artist = from.artist;
-    entry->description = from.description;
-    entry->isUrl = from.isUrl;
-    return entry;
-}
-
 std::unique_ptr<Category> Copy(const Category& from)
 {
     auto category = std::make_unique<Category>();
     category->name = from.name;
     std::vector<std::unique_ptr<FileEntry>> copies;
     for (const FileEntry* e = from.entries.tail; e; e = e->prev) // equal names keep their order
-        copies.push_back(Copy(*e));
+        copies.push_back(CopyOfEntry(*e));
     std::vector<FileEntry*> entries;
     entries.reserve(copies.size());
     for (auto& copy : copies)
@@ -284,6 +273,17 @@ std::unique_ptr<Category> Copy(const Category& from)
 }
 
 } // namespace
+
+std::unique_ptr<FileEntry> CopyOfEntry(const FileEntry& from)
+{
+    auto entry = std::make_unique<FileEntry>();
+    entry->name = from.name;
+    entry->location = from.location;
+    entry->artist = from.artist;
+    entry->description = from.description;
+    entry->isUrl = from.isUrl;
+    return entry;
+}
 
 const char* MergeFieldName(MergeField field)
 {
@@ -366,7 +366,7 @@ void ApplyMerge(const MergePlan& plan, Library& ours)
             ours.categories.RenameSorted(change.category, change.name);
             break;
         case Kind::AddEntry:
-            change.category->entries.InsertSorted(Copy(*change.from).release());
+            change.category->entries.InsertSorted(CopyOfEntry(*change.from).release());
             break;
         case Kind::RemoveEntry:
             change.category->entries.Remove(change.entry);

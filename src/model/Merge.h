@@ -14,6 +14,7 @@
 #include "model/Library.h"
 #include "model/Text.h"
 
+#include <memory>
 #include <vector>
 
 namespace kvl {
@@ -21,6 +22,9 @@ namespace kvl {
 enum class MergeSide { Ours, Theirs };
 
 enum class MergeField { LibraryName, CategoryName, Authors, Description };
+
+// A new entry, out of any list, with the texts of `from`.
+std::unique_ptr<FileEntry> CopyOfEntry(const FileEntry& from);
 
 // "library name", "category name", "authors", "description".
 const char* MergeFieldName(MergeField field);

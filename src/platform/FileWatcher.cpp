@@ -19,6 +19,7 @@ FileWatcher::FileWatcher()
     : QObject(QCoreApplication::instance()), m_watcher(new QFileSystemWatcher(this))
 {
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FileWatcher::OnChanged);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &FileWatcher::folderChanged);
 }
 
 void FileWatcher::Watch(const QString& path)

@@ -12,7 +12,8 @@ class FileWatcher : public QObject {
 public:
     static FileWatcher& Instance();
 
-    // Counted: a file watched twice is watched until it is unwatched twice.
+    // Counted: a file watched twice is watched until it is unwatched twice. A
+    // folder is watched for files coming and going in it.
     void Watch(const QString& path);
     void Unwatch(const QString& path);
     // Watches a watched file again if it was dropped from the watch when it went
@@ -23,6 +24,7 @@ signals:
     // The file was written, replaced or removed. Watching goes on for a file that
     // was replaced, as saving programs do, once it is there again.
     void fileChanged(const QString& path);
+    void folderChanged(const QString& path);
 
 private:
     FileWatcher();

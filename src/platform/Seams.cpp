@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -45,6 +46,17 @@ MsgAnswer Seams::ShowMessage(QWidget* parent, const QString& caption, const QStr
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
+    case MsgKind::YesNoMerge: {
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        QPushButton* merge = box.addButton(QStringLiteral("&Merge"), QMessageBox::AcceptRole);
+        box.setDefaultButton(merge);
+        box.setEscapeButton(QMessageBox::No);
+        box.exec();
+        if (box.clickedButton() == merge)
+            return MsgAnswer::Merge;
+        return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgAnswer::Yes : MsgAnswer::No;
+    }
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -150,7 +162,7 @@ CollectedMessages::~CollectedMessages()
 
 MsgAnswer AppMessageBox(const QString& text, MsgKind kind, QWidget* parent)
 {
-    if (g_collector && kind != MsgKind::YesNo && kind != MsgKind::YesNoCancel) {
+    if (g_collector && kind != MsgKind::YesNo && kind != MsgKind::YesNoCancel && kind != MsgKind::YesNoMerge) {
         g_collector->m_texts.append(text);
         return MsgAnswer::Ok;
     }

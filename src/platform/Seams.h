@@ -23,9 +23,10 @@ enum class MsgKind {
     Information,  // OK, information icon
     YesNoCancel,  // exclamation icon
     YesNo,        // question icon
+    YesNoMerge,   // Yes, No and Merge (the default), warning icon
 };
 
-enum class MsgAnswer { Ok, Yes, No, Cancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel, Merge };
 
 struct FileDialogRequest {
     enum class Mode { Open, OpenMany, Save, Folder };

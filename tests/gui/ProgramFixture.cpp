@@ -41,7 +41,7 @@ MsgAnswer RecordingSeams::ShowMessage(QWidget*, const QString& caption, const QS
                                       MsgKind kind)
 {
     messages.append({caption, text, kind});
-    if (kind != MsgKind::YesNoCancel && kind != MsgKind::YesNo)
+    if (kind != MsgKind::YesNoCancel && kind != MsgKind::YesNo && kind != MsgKind::YesNoMerge)
         return MsgAnswer::Ok;
     if (!answers.isEmpty())
         return answers.takeFirst();

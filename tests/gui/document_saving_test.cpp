@@ -331,12 +331,15 @@ TEST_F(ProgramTest, AFileChangedByAnotherProgramIsNeitherOverwrittenNorReadSilen
     EXPECT_EQ(seams.messages.size(), 1);
     EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Mind");
 
-    // Unsaved changes are never read over; saving over the other program's file asks.
+    // Unsaved changes are never read over unasked: declining keeps them; saving
+    // over the other program's file asks.
     seams.messages.clear();
     Rename(document, u"Mine changed");
     WriteLibrary("mine.kvl", u"Other", {});
     QTest::qWait(400);
-    EXPECT_TRUE(seams.messages.isEmpty());
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_EQ(seams.messages[0].kind, MsgKind::YesNoMerge);
+    EXPECT_EQ(QString::fromStdU16String(document->m_library.name), "Mine changed");
     const QString replaceText =
         QStringLiteral("%1 has been changed by another program since it was read or saved here.\n"
                        "Replace it with the library in this window?").arg(path);
