@@ -91,27 +91,33 @@ void ActiveCommands::OnFileOpen()
 {
     // The active library's Open comes before the application's.
     if (CKarvelloDoc* document = Document())
-        document->OnFileOpen();
+        AppBase::Tell(document->OnFileOpen());
     else if (CKarvelloApp* app = App())
         app->OnFileOpen();
 }
 
 void ActiveCommands::OnFileClose()
 {
-    if (CKarvelloDoc* document = Document(); document && document->SaveModified())
+    CKarvelloDoc* document = Document();
+    if (!document)
+        return;
+    const DocOutcome saved = document->SaveModified();
+    if (saved)
         document->OnCloseDocument();
+    else
+        AppBase::Tell(saved);
 }
 
 void ActiveCommands::OnFileSave()
 {
     if (CKarvelloDoc* document = Document())
-        document->OnFileSave();
+        AppBase::Tell(document->OnFileSave());
 }
 
 void ActiveCommands::OnFileSaveAs()
 {
     if (CKarvelloDoc* document = Document())
-        document->DoSave(QString());
+        AppBase::Tell(document->DoSave(QString()));
 }
 
 CKarvelloView* ActiveCommands::Tree() const

@@ -126,6 +126,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
         strings,
         [this]() -> Document* {
             auto* document = new CKarvelloDoc;
+            connect(document, &CKarvelloDoc::readAgain, this, &AppBase::Tell);
             if (m_readAhead)
                 document->SetReadAhead(std::move(m_readAhead));
             const auto key = quintptr(document);
@@ -261,7 +262,8 @@ void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
         == MsgAnswer::Yes;
     for (const RecoveredFile& file : left) {
         if (restore) {
-            if (Document* document = GetDocTemplate()->OpenDocumentFile(file.recoveryPath, false)) {
+            DocOutcome outcome;
+            if (Document* document = GetDocTemplate()->OpenDocumentFile(file.recoveryPath, outcome, false)) {
                 if (file.originalPath.isEmpty()) {
                     document->ClearPathName();
                     document->SetTitle(file.title);
@@ -270,6 +272,7 @@ void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
                 }
                 document->SetModifiedFlag(true);
             }
+            Tell(outcome);
         }
         m_recovery->Discard(file);
     }
@@ -309,10 +312,10 @@ void CKarvelloApp::OnFilesReceived(const QStringList& paths)
     int failed = 0;
     QStringList reports;  // what was said of each file that failed or was read with a message
     for (const QString& path : paths) {
-        CollectedMessages collected;
-        const bool opened = OpenDocumentFile(path) != nullptr;
+        DocOutcome outcome;
+        const bool opened = OpenDocumentFile(path, outcome) != nullptr;
         failed += opened ? 0 : 1;
-        QString report = collected.Texts().join(QLatin1Char('\n'));
+        QString report = outcome.message;
         if (report.isEmpty() && !opened)
             report = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
         if (!report.isEmpty())

@@ -388,7 +388,7 @@ void CMainFrame::OnWindowsDialog()
         [](QMdiSubWindow* window) {
             auto* frame = qobject_cast<ChildFrameBase*>(window);
             if (frame && frame->GetActiveDocument())
-                frame->GetActiveDocument()->DoFileSave();
+                AppBase::Tell(frame->GetActiveDocument()->DoFileSave());
         },
         this);
     CurrentSeams().RunModal(&dialog);
@@ -428,7 +428,7 @@ void CMainFrame::OnWindowNew()
     ChildFrameBase* frame = GetActiveFrame();
     Document* document = frame ? frame->GetActiveDocument() : nullptr;
     if (document && document->GetDocTemplate())
-        document->GetDocTemplate()->OpenNewWindow(document);
+        AppBase::Tell(document->GetDocTemplate()->OpenNewWindow(document));
 }
 
 void CMainFrame::OwnCommands()

@@ -73,7 +73,7 @@ CKarvelloDoc::~CKarvelloDoc()
         FileWatcher::Instance().Unwatch(m_diskFile);
 }
 
-bool CKarvelloDoc::OnOpenDocument(const QString& path)
+DocOutcome CKarvelloDoc::OnOpenDocument(const QString& path)
 {
     const std::unique_ptr<LibraryReadAhead> ahead = std::move(m_readAhead);
     // Records the undo stack keeps may live in the library's memory, which a read
@@ -114,9 +114,10 @@ bool CKarvelloDoc::OnOpenDocument(const QString& path)
         if (!result.systemError.empty())
             message += QStringLiteral("\n%1.").arg(QString::fromStdString(result.systemError));
     }
-    if (!message.isEmpty())
-        AppMessageBox(message, MsgKind::Warning);
-    return result.taken;
+    const DocOutcome::Kind kind = !result.taken ? DocOutcome::Kind::Refused
+        : stop.isEmpty()                        ? DocOutcome::Kind::Done
+                                                : DocOutcome::Kind::PartlyRead;
+    return {kind, message, MsgKind::Warning};
 }
 
 void CKarvelloDoc::Announce(LibraryChange::Kind kind, kvl::Category* category, kvl::FileEntry* entry,
@@ -218,24 +219,22 @@ CKarvelloDoc::EditGroup::~EditGroup()
         m_document->m_undo.push(group.release());
 }
 
-bool CKarvelloDoc::OnSaveDocument(const QString& path)
+DocOutcome CKarvelloDoc::OnSaveDocument(const QString& path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     if (!MaySaveOver(file))
-        return false;
+        return DocOutcome::Declining();
     const kvl::WriteResult result = kvl::WriteLibraryFile(ToFsPath(path), m_library);
-    if (!result.ok) {
-        AppMessageBox(QStringLiteral("The library could not be saved to %1.\n%2")
-                          .arg(QDir::toNativeSeparators(path),
-                               QString::fromStdString(result.error)));
-        return false;
-    }
+    if (!result.ok)
+        return DocOutcome::Refusal(
+            QStringLiteral("The library could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.error)));
     m_strFilePath = path;
     SetModifiedFlag(false);
     RememberDisk(file, DiskState::Of(file), kvl::LibraryFingerprint::Of(m_library));
     if (file == m_partlyReadFile)
         m_partlyReadFile.clear();
-    return true;
+    return {};
 }
 
 bool CKarvelloDoc::MaySaveOver(const QString& file)
@@ -309,7 +308,7 @@ void CKarvelloDoc::CheckDisk()
     m_bAskingAboutDisk = false;
     // The window may have changed while the question was up.
     if (answer == MsgAnswer::Yes && IsModified() == modified)
-        OnOpenDocument(m_diskFile);
+        emit readAgain(OnOpenDocument(m_diskFile));
     else if (answer != MsgAnswer::Merge || !MergeFromDisk(m_diskFile))
         m_declinedState = now;
 }
@@ -344,26 +343,30 @@ bool CKarvelloDoc::WriteCopy(const QString& path) const
     return kvl::WriteLibraryFile(ToFsPath(path), m_library).ok;
 }
 
-void CKarvelloDoc::OnFileOpen()
+DocOutcome CKarvelloDoc::OnFileOpen()
 {
     const QString path = ChooseFile(FileDialogRequest::Mode::Open);
     if (path.isEmpty() || path.size() >= kMaxPathLength)
-        return;
+        return DocOutcome::Declining();
     // The window's library is about to be replaced: unsaved changes are asked
     // about first, as when the window closes.
-    if (!SaveModified())
-        return;
-    if (OnOpenDocument(path))
+    if (const DocOutcome saved = SaveModified(); !saved)
+        return saved;
+    const DocOutcome read = OnOpenDocument(path);
+    if (read)
         SetPathName(path);
+    return read;
 }
 
-void CKarvelloDoc::OnFileSave()
+DocOutcome CKarvelloDoc::OnFileSave()
 {
-    if (!m_strFilePath.isEmpty() && m_strFilePath != QStringLiteral("Untitled")) {
-        OnSaveDocument(m_strFilePath);
-        return;
-    }
+    if (!m_strFilePath.isEmpty() && m_strFilePath != QStringLiteral("Untitled"))
+        return OnSaveDocument(m_strFilePath);
     const QString path = ChooseFile(FileDialogRequest::Mode::Save);
-    if (!path.isEmpty() && OnSaveDocument(path))
+    if (path.isEmpty())
+        return DocOutcome::Declining();
+    const DocOutcome saved = OnSaveDocument(path);
+    if (saved)
         SetPathName(path);
+    return saved;
 }

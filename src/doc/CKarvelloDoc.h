@@ -85,11 +85,11 @@ public:
 
     // A file read ahead: opening the same file takes the library read there.
     void SetReadAhead(std::unique_ptr<LibraryReadAhead> readAhead) { m_readAhead = std::move(readAhead); }
-    bool OnOpenDocument(const QString& path) override;
+    DocOutcome OnOpenDocument(const QString& path) override;
     // Merges a sync client's conflicting copy of the file into the library, as
     // one step to undo (see ConflictCopiesOf). False: nothing was merged.
     bool MergeCopy(const QString& copy);
-    bool OnSaveDocument(const QString& path) override;
+    DocOutcome OnSaveDocument(const QString& path) override;
     void SetPathName(const QString& path, bool addToMru = true) override;
     void ClearPathName() override;
 
@@ -97,10 +97,12 @@ public:
     // flag stay as they are (automatic saving).
     bool WriteCopy(const QString& path) const;
 
-    void OnFileOpen();
-    void OnFileSave();
+    DocOutcome OnFileOpen();
+    DocOutcome OnFileSave();
 
 signals:
+    // The file was read again after another program changed it.
+    void readAgain(const DocOutcome& outcome);
     // Every change of the library, once it is made; a removal is announced just
     // before the record is destroyed, while its pointer may still be read, and
     // whoever holds it lets go then. The tree, the lists, the edit dialogs and the

@@ -81,6 +81,15 @@ QPagedPaintDevice* AppBase::GetPrinter()
 
 Document* AppBase::OpenDocumentFile(const QString& path)
 {
+    DocOutcome outcome;
+    Document* document = OpenDocumentFile(path, outcome);
+    Tell(outcome);
+    return document;
+}
+
+Document* AppBase::OpenDocumentFile(const QString& path, DocOutcome& outcome)
+{
+    outcome = {};
     if (!m_docTemplate)
         return nullptr;
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -94,13 +103,22 @@ Document* AppBase::OpenDocumentFile(const QString& path)
             return document;
         }
     }
-    return m_docTemplate->OpenDocumentFile(absolute);
+    return m_docTemplate->OpenDocumentFile(absolute, outcome);
+}
+
+void AppBase::Tell(const DocOutcome& outcome)
+{
+    if (!outcome.message.isEmpty())
+        AppMessageBox(outcome.message, outcome.shownAs);
 }
 
 void AppBase::OnFileNew()
 {
-    if (m_docTemplate)
-        m_docTemplate->OpenDocumentFile(QString());
+    if (!m_docTemplate)
+        return;
+    DocOutcome outcome;
+    m_docTemplate->OpenDocumentFile(QString(), outcome);
+    Tell(outcome);
 }
 
 void AppBase::OnFileOpen()
@@ -133,8 +151,11 @@ bool AppBase::SaveAllModified()
         return true;
     const QList<Document*> documents = m_docTemplate->GetDocuments();
     for (Document* document : documents) {
-        if (!document->SaveModified())
+        const DocOutcome saved = document->SaveModified();
+        if (!saved) {
+            Tell(saved);
             return false;
+        }
     }
     return true;
 }

@@ -3,6 +3,8 @@
 // template, the recent-file list, the printer, and the standard New, Open, recent
 // file, Print Setup and Exit commands.
 
+#include "platform/DocOutcome.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,7 +40,12 @@ public:
     QPagedPaintDevice* GetPrinter();
 
     // Opens the file in a new document window; a file already open is activated.
+    // What came of it is told.
     Document* OpenDocumentFile(const QString& path);
+    // The same, leaving `outcome` for the caller to tell.
+    Document* OpenDocumentFile(const QString& path, DocOutcome& outcome);
+    // The one place where what came of a document's read or save reaches the user.
+    static void Tell(const DocOutcome& outcome);
     void OnFileNew();
     void OnFileOpen();
     void OnOpenRecentFile(int index);

@@ -1,5 +1,6 @@
 #include "platform/ChildFrameBase.h"
 
+#include "platform/AppBase.h"
 #include "platform/Document.h"
 #include "platform/View.h"
 
@@ -96,8 +97,11 @@ void ChildFrameBase::closeEvent(QCloseEvent* event)
     if (frames.size() <= 1 && document) {
         // The document's last window: the document goes with it.
         event->ignore();
-        if (document->SaveModified())
+        const DocOutcome saved = document->SaveModified();
+        if (saved)
             document->OnCloseDocument();
+        else
+            AppBase::Tell(saved);
         return;
     }
     event->ignore();

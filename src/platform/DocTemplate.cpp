@@ -23,15 +23,25 @@ DocTemplate::~DocTemplate()
         document->SetDocTemplate(nullptr);
 }
 
-Document* DocTemplate::OpenDocumentFile(const QString& path, bool addToMru)
+namespace {
+
+DocOutcome CannotCreate()
 {
+    return DocOutcome::Refusal(QStringLiteral("Failed to create empty document."));
+}
+
+} // namespace
+
+Document* DocTemplate::OpenDocumentFile(const QString& path, DocOutcome& outcome, bool addToMru)
+{
+    outcome = {};
     Document* document = m_createDocument();
     document->SetDocTemplate(this);
     m_documents.append(document);
 
     ChildFrameBase* frame = CreateNewFrame(document);
     if (!frame) {
-        AppMessageBox(QStringLiteral("Failed to create empty document."));
+        outcome = CannotCreate();
         delete document;
         return nullptr;
     }
@@ -43,7 +53,8 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, bool addToMru)
         }
         ++m_nUntitledCount;
     } else {
-        if (!document->OnOpenDocument(path)) {
+        outcome = document->OnOpenDocument(path);
+        if (!outcome) {
             Discard(frame, document);
             return nullptr;
         }
@@ -53,15 +64,13 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, bool addToMru)
     return document;
 }
 
-ChildFrameBase* DocTemplate::OpenNewWindow(Document* document)
+DocOutcome DocTemplate::OpenNewWindow(Document* document)
 {
     ChildFrameBase* frame = CreateNewFrame(document);
-    if (!frame) {
-        AppMessageBox(QStringLiteral("Failed to create empty document."));
-        return nullptr;
-    }
+    if (!frame)
+        return CannotCreate();
     InitialUpdateFrame(frame);
-    return frame;
+    return {};
 }
 
 ChildFrameBase* DocTemplate::CreateNewFrame(Document* document)

@@ -1,6 +1,7 @@
 #pragma once
 // Creates a document together with its window, for New, Open and New Window, and
 // keeps the list of open documents.
+#include "platform/DocOutcome.h"
 #include "platform/Seams.h"
 
 #include <QList>
@@ -33,9 +34,10 @@ public:
 
     // A new document for an empty path, else the file read into a new document.
     // Null when the document could not be created or read (its window is gone).
-    Document* OpenDocumentFile(const QString& path, bool addToMru = true);
+    // `outcome` says what came of it, for the caller to tell.
+    Document* OpenDocumentFile(const QString& path, DocOutcome& outcome, bool addToMru = true);
     // Another window on `document`, shown and active, with its views updated.
-    ChildFrameBase* OpenNewWindow(Document* document);
+    DocOutcome OpenNewWindow(Document* document);
 
     const QList<Document*>& GetDocuments() const { return m_documents; }
     void RemoveDocument(Document* document);

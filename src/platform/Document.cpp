@@ -74,16 +74,16 @@ bool Document::OnNewDocument()
     return true;
 }
 
-bool Document::OnOpenDocument(const QString&)
+DocOutcome Document::OnOpenDocument(const QString&)
 {
     SetModifiedFlag(false);
-    return true;
+    return {};
 }
 
-bool Document::OnSaveDocument(const QString&)
+DocOutcome Document::OnSaveDocument(const QString&)
 {
     SetModifiedFlag(false);
-    return true;
+    return {};
 }
 
 void Document::OnCloseDocument()
@@ -102,19 +102,21 @@ void Document::OnCloseDocument()
         deleteLater();
 }
 
-bool Document::SaveModified()
+DocOutcome Document::SaveModified()
 {
     if (!IsModified())
-        return true;
+        return {};
     switch (AppMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle),
                           MsgKind::YesNoCancel)) {
     case MsgAnswer::Yes: return DoFileSave();
-    case MsgAnswer::No: return true;
-    default: return false;
+    case MsgAnswer::No:
+        return {};
+    default:
+        return DocOutcome::Declining();
     }
 }
 
-bool Document::DoSave(const QString& path, bool replace)
+DocOutcome Document::DoSave(const QString& path, bool replace)
 {
     QString target = path;
     if (target.isEmpty()) {
@@ -125,17 +127,16 @@ bool Document::DoSave(const QString& path, bool replace)
         request.initialPath = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
         const QStringList chosen = CurrentSeams().ChooseFiles(nullptr, request);
         if (chosen.isEmpty())
-            return false;
+            return DocOutcome::Declining();
         target = chosen.first();
     }
-    if (!OnSaveDocument(target))
-        return false;
-    if (replace)
+    const DocOutcome saved = OnSaveDocument(target);
+    if (saved && replace)
         SetPathName(target);
-    return true;
+    return saved;
 }
 
-bool Document::DoFileSave()
+DocOutcome Document::DoFileSave()
 {
     const QFileInfo file(m_strPathName);
     if (m_strPathName.isEmpty() || !file.exists() || !file.isWritable())

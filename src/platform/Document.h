@@ -2,6 +2,8 @@
 // A document: its file (path name), its title, its modified flag and its views, with
 // the standard Close, Save and Save As commands and the question to save changes.
 
+#include "platform/DocOutcome.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -37,20 +39,20 @@ public:
     QList<ChildFrameBase*> GetFrames() const;
 
     virtual bool OnNewDocument();
-    virtual bool OnOpenDocument(const QString& path);
-    virtual bool OnSaveDocument(const QString& path);
+    virtual DocOutcome OnOpenDocument(const QString& path);
+    virtual DocOutcome OnSaveDocument(const QString& path);
     // Destroys the document's windows, then the document.
     virtual void OnCloseDocument();
 
     // Asks "Save changes to %1?" for a modified document and saves on Yes.
-    // False when the user cancelled or the save failed: keep the document open.
-    virtual bool SaveModified();
+    // Not done when the user cancelled or the save failed: keep the document open.
+    virtual DocOutcome SaveModified();
     // Saves to `path`, or to a file chosen in the Save As dialog when `path` is
     // empty. With `replace` the document takes the new file as its own.
-    bool DoSave(const QString& path, bool replace = true);
+    DocOutcome DoSave(const QString& path, bool replace = true);
     // Saves to the document's file, asking for one when it has none, it is missing
     // or it cannot be written.
-    bool DoFileSave();
+    DocOutcome DoFileSave();
 
 signals:
     void titleChanged();

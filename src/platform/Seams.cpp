@@ -16,7 +16,6 @@
 namespace {
 
 Seams* g_installed = nullptr;
-CollectedMessages* g_collector = nullptr;
 
 QWidget* ParentOr(QWidget* parent)
 {
@@ -150,22 +149,8 @@ void InstallSeams(Seams* seams)
     g_installed = seams;
 }
 
-CollectedMessages::CollectedMessages() : m_previous(g_collector)
-{
-    g_collector = this;
-}
-
-CollectedMessages::~CollectedMessages()
-{
-    g_collector = m_previous;
-}
-
 MsgAnswer AppMessageBox(const QString& text, MsgKind kind, QWidget* parent)
 {
-    if (g_collector && kind != MsgKind::YesNo && kind != MsgKind::YesNoCancel && kind != MsgKind::YesNoMerge) {
-        g_collector->m_texts.append(text);
-        return MsgAnswer::Ok;
-    }
     return CurrentSeams().ShowMessage(parent, QGuiApplication::applicationDisplayName(), text,
                                       kind);
 }

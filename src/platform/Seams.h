@@ -69,22 +69,4 @@ Seams& CurrentSeams();
 void InstallSeams(Seams* seams);
 
 // A message box with the application's name as caption.
-MsgAnswer AppMessageBox(const QString& text, MsgKind kind = MsgKind::Error,
-                        QWidget* parent = nullptr);
-
-// While one lives, the messages of AppMessageBox that ask nothing are collected
-// here instead of shown, for one report of many steps.
-class CollectedMessages {
-public:
-    CollectedMessages();
-    ~CollectedMessages();
-    CollectedMessages(const CollectedMessages&) = delete;
-    CollectedMessages& operator=(const CollectedMessages&) = delete;
-
-    const QStringList& Texts() const { return m_texts; }
-
-private:
-    friend MsgAnswer AppMessageBox(const QString&, MsgKind, QWidget*);
-    QStringList m_texts;
-    CollectedMessages* m_previous;
-};
+MsgAnswer AppMessageBox(const QString& text, MsgKind kind = MsgKind::Error, QWidget* parent = nullptr);
