@@ -133,7 +133,7 @@ bool Seams::OpenAddress(const QString& address)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-QAction* Seams::TrackPopupMenu(QMenu* menu, const QPoint& globalPos)
+QAction* Seams::ShowPopupMenu(QMenu* menu, const QPoint& globalPos)
 {
     return menu->exec(globalPos);
 }

@@ -60,7 +60,7 @@ public:
     virtual bool OpenAddress(const QString& address);
     // Shows `menu` at `globalPos` until the user chooses one of its actions (which
     // then triggers) or dismisses it; the chosen action, null when dismissed.
-    virtual QAction* TrackPopupMenu(QMenu* menu, const QPoint& globalPos);
+    virtual QAction* ShowPopupMenu(QMenu* menu, const QPoint& globalPos);
 };
 
 // The seams in force (the real ones unless a test installed its own).

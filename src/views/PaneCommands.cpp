@@ -85,7 +85,7 @@ QAction* PaneCommands::Popup(QWidget* owner, const QStringList& ids, const QPoin
     for (const QString& id : ids)
         menu.addAction(actions->action(id));
     g_popupOwner = owner;
-    QAction* chosen = CurrentSeams().TrackPopupMenu(&menu, globalPos);
+    QAction* chosen = CurrentSeams().ShowPopupMenu(&menu, globalPos);
     g_popupOwner = nullptr;
     return chosen;
 }

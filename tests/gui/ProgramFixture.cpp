@@ -89,7 +89,7 @@ bool RecordingSeams::OpenAddress(const QString& address)
     return realOpener ? Seams::OpenAddress(address) : openSucceeds;
 }
 
-QAction* RecordingSeams::TrackPopupMenu(QMenu* menu, const QPoint& globalPos)
+QAction* RecordingSeams::ShowPopupMenu(QMenu* menu, const QPoint& globalPos)
 {
     Popup popup{{}, globalPos};
     for (const QAction* action : menu->actions())

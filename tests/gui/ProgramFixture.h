@@ -58,7 +58,7 @@ public:
                           const std::function<void(QPagedPaintDevice*)>& paint) override;
     bool OpenLocation(const QUrl& url) override;
     bool OpenAddress(const QString& address) override;
-    QAction* TrackPopupMenu(QMenu* menu, const QPoint& globalPos) override;
+    QAction* ShowPopupMenu(QMenu* menu, const QPoint& globalPos) override;
 };
 
 struct EntryData {
