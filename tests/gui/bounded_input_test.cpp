@@ -6,7 +6,6 @@
 #include "app/BarManager.h"
 #include "app/CMainFrame.h"
 #include "app/CommandToolBar.h"
-#include "platform/CommandIds.h"
 #include "platform/ActionManager.h"
 
 #include <QAction>
@@ -147,7 +146,7 @@ const BoundedCase kCases[] = {
      [](const QString&, const QString&) {
          QJsonArray buttons;
          for (int i = 0; i < 32000; ++i)
-             buttons.append(QJsonObject{{"id", ID_FILE_NEW}});
+             buttons.append(QJsonObject{{"id", "File.New"}});
          const QJsonObject bar{{"key", "Standard"}, {"buttons", buttons}};
          SetValue("Workspace/ToolBars", QString::fromUtf8(QJsonDocument(QJsonObject{
              {"toolbars", QJsonArray{bar}}}).toJson(QJsonDocument::Compact)));
