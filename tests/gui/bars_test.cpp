@@ -23,11 +23,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 
 namespace {
 
@@ -97,6 +99,18 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseBu
                       modifiers);
     QApplication::sendEvent(widget, &event);
 }
+
+// A language that has words for some menu titles.
+class MenuTitlesTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QHash<QString, QString> words{{"&View", "&Ansicht"},
+                                                   {"&Application Look", "&Anwendungsdarstellung"}};
+        return qstrcmp(context, "CMainFrame") == 0 ? words.value(QString::fromUtf8(source)) : QString();
+    }
+};
 
 class BarsTest : public ProgramTest {
 protected:
@@ -477,6 +491,35 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[1]).size(), 6);
     Restart();
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
+}
+
+TEST_F(BarsTest, AMenuCustomisedInOneLanguageIsKeptInAnother)
+{
+    auto translator = std::make_unique<MenuTitlesTranslator>();
+    QCoreApplication::installTranslator(translator.get());
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(MainFrame()->GetMenus()[2]->title(), "&Ansicht");
+    CustomizeDialog* dialog = OpenCustomize();
+    dialog->SelectMenu("130/View");
+    EXPECT_EQ(MainFrame()->GetCustomMenus()->Name("130/View"), "Karvello > Ansicht");
+    dialog->MenuItems()->setCurrentRow(1);
+    ASSERT_EQ(dialog->MenuItems()->currentItem()->text(), "Status Bar");
+    for (QPushButton* button : dialog->Pages()->widget(3)->findChildren<QPushButton*>()) {
+        if (button->text() == "&Remove")
+            button->click();
+    }
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[2]),
+              QStringList({"&Toolbars and Docking Windows", "&Anwendungsdarstellung"}));
+    dialog->close();
+
+    // Back in English, the same menu without the same item.
+    translator.reset();
+    Restart();
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[2]),
+              QStringList({"&Toolbars and Docking Windows", "&Application Look"}));
+    EXPECT_EQ(
+        QSettings().value("Workspace/Menus").toString(),
+        R"({"130/View":[{"submenu":"&Toolbars and Docking Windows"},{"submenu":"&Application Look"}]})");
 }
 
 TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
