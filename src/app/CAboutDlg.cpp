@@ -48,6 +48,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         QString text;
     } texts[] = {
         {60, 6, 114, 8, tr("Karvello, Version %1").arg(QLatin1String(KARVELLO_VERSION_MAJOR_MINOR))},
+        //: The About box's lines have fixed widths: about as long as the English at most.
         {60, 24, 131, 12, tr("Written by the Karvello developers")},
         {12, 42, 210, 8, tr("Copyright (C) 2026 The Karvello developers")},
         {12, 60, 156, 8, tr("Distributed under the MIT License.")},
