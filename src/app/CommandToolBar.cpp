@@ -58,10 +58,11 @@ private:
         if (m_bars->Options().toolTips) {
             tip = m_command->toolTip();
             const QKeySequence key = m_command->shortcut();
-            if (m_bars->Options().keysInToolTips && !key.isEmpty())
+            if (m_bars->Options().keysInToolTips && !key.isEmpty()) {
                 //: A toolbar button's tooltip: the command's tooltip, then its shortcut key.
                 tip = QCoreApplication::translate("CommandToolBar", "%1 (%2)")
                           .arg(tip, key.toString(QKeySequence::NativeText));
+            }
         }
         setToolTip(tip);
     }

@@ -226,64 +226,64 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="254"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="255"/>
         <source>&amp;Add or Remove Buttons</source>
         <translation>Schaltflächen &amp;hinzufügen oder entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="266"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="267"/>
         <source>&amp;Reset Toolbar</source>
         <translation>Symbolleiste &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="526"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="527"/>
         <source>&amp;Reset to Default</source>
         <translation>Auf Standard &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="528"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="529"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="537"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="538"/>
         <source>&amp;Image</source>
         <extracomment>A toolbar button&apos;s look: its picture only.</extracomment>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="539"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="540"/>
         <source>&amp;Text</source>
         <extracomment>A toolbar button&apos;s look: its text only.</extracomment>
         <translation>&amp;Text</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="540"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="541"/>
         <source>Image &amp;and Text</source>
         <translation>Bild &amp;und Text</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="552"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="553"/>
         <source>Change Button &amp;Image</source>
         <translation>Schaltflächenbild ä&amp;ndern</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="553"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="554"/>
         <source>&amp;Own Image</source>
         <translation>&amp;Eigenes Bild</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="571"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="572"/>
         <source>&amp;User Images</source>
         <translation>&amp;Benutzerbilder</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="573"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="574"/>
         <source>Image %1</source>
         <translation>Bild %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/CommandToolBar.cpp" line="583"/>
+        <location filename="../../src/app/CommandToolBar.cpp" line="584"/>
         <source>&amp;Start Group</source>
         <translation>&amp;Gruppe beginnen</translation>
     </message>
