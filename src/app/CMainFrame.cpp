@@ -61,6 +61,14 @@ QStringList DroppedFiles(const QMimeData* data)
     return files;
 }
 
+// A submenu known in the stored state by `name`, whatever language its title is in.
+QMenu* AddSubmenu(QMenu* menu, const char* name, const QString& title)
+{
+    QMenu* submenu = menu->addMenu(title);
+    submenu->setObjectName(QLatin1String(name));
+    return submenu;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -118,9 +126,10 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
-QMenu* CMainFrame::AddMenu(const QString& title, const QStringList& ids)
+QMenu* CMainFrame::AddMenu(const char* name, const QString& title, const QStringList& ids)
 {
     auto* menu = new QMenu(title, this);
+    menu->setObjectName(QLatin1String(name));
     for (const QString& id : ids) {
         if (id == kSeparator)
             menu->addSeparator();
@@ -146,30 +155,31 @@ void CMainFrame::CreateMenus()
                                      + recent + QStringList{kSeparator, "File.Exit"};
 
     auto viewMenu = [this] {
-        QMenu* view = AddMenu(QStringLiteral("&View"), {});
-        m_bars->AttachPaneMenu(view->addMenu(QStringLiteral("&Toolbars and Docking Windows")));
+        QMenu* view = AddMenu("View", QStringLiteral("&View"), {});
+        m_bars->AttachPaneMenu(
+            AddSubmenu(view, "Toolbars and Docking Windows", QStringLiteral("&Toolbars and Docking Windows")));
         view->addAction(m_actions->action("View.StatusBar"));
-        QMenu* looks = view->addMenu(QStringLiteral("&Application Look"));
+        QMenu* looks = AddSubmenu(view, "Application Look", QStringLiteral("&Application Look"));
         for (const char* id : {"View.Look.Windows2000", "View.Look.OfficeXP", "View.Look.WindowsXP",
                                "View.Look.Office2003", "View.Look.VisualStudio2005",
                                "View.Look.VisualStudio2008"})
             looks->addAction(m_actions->action(QLatin1String(id)));
-        QMenu* office = looks->addMenu(QStringLiteral("Office 200&7"));
+        QMenu* office = AddSubmenu(looks, "Office 2007", QStringLiteral("Office 200&7"));
         for (const char* id : {"View.Look.Office2007Blue", "View.Look.Office2007Black",
                                "View.Look.Office2007Silver", "View.Look.Office2007Aqua"})
             office->addAction(m_actions->action(QLatin1String(id)));
         return view;
     };
-    QMenu* help = AddMenu(QStringLiteral("&Help"), {"Help.About"});
+    QMenu* help = AddMenu("Help", QStringLiteral("&Help"), {"Help.About"});
 
-    m_menuNoDocument = {AddMenu(QStringLiteral("&File"), fileNoDocument), viewMenu(), help};
+    m_menuNoDocument = {AddMenu("File", QStringLiteral("&File"), fileNoDocument), viewMenu(), help};
 
-    QMenu* window = AddMenu(QStringLiteral("&Window"), {"Window.New", "Window.Split"});
+    QMenu* window = AddMenu("Window", QStringLiteral("&Window"), {"Window.New", "Window.Split"});
     window->addSeparator();
     window->addAction(m_actions->action("Window.Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
-    m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
-                      AddMenu(QStringLiteral("&Edit"), {"Edit.Undo", "Edit.Redo", kSeparator,
+    m_menuDocument = {AddMenu("File", QStringLiteral("&File"), fileDocument),
+                      AddMenu("Edit", QStringLiteral("&Edit"), {"Edit.Undo", "Edit.Redo", kSeparator,
                                                          "Edit.Cut", "Edit.Copy", "Edit.Paste"}),
                       viewMenu(), window, help};
 }
@@ -184,9 +194,9 @@ void CMainFrame::RegisterMenus()
     } bars[] = {{m_menuNoDocument, "128", "Default menu"}, {m_menuDocument, "130", "Karvello"}};
     for (const auto& bar : bars) {
         for (QMenu* menu : bar.menus) {
-            const QString title = menu->title().remove(QLatin1Char('&'));
-            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + title,
-                                    QLatin1String(bar.name) + QStringLiteral(" > ") + title, menu);
+            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + menu->objectName(),
+                                    QLatin1String(bar.name) + QStringLiteral(" > ") + menu->title().remove(QLatin1Char('&')),
+                                    menu);
         }
     }
     // Context menus show all their items.
