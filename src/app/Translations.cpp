@@ -9,6 +9,8 @@ namespace {
 
 // Where the build puts the program's translations (karvello_<language>.qm).
 const char kTranslations[] = ":/i18n";
+// The name of the translators installed here.
+const char kInstalled[] = "KarvelloTranslation";
 
 // "en", "en_GB", "en-US", and the C locale's names.
 bool IsEnglish(const QString& language)
@@ -21,6 +23,7 @@ bool IsEnglish(const QString& language)
 QTranslator* Install(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(QLatin1String(kInstalled));
     if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
         delete translator;
         return nullptr;
@@ -33,6 +36,8 @@ QTranslator* Install(QCoreApplication& app, const QLocale& locale, const QString
 
 void InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages)
 {
+    // The last call decides: what an earlier one installed goes.
+    qDeleteAll(app.findChildren<QTranslator*>(QLatin1String(kInstalled), Qt::FindDirectChildrenOnly));
     // English plural forms ("1 entry", "2 entries"): the source texts say "%n entry(s)".
     Install(app, QLocale(QLocale::English), QStringLiteral("karvello"), QLatin1String(kTranslations));
     for (const QString& language : uiLanguages) {

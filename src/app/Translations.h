@@ -6,9 +6,10 @@
 class QCoreApplication;
 
 // Installs, for the first of `uiLanguages` ("de", "de_DE", "de-AT") that Karvello
-// has a translation for, Karvello's and Qt's translators. English, or "C", ends
-// the search: the source texts are English. Call before any widget or command is
-// made: texts are translated as they are made.
+// has a translation for, Karvello's and Qt's translators, in place of those an
+// earlier call installed. English, or "C", ends the search: the source texts are
+// English (only their plural forms come from a translation, installed always).
+// Call before any widget or command is made: texts are translated as they are made.
 void InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages);
 
 // The user's languages, most wanted first: as gettext takes them, LANGUAGE (a

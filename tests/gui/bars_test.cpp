@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTranslator>
 
 namespace {
 
@@ -557,7 +556,7 @@ TEST_F(BarsTest, SubmenusStoredByTitleAreKeptInAnyLanguageAndWrittenBackByName)
     EXPECT_EQ(QSettings().value("Workspace/Menus").toString(),
               R"({"130/View":[{"submenu":"Application Look"},"View.StatusBar",)"
               R"({"submenu":"Toolbars and Docking Windows"}]})");
-    qDeleteAll(qApp->findChildren<QTranslator*>());
+    InstallTranslations(*qApp, {QStringLiteral("en")});
 }
 
 TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)

@@ -4,17 +4,16 @@
 #include "doc/LibraryReading.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
 
-// Removes what InstallTranslations installed.
+// The tests' language (English) again afterwards.
 struct Installed {
     explicit Installed(const QStringList& languages) { InstallTranslations(*qApp, languages); }
-    ~Installed() { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+    ~Installed() { InstallTranslations(*qApp, {QStringLiteral("en")}); }
 };
 
 QString Words(const char* context, const char* text, int n = -1)
