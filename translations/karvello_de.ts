@@ -171,4 +171,23 @@ Behalten: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>MergeConflictsDialog</name>
+    <message>
+        <source>library name</source>
+        <translation>Bibliotheksname</translation>
+    </message>
+    <message>
+        <source>category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>authors</source>
+        <translation>Autoren</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
 </TS>
