@@ -51,6 +51,15 @@ QStringList Ids(const ToolButtonList& buttons)
     return ids;
 }
 
+// The settings as an earlier version left them, from a file of the test data.
+void UseStoredSettings(const char* file)
+{
+    const QSettings stored(QStringLiteral(KARVELLO_TEST_DATA_DIR "/") + QLatin1String(file), QSettings::IniFormat);
+    QSettings settings;
+    for (const QString& key : stored.allKeys())
+        settings.setValue(key, stored.value(key));
+}
+
 QMenu* SubMenu(const QMenu* menu, const QString& title)
 {
     for (const QAction* action : menu->actions()) {
@@ -482,14 +491,8 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
 
 TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
 {
-    {
-        // The workspace as the version that stored commands by number left it.
-        const QSettings stored(QStringLiteral(KARVELLO_TEST_DATA_DIR "/workspace-stored-by-number.conf"),
-                               QSettings::IniFormat);
-        QSettings settings;
-        for (const QString& key : stored.allKeys())
-            settings.setValue(key, stored.value(key));
-    }
+    // The workspace as the version that stored commands by number left it.
+    UseStoredSettings("workspace-stored-by-number.conf");
     ASSERT_TRUE(Start());
     for (const char* run : {"read by number", "read back by id"}) {
         SCOPED_TRACE(run);
@@ -536,13 +539,7 @@ TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
 // a user who switches to German keeps them, and they are written back by name.
 TEST_F(BarsTest, SubmenusStoredByTitleAreKeptInAnyLanguageAndWrittenBackByName)
 {
-    {
-        const QSettings stored(QStringLiteral(KARVELLO_TEST_DATA_DIR "/workspace-submenus-stored-by-title.conf"),
-                               QSettings::IniFormat);
-        QSettings settings;
-        for (const QString& key : stored.allKeys())
-            settings.setValue(key, stored.value(key));
-    }
+    UseStoredSettings("workspace-submenus-stored-by-title.conf");
     InstallTranslations(*qApp, {QStringLiteral("de")});
     ASSERT_TRUE(Start());
     const QMenu* view = MainFrame()->GetCustomMenus()->Menu("130/View");
