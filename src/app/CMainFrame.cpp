@@ -59,20 +59,20 @@ const char* const kIndicators[] = {
     QT_TRANSLATE_NOOP("CMainFrame", "SCRL"),
 };
 
-// A menu titled in the user's language; its object name is the English title, which
-// names it in the stored customised menus whatever the language.
-QMenu* NewMenu(const char* title, QWidget* parent)
+// A menu titled in the user's language, known in the stored customised menus by
+// `name`, whatever the language.
+QMenu* NewMenu(const char* name, const char* title, QWidget* parent)
 {
     auto* menu = new QMenu(QCoreApplication::translate("CMainFrame", title), parent);
-    menu->setObjectName(QLatin1String(title));
+    menu->setObjectName(QLatin1String(name));
     return menu;
 }
 
-QMenu* AddSubMenu(QMenu* menu, const char* title)
+QMenu* AddSubmenu(QMenu* menu, const char* name, const char* title)
 {
-    QMenu* sub = NewMenu(title, menu);
-    menu->addMenu(sub);
-    return sub;
+    QMenu* submenu = NewMenu(name, title, menu);
+    menu->addMenu(submenu);
+    return submenu;
 }
 
 QStringList DroppedFiles(const QMimeData* data)
@@ -144,9 +144,9 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
-QMenu* CMainFrame::AddMenu(const char* title, const QStringList& ids)
+QMenu* CMainFrame::AddMenu(const char* name, const char* title, const QStringList& ids)
 {
-    QMenu* menu = NewMenu(title, this);
+    QMenu* menu = NewMenu(name, title, this);
     for (const QString& id : ids) {
         if (id == kSeparator)
             menu->addSeparator();
@@ -172,31 +172,32 @@ void CMainFrame::CreateMenus()
                                      + recent + QStringList{kSeparator, "File.Exit"};
 
     auto viewMenu = [this] {
-        QMenu* view = AddMenu(QT_TR_NOOP("&View"), {});
-        m_bars->AttachPaneMenu(AddSubMenu(view, QT_TR_NOOP("&Toolbars and Docking Windows")));
+        QMenu* view = AddMenu("View", QT_TR_NOOP("&View"), {});
+        m_bars->AttachPaneMenu(AddSubmenu(view, "Toolbars and Docking Windows", QT_TR_NOOP("&Toolbars and Docking Windows")));
         view->addAction(m_actions->action("View.StatusBar"));
-        QMenu* looks = AddSubMenu(view, QT_TR_NOOP("&Application Look"));
+        QMenu* looks = AddSubmenu(view, "Application Look", QT_TR_NOOP("&Application Look"));
         for (const char* id : {"View.Look.Windows2000", "View.Look.OfficeXP", "View.Look.WindowsXP",
                                "View.Look.Office2003", "View.Look.VisualStudio2005",
                                "View.Look.VisualStudio2008"})
             looks->addAction(m_actions->action(QLatin1String(id)));
         // A product name, the same in every language.
         QMenu* office = looks->addMenu(QStringLiteral("Office 200&7"));
+        office->setObjectName(QStringLiteral("Office 2007"));
         for (const char* id : {"View.Look.Office2007Blue", "View.Look.Office2007Black",
                                "View.Look.Office2007Silver", "View.Look.Office2007Aqua"})
             office->addAction(m_actions->action(QLatin1String(id)));
         return view;
     };
-    QMenu* help = AddMenu(QT_TR_NOOP("&Help"), {"Help.About"});
+    QMenu* help = AddMenu("Help", QT_TR_NOOP("&Help"), {"Help.About"});
 
-    m_menuNoDocument = {AddMenu(QT_TR_NOOP("&File"), fileNoDocument), viewMenu(), help};
+    m_menuNoDocument = {AddMenu("File", QT_TR_NOOP("&File"), fileNoDocument), viewMenu(), help};
 
-    QMenu* window = AddMenu(QT_TR_NOOP("&Window"), {"Window.New", "Window.Split"});
+    QMenu* window = AddMenu("Window", QT_TR_NOOP("&Window"), {"Window.New", "Window.Split"});
     window->addSeparator();
     window->addAction(m_actions->action("Window.Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
-    m_menuDocument = {AddMenu(QT_TR_NOOP("&File"), fileDocument),
-                      AddMenu(QT_TR_NOOP("&Edit"),
+    m_menuDocument = {AddMenu("File", QT_TR_NOOP("&File"), fileDocument),
+                      AddMenu("Edit", QT_TR_NOOP("&Edit"),
                               {"Edit.Undo", "Edit.Redo", kSeparator, "Edit.Cut", "Edit.Copy", "Edit.Paste"}),
                       viewMenu(), window, help};
 }
@@ -212,9 +213,7 @@ void CMainFrame::RegisterMenus()
                 {m_menuDocument, "130", QT_TR_NOOP("Karvello > %1")}};
     for (const auto& bar : bars) {
         for (QMenu* menu : bar.menus) {
-            // Stored under the English title: a change of language keeps the customisation.
-            const QString key = menu->objectName().remove(QLatin1Char('&'));
-            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + key,
+            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + menu->objectName(),
                                     tr(bar.name).arg(menu->title().remove(QLatin1Char('&'))), menu);
         }
     }

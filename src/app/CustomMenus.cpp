@@ -148,8 +148,10 @@ void CustomMenus::Load(const QJsonObject& state)
         for (const QJsonValue& value : it.value().toArray()) {
             MenuEntry entry;
             if (value.isObject()) {
-                // A submenu is known by its menu's object name.
-                const QString name = value.toObject().value(QStringLiteral("submenu")).toString();
+                // A submenu is known by its name, which earlier versions wrote as its
+                // English title ("&Application Look").
+                const QString name =
+                    value.toObject().value(QStringLiteral("submenu")).toString().remove(QLatin1Char('&'));
                 for (const MenuEntry& known : defaults) {
                     if (known.submenu && known.submenu->menu()->objectName() == name)
                         entry.submenu = known.submenu;

@@ -97,16 +97,12 @@ DocOutcome CKarvelloDoc::OnOpenDocument(const QString& path)
         const bool partly = !kvl::ReadCompletely(result);
         m_partlyReadFile = partly ? QFileInfo(path).absoluteFilePath() : QString();
         if (partly)
-            stop = QString::fromStdString(kvl::ReadStopText(result));
+            stop = ReadStopText(result, path);
         m_partlyReadStop = stop;
     }
-    QString message = QString::fromStdString(
-        kvl::ReadMessageText(result, QDir::toNativeSeparators(path).toStdString()));
+    QString message = ReadMessageText(result, QDir::toNativeSeparators(path));
     if (!message.isEmpty() && !stop.isEmpty())
-        message += QStringLiteral("\n%1.\nKept: %2.")
-                       .arg(Capitalised(stop),
-                            QString::fromStdString(kvl::KeptText(
-                                m_library, QString::fromStdU16String(m_library.name).toStdString())));
+        message += tr("\n%1.\nKept: %2.").arg(Capitalised(stop), KeptText(m_library));
     if (message.isEmpty() && result.ending == kvl::ReadEnding::CannotOpen) {
         // The path once: the reason for tools names it again.
         message = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));

@@ -21,7 +21,7 @@ bool CKarvelloDoc::MergeFile(const QString& file, const kvl::LibraryFingerprint&
     const kvl::ReadResult& result = reading.result;
     // What was not read would look removed there.
     if (!result.taken || !kvl::ReadCompletely(result)) {
-        QString why = QString::fromStdString(result.taken ? kvl::ReadStopText(result) : result.systemError);
+        QString why = result.taken ? ReadStopText(result, file) : QString::fromStdString(result.systemError);
         const QString shown = QDir::toNativeSeparators(file);
         AppMessageBox(why.isEmpty()
                           ? tr("%1 was not merged: it could not be read whole.").arg(shown)

@@ -20,6 +20,17 @@ QString ToQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString FieldName(kvl::MergeField field)
+{
+    switch (field) {
+    case kvl::MergeField::LibraryName: return MergeConflictsDialog::tr("library name");
+    case kvl::MergeField::CategoryName: return MergeConflictsDialog::tr("category name");
+    case kvl::MergeField::Authors: return MergeConflictsDialog::tr("authors");
+    case kvl::MergeField::Description: return MergeConflictsDialog::tr("description");
+    }
+    return {};
+}
+
 // Where the field is: the library, a category, or an entry of a category.
 QString RecordOf(const kvl::MergeConflict& conflict)
 {
