@@ -44,21 +44,6 @@ QString RecordOf(const kvl::MergeConflict& conflict)
     return MergeConflictsDialog::tr("%1: %2").arg(category, ToQString(conflict.entry->name.view()));
 }
 
-QString FieldName(kvl::MergeField field)
-{
-    switch (field) {
-    case kvl::MergeField::LibraryName:
-        return MergeConflictsDialog::tr("library name");
-    case kvl::MergeField::CategoryName:
-        return MergeConflictsDialog::tr("category name");
-    case kvl::MergeField::Authors:
-        return MergeConflictsDialog::tr("authors");
-    case kvl::MergeField::Description:
-        return MergeConflictsDialog::tr("description");
-    }
-    return {};
-}
-
 QRadioButton* SideButton(const kvl::Text& text)
 {
     // A text with line breaks shows on one line; the whole text is its tip.

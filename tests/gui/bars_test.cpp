@@ -529,7 +529,7 @@ TEST_F(BarsTest, AMenuCustomisedInOneLanguageIsKeptInAnother)
               QStringList({"&Toolbars and Docking Windows", "&Application Look"}));
     EXPECT_EQ(
         QSettings().value("Workspace/Menus").toString(),
-        R"({"130/View":[{"submenu":"&Toolbars and Docking Windows"},{"submenu":"&Application Look"}]})");
+        R"({"130/View":[{"submenu":"Toolbars and Docking Windows"},{"submenu":"Application Look"}]})");
 }
 
 TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
