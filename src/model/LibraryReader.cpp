@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -607,7 +606,7 @@ private:
     Step LibraryLine(View text, std::size_t& at)
     {
         constexpr View kEnd = u"</library>";
-        if (text.substr(0, kEnd.size()) == kEnd && (text.size() > kEnd.size() || m_end))
+        if (At(text, 0, kEnd) && (text.size() > kEnd.size() || m_end))
             return text.size() == kEnd.size() && m_bytes % 2 == 0 ? Step::Finished : Step::Other;
         if (const Step s = Expect(text, at, u"<category name=\""); s != Step::Taken)
             return s;
@@ -625,14 +624,14 @@ private:
         constexpr View kUrl = u"<file url>\r\n<name>";
         if (text.size() < kUrl.size())
             return Step::More;
-        if (text.substr(0, kEnd.size()) == kEnd) {
+        if (At(text, 0, kEnd)) {
             m_target.EndCategory();
             at = kEnd.size();
             lines = 1;
             return Step::Library;
         }
-        const bool isUrl = text.substr(0, kUrl.size()) == kUrl;
-        if (!isUrl && text.substr(0, kFile.size()) != kFile)
+        const bool isUrl = At(text, 0, kUrl);
+        if (!isUrl && !At(text, 0, kFile))
             return Step::Other;
         at = isUrl ? kUrl.size() : kFile.size();
         RawValue values[4];  // name, artist, description, location
@@ -650,12 +649,19 @@ private:
         return Step::Category;
     }
 
+    // Whether `word` stands at `at` in full.
+    static bool At(View text, std::size_t at, View word)
+    {
+        return text.size() - at >= word.size()
+            && std::memcmp(text.data() + at, word.data(), word.size() * sizeof(char16_t)) == 0;
+    }
+
     // `word` at `at`, then behind it.
     static Step Expect(View text, std::size_t& at, View word)
     {
         if (text.size() - at < word.size())
             return Step::More;
-        if (text.substr(at, word.size()) != word)
+        if (!At(text, at, word))
             return Step::Other;
         at += word.size();
         return Step::Taken;
@@ -679,31 +685,16 @@ private:
     // An entry's value, up to its "<", within its line.
     static Step Value(View text, std::size_t& at, RawValue& value)
     {
-        // Four units at a time: a unit equal to `c` makes its lane zero.
-        constexpr std::uint64_t kLow = 0x0001000100010001ull, kHigh = 0x8000800080008000ull;
-        const auto holds = [](std::uint64_t units, char16_t c) {
-            const std::uint64_t lanes = units ^ (kLow * c);
-            return ((lanes - kLow) & ~lanes & kHigh) != 0;
-        };
-        bool amp = false, lf = false;
-        std::size_t end = at;
-        for (; end + 4 <= text.size(); end += 4) {
-            std::uint64_t units;
-            std::memcpy(&units, text.data() + end, sizeof units);
-            if (holds(units, u'<'))
-                break;
-            amp |= holds(units, u'&');
-            lf |= holds(units, u'\n');
-        }
-        for (; end < text.size() && text[end] != u'<'; ++end) {
-            amp |= text[end] == u'&';
-            lf |= text[end] == u'\n';
-        }
-        if (end == text.size())
+        static constexpr char16_t kStops[] = {u'<', u'&', u'\n'};
+        bool escaped = false;
+        std::size_t end = FindAnyUnit(text, at, kStops);
+        for (; end != npos && text[end] == u'&'; end = FindAnyUnit(text, end + 1, kStops))
+            escaped = true;
+        if (end == npos)
             return Step::More;
-        if (lf)
+        if (text[end] == u'\n')
             return Step::Other;
-        value = RawValue{text.substr(at, end - at), amp};
+        value = RawValue{text.substr(at, end - at), escaped};
         at = end;
         return Step::Taken;
     }

@@ -4,6 +4,7 @@
 // code unit.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -37,6 +38,32 @@ inline std::size_t FindText(std::u16string_view text, std::u16string_view word, 
         if (text.substr(i, word.size()) == word)
             return i;
     }
+    return std::u16string_view::npos;
+}
+
+// The first unit from `from` on that is one of `units`, or npos. Four units of
+// the text are looked at in one go: a unit equal to the one sought makes its
+// 16 bits zero, and a zero among four shows in one test of their bits.
+template <std::size_t N>
+std::size_t FindAnyUnit(std::u16string_view text, std::size_t from, const char16_t (&units)[N])
+{
+    constexpr std::uint64_t kLow = 0x0001000100010001ull, kHigh = 0x8000800080008000ull;
+    std::size_t i = from;
+    for (; i + 4 <= text.size(); i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, text.data() + i, sizeof four);
+        std::uint64_t zero = 0;
+        for (const char16_t unit : units) {
+            const std::uint64_t lanes = four ^ (kLow * unit);
+            zero |= (lanes - kLow) & ~lanes & kHigh;
+        }
+        if (zero)
+            break;
+    }
+    for (; i < text.size(); ++i)
+        for (const char16_t unit : units)
+            if (text[i] == unit)
+                return i;
     return std::u16string_view::npos;
 }
 
