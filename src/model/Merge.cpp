@@ -97,7 +97,7 @@ public:
         const FileEntry* b = theirs.entries.head;
         while (a || b) {
             const std::u16string_view name =
-                a && (!b || a->name <= b->name) ? a->name.view() : b->name.view();
+                a && (!b || Same(a->name, b->name) || a->name < b->name) ? a->name.view() : b->name.view();
             m_runA.clear();
             m_runB.clear();
             for (; a && Same(a->name, name); a = a->next)

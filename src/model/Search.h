@@ -4,9 +4,12 @@
 // code unit.
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace kvl {
 
@@ -41,25 +44,25 @@ inline std::size_t FindText(std::u16string_view text, std::u16string_view word, 
     return std::u16string_view::npos;
 }
 
-// The first unit from `from` on that is one of `units`, or npos. Four units of
-// the text are looked at in one go: a unit equal to the one sought makes its
-// 16 bits zero, and a zero among four shows in one test of their bits.
+// The first unit from `from` on that is one of `units`, or npos. Where the
+// processor compares eight units at once (SSE2), it looks at eight at a time.
 template <std::size_t N>
 std::size_t FindAnyUnit(std::u16string_view text, std::size_t from, const char16_t (&units)[N])
 {
-    constexpr std::uint64_t kLow = 0x0001000100010001ull, kHigh = 0x8000800080008000ull;
     std::size_t i = from;
-    for (; i + 4 <= text.size(); i += 4) {
-        std::uint64_t four;
-        std::memcpy(&four, text.data() + i, sizeof four);
-        std::uint64_t zero = 0;
-        for (const char16_t unit : units) {
-            const std::uint64_t lanes = four ^ (kLow * unit);
-            zero |= (lanes - kLow) & ~lanes & kHigh;
-        }
-        if (zero)
-            break;
+#if defined(__SSE2__) || defined(_M_X64)
+    __m128i sought[N];
+    for (std::size_t k = 0; k < N; ++k)
+        sought[k] = _mm_set1_epi16(static_cast<short>(units[k]));
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        __m128i hits = _mm_setzero_si128();
+        for (const __m128i& unit : sought)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi16(eight, unit));
+        if (_mm_movemask_epi8(hits) != 0)
+            break;  // the hit is among these eight
     }
+#endif
     for (; i < text.size(); ++i)
         for (const char16_t unit : units)
             if (text[i] == unit)
