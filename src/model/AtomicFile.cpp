@@ -275,7 +275,7 @@ void AtomicFile::SendOnToDisk()
 #ifdef __linux__
     // A large file starts on its way to the disk while the rest is being
     // written, so that the flush at the end waits for little.
-    constexpr std::size_t kStretch = std::size_t{8} << 20;
+    constexpr std::size_t kStretch = std::size_t{2} << 20;
     if (m_written - m_sent < kStretch || std::fflush(m_file) != 0)
         return;
     // Only a start: a failure shows in the flush at the end.
