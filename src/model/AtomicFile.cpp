@@ -265,7 +265,24 @@ bool AtomicFile::Write(std::string_view bytes)
         const int error = errno;
         return Fail("cannot write " + Quoted(m_target), ErrnoText(error));
     }
+    m_written += bytes.size();
+    SendOnToDisk();
     return true;
+}
+
+void AtomicFile::SendOnToDisk()
+{
+#ifdef __linux__
+    // A large file starts on its way to the disk while the rest is being
+    // written, so that the flush at the end waits for little.
+    constexpr std::size_t kStretch = std::size_t{2} << 20;
+    if (m_written - m_sent < kStretch || std::fflush(m_file) != 0)
+        return;
+    // Only a start: a failure shows in the flush at the end.
+    sync_file_range(fileno(m_file), static_cast<off_t>(m_sent), static_cast<off_t>(m_written - m_sent),
+                    SYNC_FILE_RANGE_WRITE);
+    m_sent = m_written;
+#endif
 }
 
 bool AtomicFile::Commit()

@@ -6,6 +6,7 @@
 // killed save left is removed by the next save of the same file). The temporary
 // file is never readable by more people than the target is. A target that cannot
 // be opened for writing (write-protected) is not replaced, nor is a folder.
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,11 +30,14 @@ public:
 
 private:
     bool Fail(const std::string& what, const std::string& why);
+    void SendOnToDisk();
     void Discard();
 
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
     std::FILE* m_file = nullptr;
+    std::size_t m_written = 0;   // bytes handed over so far
+    std::size_t m_sent = 0;      // of them, already sent on their way to the disk
     std::string m_error;
 };
 

@@ -52,10 +52,10 @@ const Reserved* EscapeAt(std::u16string_view text, std::size_t i, char16_t delim
 
 void AppendEscaped(std::u16string_view text, char16_t delimiter, Text& out)
 {
+    const char16_t mayNeedOne[] = {u'&', u'\n', u'\r', delimiter};
     std::size_t done = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] > u'<')  // above every character that may need a sequence
-            continue;
+    for (std::size_t i = FindAnyUnit(text, 0, mayNeedOne); i != std::u16string_view::npos;
+         i = FindAnyUnit(text, i + 1, mayNeedOne)) {
         if (const Reserved* escape = EscapeAt(text, i, delimiter)) {
             out.append(text.substr(done, i - done));
             out.append(escape->sequence);

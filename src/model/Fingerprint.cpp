@@ -39,20 +39,24 @@ EntryPrint PrintOf(const FileEntry& entry) noexcept
 
 TextHash HashText(std::u16string_view text) noexcept
 {
-    // Four code units at a time; the length goes in last, so that texts that
-    // differ only in trailing zero units differ.
-    std::uint64_t h = 0x243F6A8885A308D3ull;
+    // Eight code units at a time in two independent lanes, which the processor
+    // works on side by side; the length goes in last, so that texts that differ
+    // only in trailing zero units differ.
+    std::uint64_t a = 0x243F6A8885A308D3ull;
+    std::uint64_t b = 0x13198A2E03707344ull;
     const char16_t* p = text.data();
     std::size_t n = text.size();
-    for (; n >= 4; n -= 4, p += 4) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        h = (h ^ word) * kMultiplier;
-        h ^= h >> 29;
+    for (; n >= 8; n -= 8, p += 8) {
+        std::uint64_t words[2];
+        std::memcpy(words, p, sizeof words);
+        a = (a ^ words[0]) * kMultiplier;
+        b = (b ^ words[1]) * kMultiplier;
+        a ^= a >> 29;
+        b ^= b >> 29;
     }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, p, n * sizeof(char16_t));
-    return Combine(h ^ rest, text.size());
+    std::uint64_t rest[2] = {0, 0};
+    std::memcpy(rest, p, n * sizeof(char16_t));
+    return Combine(Combine(a ^ rest[0], b ^ rest[1]), text.size());
 }
 
 TextHash HashEntryKey(std::u16string_view name, std::u16string_view location, bool isUrl) noexcept
@@ -88,10 +92,45 @@ CategoryPrint PrintCategory(const Category& category, std::vector<EntryPrint>* e
     return print;
 }
 
+bool KeyBefore(const EntryPrint& a, const EntryPrint& b) noexcept { return a.key < b.key; }
+
+// A category's entries by key, equal keys in the order they had. Keys are
+// hashes, spread evenly: their top bits put the entries into about as many
+// buckets as there are entries, in order (which keeps equal keys in theirs), and
+// a few insertions then order the buckets. Keys made to share their top bits
+// would make that slow: then a merge sort takes over.
 void SortEntries(std::vector<EntryPrint>& entries, const CategoryPrint& category)
 {
-    std::stable_sort(entries.begin() + category.first, entries.begin() + category.first + category.count,
-                     [](const EntryPrint& a, const EntryPrint& b) { return a.key < b.key; });
+    const auto first = entries.begin() + category.first;
+    const std::size_t n = category.count;
+    if (n < 64) {
+        std::stable_sort(first, first + n, KeyBefore);
+        return;
+    }
+    int bits = 1;
+    while ((std::size_t{1} << bits) < n)
+        ++bits;
+    const int shift = 64 - bits;
+    std::vector<std::uint32_t> starts((std::size_t{1} << bits) + 1, 0);
+    for (auto e = first; e != first + n; ++e)
+        ++starts[(e->key >> shift) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    std::vector<EntryPrint> sorted(n);
+    for (auto e = first; e != first + n; ++e)
+        sorted[starts[e->key >> shift]++] = *e;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < n && moves <= 8 * n; ++i) {
+        const EntryPrint e = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && KeyBefore(e, sorted[j - 1]); --j)
+            sorted[j] = sorted[j - 1];
+        sorted[j] = e;
+        moves += i - j;
+    }
+    if (moves > 8 * n)
+        std::stable_sort(sorted.begin(), sorted.end(), KeyBefore);
+    std::copy(sorted.begin(), sorted.end(), first);
 }
 
 void SortCategories(std::vector<CategoryPrint>& categories)

@@ -14,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace kvl {
 
@@ -488,6 +489,217 @@ private:
     bool m_taken = false;
 };
 
+// Reads the fingerprint of a file laid out exactly as the writer lays it out
+// (marked UTF-16LE, CR LF, an entry in its six lines, "</library>" last),
+// taking each value straight from the text instead of cutting lines first and
+// searching them for their tags. Nothing at the first thing laid out in any
+// other way: the reader then reads the file from its start, as it reads any.
+// What it hands the target is what the reader would.
+class WrittenFingerprint {
+public:
+    WrittenFingerprint(ByteSource& source, FingerprintTarget& target) : m_source(source), m_target(target) {}
+
+    std::optional<ReadResult> Run()
+    {
+#if defined(_WIN32) || (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+        try {
+            for (Step step = Step::Header;;) {
+                const Step next = Item(step);
+                if (next == Step::More) {
+                    if (m_end)
+                        return std::nullopt;
+                    ReadOn();
+                } else if (next == Step::Other) {
+                    return std::nullopt;
+                } else if (next == Step::Finished) {
+                    if (!m_source.Error().empty())
+                        return std::nullopt;
+                    ReadResult result;
+                    result.taken = true;
+                    result.ending = ReadEnding::Finished;
+                    result.line = m_line;
+                    result.stop = ReadStop::NotCategoryLine;
+                    return result;
+                } else {
+                    step = next;
+                }
+            }
+        } catch (const std::bad_alloc&) {
+        }
+#endif
+        return std::nullopt;
+    }
+
+private:
+    // Where the reading stands, what an item asks for, or how it ended.
+    enum class Step { Header, Library, Category, Taken, More, Other, Finished };
+
+    static constexpr std::size_t kPiece = std::size_t{1} << 18;  // code units
+
+    // The item that starts where the reading stands, taken whole (the step
+    // after it), or not at all.
+    Step Item(Step step)
+    {
+        const View text(m_units.data() + m_pos, m_bytes / 2 - m_pos);
+        std::size_t at = 0;
+        Step next = Step::Other;
+        std::size_t lines = 0;
+        switch (step) {
+        case Step::Header:
+            next = Header(text, at);
+            lines = 2;
+            break;
+        case Step::Library:
+            next = LibraryLine(text, at);
+            lines = 1;
+            break;
+        case Step::Category:
+            next = CategoryLine(text, at, lines);
+            break;
+        default:
+            break;
+        }
+        if (next != Step::More && next != Step::Other) {
+            m_pos += at;
+            m_line += lines;
+        }
+        return next;
+    }
+
+    Step Header(View text, std::size_t& at)
+    {
+        if (const Step s = Expect(text, at, u"\uFEFF<?xml version=\"1.0\" standalone=\"yes\" ?>\r\n<library name=\"");
+            s != Step::Taken)
+            return s;
+        View name;
+        if (const Step s = Name(text, at, name); s != Step::Taken)
+            return s;
+        m_target.Take(Unescaped(NameValue(name).text));
+        return Step::Library;
+    }
+
+    // A category's first line, or the library's last.
+    Step LibraryLine(View text, std::size_t& at)
+    {
+        constexpr View kEnd = u"</library>";
+        if (At(text, 0, kEnd) && (text.size() > kEnd.size() || m_end))
+            return text.size() == kEnd.size() && m_bytes % 2 == 0 ? Step::Finished : Step::Other;
+        if (const Step s = Expect(text, at, u"<category name=\""); s != Step::Taken)
+            return s;
+        View name;
+        if (const Step s = Name(text, at, name); s != Step::Taken)
+            return s;
+        return m_target.AddCategory(NameValue(name)) ? Step::Category : Step::Other;
+    }
+
+    // An entry, or the category's last line.
+    Step CategoryLine(View text, std::size_t& at, std::size_t& lines)
+    {
+        constexpr View kEnd = u"</category>\r\n";
+        constexpr View kFile = u"<file>\r\n<name>";
+        constexpr View kUrl = u"<file url>\r\n<name>";
+        if (text.size() < kUrl.size())
+            return Step::More;
+        if (At(text, 0, kEnd)) {
+            m_target.EndCategory();
+            at = kEnd.size();
+            lines = 1;
+            return Step::Library;
+        }
+        const bool isUrl = At(text, 0, kUrl);
+        if (!isUrl && !At(text, 0, kFile))
+            return Step::Other;
+        at = isUrl ? kUrl.size() : kFile.size();
+        RawValue values[4];  // name, artist, description, location
+        static constexpr View kAfter[] = {u"</name>\r\n<artist>", u"</artist>\r\n<discreption>",
+                                          u"</discreption>\r\n<location>", u"</location>\r\n</file>\r\n"};
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (const Step s = Value(text, at, values[i]); s != Step::Taken)
+                return s;
+            if (const Step s = Expect(text, at, kAfter[i]); s != Step::Taken)
+                return s;
+        }
+        if (values[3].text.empty() || m_target.AddEntry(values[0], values[1], values[2], values[3], isUrl))
+            return Step::Other;  // the reader stops there
+        lines = 6;
+        return Step::Category;
+    }
+
+    // Whether `word` stands at `at` in full.
+    static bool At(View text, std::size_t at, View word)
+    {
+        return text.size() - at >= word.size()
+            && std::memcmp(text.data() + at, word.data(), word.size() * sizeof(char16_t)) == 0;
+    }
+
+    // `word` at `at`, then behind it.
+    static Step Expect(View text, std::size_t& at, View word)
+    {
+        if (text.size() - at < word.size())
+            return Step::More;
+        if (!At(text, at, word))
+            return Step::Other;
+        at += word.size();
+        return Step::Taken;
+    }
+
+    // A quoted name up to its closing `">` and line end.
+    static Step Name(View text, std::size_t& at, View& name)
+    {
+        std::size_t end = at;
+        while (end < text.size() && text[end] != u'"' && text[end] != u'\n')
+            ++end;
+        if (end == text.size())
+            return Step::More;
+        if (text[end] == u'\n')
+            return Step::Other;
+        name = text.substr(at, end - at);
+        at = end;
+        return Expect(text, at, u"\">\r\n");
+    }
+
+    // An entry's value, up to its "<", within its line.
+    static Step Value(View text, std::size_t& at, RawValue& value)
+    {
+        static constexpr char16_t kStops[] = {u'<', u'&', u'\n'};
+        bool escaped = false;
+        std::size_t end = FindAnyUnit(text, at, kStops);
+        for (; end != npos && text[end] == u'&'; end = FindAnyUnit(text, end + 1, kStops))
+            escaped = true;
+        if (end == npos)
+            return Step::More;
+        if (text[end] == u'\n')
+            return Step::Other;
+        value = RawValue{text.substr(at, end - at), escaped};
+        at = end;
+        return Step::Taken;
+    }
+
+    // Keeps what is not taken yet and reads on behind it.
+    void ReadOn()
+    {
+        const std::size_t kept = m_bytes - 2 * m_pos;
+        if (m_units.size() < kPiece || 2 * kept > m_units.size() * sizeof(char16_t))
+            m_units.resize(std::max(kPiece, 2 * m_units.size()));
+        char* bytes = reinterpret_cast<char*>(m_units.data());
+        std::memmove(bytes, bytes + 2 * m_pos, kept);
+        m_pos = 0;
+        m_bytes = kept;
+        const std::size_t room = m_units.size() * sizeof(char16_t) - m_bytes;
+        const std::size_t got = m_source.Read(bytes + m_bytes, room);
+        m_bytes += got;
+        m_end = got == 0;
+    }
+
+    ByteSource& m_source;
+    FingerprintTarget& m_target;
+    std::vector<char16_t> m_units;
+    std::size_t m_bytes = 0;  // read into m_units
+    std::size_t m_pos = 0;    // units taken
+    std::size_t m_line = 0;   // lines taken
+    bool m_end = false;
+};
+
 } // namespace
 
 bool ReadCompletely(const ReadResult& result)
@@ -569,12 +781,24 @@ ReadResult ReadLibraryBytes(std::string_view bytes, Library& library)
 
 ReadResult ReadLibraryFingerprint(const std::filesystem::path& path, LibraryFingerprint& print)
 {
+    if (std::FILE* file = OpenFile(path, "rb")) {
+        FileSource source(file, path, nullptr);
+        FingerprintTarget target;
+        if (const std::optional<ReadResult> written = WrittenFingerprint(source, target).Run())
+            return Fingerprint(target, *written, print);
+    }
     FingerprintTarget target;
     return Fingerprint(target, ReadFile(path, target, nullptr), print);
 }
 
 ReadResult ReadLibraryFingerprintBytes(std::string_view bytes, LibraryFingerprint& print)
 {
+    {
+        MemorySource source(bytes);
+        FingerprintTarget target;
+        if (const std::optional<ReadResult> written = WrittenFingerprint(source, target).Run())
+            return Fingerprint(target, *written, print);
+    }
     MemorySource source(bytes);
     FingerprintTarget target;
     return Fingerprint(target, Reader(source, target).Run(), print);

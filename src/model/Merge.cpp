@@ -1,6 +1,7 @@
 #include "model/Merge.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -28,9 +29,16 @@ const EntryPrint* FindEntry(BaseEntries base, TextHash key, std::size_t occurren
     return first + occurrence;
 }
 
+// Equal texts, compared a block at a time (the walk compares every field of
+// every entry on both sides).
+bool Same(std::u16string_view a, std::u16string_view b) noexcept
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 bool SameKey(const FileEntry& a, const FileEntry& b)
 {
-    return a.isUrl == b.isUrl && a.location == b.location && a.name == b.name;
+    return a.isUrl == b.isUrl && Same(a.location, b.location) && Same(a.name, b.name);
 }
 
 // The order of keys within a run of equal names.
@@ -89,12 +97,12 @@ public:
         const FileEntry* b = theirs.entries.head;
         while (a || b) {
             const std::u16string_view name =
-                a && (!b || a->name <= b->name) ? a->name.view() : b->name.view();
+                a && (!b || Same(a->name, b->name) || a->name < b->name) ? a->name.view() : b->name.view();
             m_runA.clear();
             m_runB.clear();
-            for (; a && a->name == name; a = a->next)
+            for (; a && Same(a->name, name); a = a->next)
                 m_runA.push_back(a);
-            for (; b && b->name == name; b = b->next)
+            for (; b && Same(b->name, name); b = b->next)
                 m_runB.push_back(b);
             Run(ours, base);
         }
@@ -109,7 +117,7 @@ private:
     // takes the other's; with no base, or both changed, a conflict.
     static Take Decide(std::u16string_view ours, std::u16string_view theirs, bool inBase, TextHash base)
     {
-        if (ours == theirs)
+        if (Same(ours, theirs))
             return Take::Ours;
         if (inBase && HashText(ours) == base)
             return Take::Theirs;
@@ -122,8 +130,11 @@ private:
     void Run(Category& ours, BaseEntries base)
     {
         // By key, equal keys in list order: a walk through both pairs them k-th with k-th.
-        std::stable_sort(m_runA.begin(), m_runA.end(), KeyBefore);
-        std::stable_sort(m_runB.begin(), m_runB.end(), KeyBefore);
+        // Most names stand once on each side, and a sort of one asks for memory all the same.
+        if (m_runA.size() > 1)
+            std::stable_sort(m_runA.begin(), m_runA.end(), KeyBefore);
+        if (m_runB.size() > 1)
+            std::stable_sort(m_runB.begin(), m_runB.end(), KeyBefore);
         std::size_t i = 0, j = 0;
         std::size_t occurrence = 0; // of the key in hand on the side in hand
         const FileEntry* last = nullptr;
@@ -136,7 +147,7 @@ private:
             last = next;
             if (takeA && b && SameKey(*a, *b)) {
                 ++i, ++j;
-                if (a->artist != b->artist || a->description != b->description)
+                if (!Same(a->artist, b->artist) || !Same(a->description, b->description))
                     Pair(ours, *a, *b, FindEntry(base, HashEntryKey(*a), occurrence));
                 continue; // the same on both sides: whatever the base held, it stays
             }

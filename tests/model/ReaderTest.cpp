@@ -209,6 +209,60 @@ TEST(Reader, ReadsLargeFilesPieceByPiece)
     }
 }
 
+// A file as the writer lays it out has its fingerprint read without cutting its
+// lines first; laid out otherwise from any point on, it is read as any file is.
+TEST(Reader, FingerprintOfAWrittenFileIsThatOfItsLibrary)
+{
+    Library library;
+    library.name = u" \"Ours\" & &lt; ";
+    for (const char16_t* name : {u"Novels", u"  ", u"\"A\" &#10;\r\n", u"Novels"}) {
+        auto* category = new Category;
+        category->name = name;
+        library.categories.InsertSorted(category);
+    }
+    const auto add = [](Category* category, std::u16string_view name, std::u16string_view artist,
+                        std::u16string_view description, std::u16string_view location, bool isUrl) {
+        auto* entry = new FileEntry;
+        entry->name = name;
+        entry->artist = artist;
+        entry->description = description;
+        entry->location = location;
+        entry->isUrl = isUrl;
+        category->entries.InsertSorted(entry);
+    };
+    Category* novels = library.categories.head->next->next;
+    add(novels, u"", u"", u"", u"http://x/?a=1&amp;b=2&#38;", true);
+    add(novels, u"<b> &lt; \r\n\r", u"caf\u00E9 \U0001F600", u"a\rb<", u"/x", false);
+    add(novels, u"twice", u"A", u"D", u"/x", false);
+    add(novels, u"twice", u"A", u"D", u"/x", false);
+    add(library.categories.head, u"long", u"", Text(300000, u'\u3C3C'), u"/long", false);  // beyond one piece
+    for (int i = 0; i < 3000; ++i)
+        add(library.categories.tail, u"Report " + TextFromUtf8(std::to_string(i)), u"Anna", u"Notes", u"/r", i % 2);
+    const std::string written = LibraryToBytes(library);
+    const std::string lfAt = Utf16File("\n", false).substr(2), crlf = Utf16File("\n").substr(2);
+    const std::size_t late = written.rfind(crlf, written.size() - 4000);
+    ASSERT_EQ(late % 2, 0u);
+    const std::string entryEnd = Utf16File("</file>\r\n", false).substr(2);
+    const std::size_t last = written.rfind(entryEnd);
+    const std::string emptyLocation = Utf16File("<location></location>", false).substr(2);
+    const std::string cases[] = {
+        written,
+        written.substr(0, late) + lfAt + written.substr(late + crlf.size()),  // one LF line late in the file
+        written + crlf,
+        written + "x",  // an odd byte
+        written.substr(0, last),
+        written.substr(0, last) + entryEnd + Utf16File("<file>\n<name>n</name>\n<artist></artist>\n"
+            "<discreption></discreption>\n", true).substr(2) + emptyLocation + crlf + entryEnd,
+        written + crlf + Utf16File("<category name=\"late\">", false).substr(2),
+    };
+    for (const std::string& bytes : cases) {
+        Library before;
+        Library read;
+        const ReadResult result = ReadLibraryBytes(bytes, read);
+        CheckFingerprint({"written file", bytes, true, result.ending, result.line, ""}, result, before, read);
+    }
+}
+
 TEST(Reader, TurnsBackOnlyTheReservedSequences)
 {
     const std::string body = "<category name=\"&quot;Q&quot; &#10;\">\n"

@@ -93,6 +93,9 @@ TEST(Writer, EscapesOnlyWhatWouldBeLost)
          "<category name=\"?a=1&amp;b=2&#x41;\">"},
         {u"&lt; &quot; &#10; &#13; &#38; &#38", "<discreption>&#38;lt; &#38;quot; &#38;#10; &#38;#13; &#38;#38; &#38</discreption>",
          "<category name=\"&#38;lt; &#38;quot; &#38;#10; &#38;#13; &#38;#38; &#38\">"},
+        // Units that share a byte with "<", "&" or a line end.
+        {u"\u263C\u3C26 \u0A0D\u0D0A<\"", "<discreption>\u263C\u3C26 \u0A0D\u0D0A&lt;\"</discreption>",
+         "<category name=\"\u263C\u3C26 \u0A0D\u0D0A<&quot;\">"},
     };
     for (const Case& c : cases) {
         Library library;
