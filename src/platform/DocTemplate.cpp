@@ -7,6 +7,7 @@
 #include "platform/Seams.h"
 #include "platform/View.h"
 
+#include <QMdiArea>
 #include <QWidget>
 
 DocTemplate::DocTemplate(Strings strings, DocumentFactory createDocument,
@@ -75,7 +76,8 @@ DocOutcome DocTemplate::OpenNewWindow(Document* document)
 
 ChildFrameBase* DocTemplate::CreateNewFrame(Document* document)
 {
-    ChildFrameBase* frame = m_createFrame(document);
+    ChildFrameBase* frame =
+        m_createFrame(document, m_pMainFrame ? m_pMainFrame->GetMdiArea()->viewport() : nullptr);
     if (!frame->OnCreateClient()) {
         delete frame;
         return nullptr;
