@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDataStream>
+#include <QIODevice>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,24 @@ bool LoadButtons(const QJsonValue& value, const ActionManager& actions, ToolButt
         buttons->append(button);
     }
     return true;
+}
+
+// Whether the layout `state` (from QMainWindow::saveState) shows the dock pane named
+// `name`: there each pane is a marker, its name as a QDataStream of the layout's
+// version writes it, and flags whose lowest bit is "shown".
+bool StateShowsPane(const QByteArray& state, const QString& name)
+{
+    constexpr quint8 kPaneMarker = 0xfb;
+    QByteArray entry;
+    QDataStream stream(&entry, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_0);
+    stream << kPaneMarker << name;
+    for (qsizetype at = state.indexOf(entry); at >= 0; at = state.indexOf(entry, at + 1)) {
+        const qsizetype flags = at + entry.size();
+        if (flags < state.size() && (quint8(state.at(flags)) & 1))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -204,16 +225,16 @@ void BarManager::ResetAllToolBars()
         bar->Reset();
 }
 
-void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, const QString& command)
+void BarManager::AddDockPane(const QString& name, Qt::DockWidgetArea area, const QString& command,
+                             std::function<QDockWidget*()> make)
 {
-    m_dockPanes.append({command, pane, area});
-    Dock(m_dockPanes.last());
-    pane->hide();
+    m_dockPanes.append({command, name, area, std::move(make)});
     // The command shows (and raises) or hides the pane, and is checked while it is shown.
     QAction* action = m_actions->action(command);
     action->setCheckable(true);
     action->setChecked(false);
-    connect(action, &QAction::triggered, pane, [this, pane, action] {
+    connect(action, &QAction::triggered, this, [this, command, action] {
+        QDockWidget* pane = DockPane(command);
         if (pane->isVisibleTo(m_frame)) {
             pane->hide();
         } else {
@@ -223,16 +244,40 @@ void BarManager::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, const Q
         }
         action->setChecked(pane->isVisibleTo(m_frame));
     });
-    connect(pane, &QDockWidget::visibilityChanged, action,
-            [this, pane, action] { action->setChecked(pane->isVisibleTo(m_frame)); });
 }
 
-void BarManager::Dock(const DockPane& dock)
+QDockWidget* BarManager::DockPane(const QString& command)
+{
+    for (DockPaneSpec& dock : m_dockPanes) {
+        if (dock.command == command)
+            return dock.pane ? dock.pane : MakeDockPane(dock);
+    }
+    return nullptr;
+}
+
+QDockWidget* BarManager::MakeDockPane(DockPaneSpec& dock)
+{
+    dock.pane = dock.make();
+    dock.pane->setObjectName(dock.name);
+    // A layout restored before the pane was made kept its place.
+    if (!m_frame->restoreDockWidget(dock.pane)) {
+        Dock(dock);
+        dock.pane->hide();
+    }
+    QAction* action = m_actions->action(dock.command);
+    QDockWidget* pane = dock.pane;
+    connect(pane, &QDockWidget::visibilityChanged, action,
+            [this, pane, action] { action->setChecked(pane->isVisibleTo(m_frame)); });
+    action->setChecked(pane->isVisibleTo(m_frame));
+    return pane;
+}
+
+void BarManager::Dock(const DockPaneSpec& dock)
 {
     m_frame->addDockWidget(dock.area, dock.pane);
     // The panes of one edge share it as tabs, until the user places them otherwise.
-    for (const DockPane& first : std::as_const(m_dockPanes)) {
-        if (first.area == dock.area && first.pane != dock.pane && !first.pane->isFloating()
+    for (const DockPaneSpec& first : std::as_const(m_dockPanes)) {
+        if (first.pane && first.area == dock.area && first.pane != dock.pane && !first.pane->isFloating()
             && m_frame->dockWidgetArea(first.pane) == dock.area) {
             m_frame->tabifyDockWidget(first.pane, dock.pane);
             break;
@@ -247,7 +292,7 @@ void BarManager::FillPaneMenu(QMenu* menu)
         menu->addAction(pane->toggleViewAction());
     if (!m_dockPanes.isEmpty()) {
         menu->addSeparator();
-        for (const DockPane& dock : std::as_const(m_dockPanes))
+        for (const DockPaneSpec& dock : std::as_const(m_dockPanes))
             menu->addAction(m_actions->action(dock.command));
     }
     menu->addSeparator();
@@ -311,7 +356,6 @@ void BarManager::ArrangeMenuPane()
 void BarManager::AttachPaneMenu(QMenu* menu)
 {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillPaneMenu(menu); });
-    FillPaneMenu(menu);
 }
 
 void BarManager::SetCustomizing(bool on)
@@ -403,6 +447,12 @@ void BarManager::RestoreLayout(const QByteArray& state)
         DefaultLayout();
         return;
     }
+    // Panes not yet made keep their places in the layout until they are; those it
+    // shows are made now.
+    for (DockPaneSpec& dock : m_dockPanes) {
+        if (!dock.pane && StateShowsPane(state, dock.name))
+            MakeDockPane(dock);
+    }
     // A bar or pane left floating off every screen comes back to its first place.
     auto offScreen = [](const QWidget* pane) {
         for (const QScreen* screen : QGuiApplication::screens()) {
@@ -415,8 +465,8 @@ void BarManager::RestoreLayout(const QByteArray& state)
         if (pane->isFloating() && offScreen(pane))
             m_frame->addToolBar(Qt::TopToolBarArea, pane);
     }
-    for (const DockPane& dock : std::as_const(m_dockPanes)) {
-        if (dock.pane->isFloating() && offScreen(dock.pane)) {
+    for (const DockPaneSpec& dock : std::as_const(m_dockPanes)) {
+        if (dock.pane && dock.pane->isFloating() && offScreen(dock.pane)) {
             dock.pane->setFloating(false);
             Dock(dock);
         }
@@ -433,7 +483,9 @@ void BarManager::DefaultLayout()
         m_frame->addToolBar(Qt::TopToolBarArea, bar);
     for (QToolBar* pane : Panes())
         pane->show();
-    for (const DockPane& dock : std::as_const(m_dockPanes)) {
+    for (const DockPaneSpec& dock : std::as_const(m_dockPanes)) {
+        if (!dock.pane)
+            continue;
         dock.pane->setFloating(false);
         Dock(dock);
         dock.pane->hide();

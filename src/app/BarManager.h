@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPixmap>
 
+#include <functional>
+
 class ActionManager;
 class QDockWidget;
 class QMainWindow;
@@ -51,8 +53,13 @@ public:
     void ResetAllToolBars();
 
     // A pane that docks at the window's edges (Find, Locations), hidden until its
-    // `command` shows it; the pane menu lists it after the bars.
-    void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area, const QString& command);
+    // `command` shows it; the pane menu lists it after the bars. `make` makes it,
+    // named `name` (its place in the saved layout), when it is first shown: by its
+    // command, or by a stored layout that shows it.
+    void AddDockPane(const QString& name, Qt::DockWidgetArea area, const QString& command,
+                     std::function<QDockWidget*()> make);
+    // The pane of `command`, made now if it was not yet.
+    QDockWidget* DockPane(const QString& command);
 
     // Fills `menu` with the bars, checked where shown, the dock panes and "Customize...".
     void FillPaneMenu(QMenu* menu);
@@ -104,14 +111,18 @@ private:
     QAction* m_menuBarAction = nullptr;   // the menu bar in its pane
     QList<QAction*> m_menuTitles;         // the titles as buttons, while upright
     QList<CommandToolBar*> m_toolBars;
-    struct DockPane {
+    struct DockPaneSpec {
         QString command;  // shows and hides it
-        QDockWidget* pane;
+        QString name;
         Qt::DockWidgetArea area;  // where it docks at first and after a reset
+        std::function<QDockWidget*()> make;
+        QDockWidget* pane = nullptr;  // null until first shown
     };
-    QList<DockPane> m_dockPanes;
+    QList<DockPaneSpec> m_dockPanes;
+    // Makes the pane where the stored layout had it, else docked at its edge.
+    QDockWidget* MakeDockPane(DockPaneSpec& dock);
     // Docks the pane at its edge, beside the panes there.
-    void Dock(const DockPane& dock);
+    void Dock(const DockPaneSpec& dock);
     bool m_customizing = false;
     BarOptions m_options;
     QList<QPixmap> m_userImages;

@@ -16,7 +16,7 @@ constexpr int kListWidth = 360;
 constexpr int kSplitStep = 8;
 }
 
-CChildFrame::CChildFrame(Document* document) : ChildFrameBase(document)
+CChildFrame::CChildFrame(Document* document, QWidget* parent) : ChildFrameBase(document, parent)
 {
     // Shown as a window (arranged from the Windows dialog), it bears the document's icon.
     setWindowIcon(AppIcon(QLatin1String("kvl-document")));

@@ -13,7 +13,7 @@ struct FileEntry;
 class CChildFrame : public ChildFrameBase {
     Q_OBJECT
 public:
-    explicit CChildFrame(Document* document);
+    explicit CChildFrame(Document* document, QWidget* parent = nullptr);
 
     QSplitter* m_splitter = nullptr;
     // The pane at (row, column) of the splitter (one row, two columns).

@@ -143,7 +143,7 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
             });
             return document;
         },
-        [](Document* document) -> ChildFrameBase* { return new CChildFrame(document); }));
+        [](Document* document, QWidget* parent) -> ChildFrameBase* { return new CChildFrame(document, parent); }));
 
     m_pMainFrame = std::make_unique<CMainFrame>();
     m_pMainWnd = m_pMainFrame.get();

@@ -328,7 +328,8 @@ void CMainFrame::UpdateTabs()
     if (m_tabBar) {
         // The close button sits on the active tab only; no tab shows an icon.
         for (int i = 0; i < m_tabBar->count(); ++i) {
-            m_tabBar->setTabIcon(i, QIcon());
+            if (!m_tabBar->tabIcon(i).isNull())  // each change lays the bar out anew
+                m_tabBar->setTabIcon(i, QIcon());
             if (QWidget* close = m_tabBar->tabButton(i, QTabBar::RightSide))
                 close->setVisible(i == m_tabBar->currentIndex());
         }

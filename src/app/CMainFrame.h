@@ -12,7 +12,6 @@ class ActionManager;
 class CustomMenus;
 class CustomizeDialog;
 class FindPane;
-class QDockWidget;
 namespace kvl {
 struct Category;
 struct FileEntry;
@@ -113,7 +112,6 @@ private:
     PersonalMenus* m_personalMenus = nullptr;
     CustomMenus* m_customMenus = nullptr;
     QPointer<CustomizeDialog> m_customize;
-    QDockWidget* m_findDock = nullptr;
     FindPane* m_findPane = nullptr;
     QLabel* m_indicators[3] = {};
     QPointer<QTabBar> m_tabBar;  // null while the area shows windows

@@ -1,5 +1,6 @@
 // The main window's dock panes, each shown by a command of its own. Their contents
-// are made when they are first shown: starting does not wait for them.
+// and the panes themselves are made when they are first shown: starting does not
+// wait for them.
 #include "app/BarManager.h"
 #include "app/CMainFrame.h"
 #include "app/CChildFrame.h"
@@ -17,11 +18,10 @@
 namespace {
 
 // A pane given its contents by `fill` when it is first shown.
-QDockWidget* NewDockPane(QMainWindow* frame, const QString& title, const QString& name,
+QDockWidget* NewDockPane(QMainWindow* frame, const QString& title,
                          const std::function<void(QDockWidget*)>& fill)
 {
     auto* dock = new QDockWidget(title, frame);
-    dock->setObjectName(name);  // its place in the saved layout
     QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [dock, fill](bool visible) {
         if (visible && !dock->widget())
             fill(dock);
@@ -33,22 +33,22 @@ QDockWidget* NewDockPane(QMainWindow* frame, const QString& title, const QString
 
 void CMainFrame::CreateDockPanes()
 {
-    //: The title of the pane that finds entries.
-    m_findDock =
-        NewDockPane(this, tr("Find"), QStringLiteral("FindPane"), [this](QDockWidget*) { MakeFindPane(); });
-    m_bars->AddDockPane(m_findDock, Qt::BottomDockWidgetArea, QStringLiteral("View.FindPane"));
-
-    //: The title of the pane that lists missing files and dead links.
-    QDockWidget* locations =
-        NewDockPane(this, tr("Locations"), QStringLiteral("LocationsPane"), [this](QDockWidget* dock) {
-            auto* pane = new LocationsPane(this);
-            pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
-            connect(pane, &LocationsPane::optionsChanged, pane,
-                    [pane] { SavePaneOptions(QStringLiteral("Locations"), pane->Options()); });
-            connect(pane, &LocationsPane::showEntryRequested, this, &CMainFrame::ShowEntry);
-            dock->setWidget(pane);
+    m_bars->AddDockPane(QStringLiteral("FindPane"), Qt::BottomDockWidgetArea, QStringLiteral("View.FindPane"), [this] {
+        //: The title of the pane that finds entries.
+        return NewDockPane(this, tr("Find"), [this](QDockWidget*) { MakeFindPane(); });
+    });
+    m_bars->AddDockPane(
+        QStringLiteral("LocationsPane"), Qt::BottomDockWidgetArea, QStringLiteral("View.LocationsPane"), [this] {
+            //: The title of the pane that lists missing files and dead links.
+            return NewDockPane(this, tr("Locations"), [this](QDockWidget* dock) {
+                auto* pane = new LocationsPane(this);
+                pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
+                connect(pane, &LocationsPane::optionsChanged, pane,
+                        [pane] { SavePaneOptions(QStringLiteral("Locations"), pane->Options()); });
+                connect(pane, &LocationsPane::showEntryRequested, this, &CMainFrame::ShowEntry);
+                dock->setWidget(pane);
+            });
         });
-    m_bars->AddDockPane(locations, Qt::BottomDockWidgetArea, QStringLiteral("View.LocationsPane"));
 }
 
 FindPane* CMainFrame::MakeFindPane()
@@ -59,7 +59,7 @@ FindPane* CMainFrame::MakeFindPane()
     connect(m_findPane, &FindPane::showEntryRequested, this, &CMainFrame::ShowEntry);
     ChildFrameBase* frame = GetActiveFrame();
     m_findPane->SetDocument(frame ? qobject_cast<CKarvelloDoc*>(frame->GetActiveDocument()) : nullptr);
-    m_findDock->setWidget(m_findPane);
+    m_bars->DockPane(QStringLiteral("View.FindPane"))->setWidget(m_findPane);
     return m_findPane;
 }
 
@@ -72,9 +72,10 @@ void CMainFrame::ShowEntry(kvl::Category* category, kvl::FileEntry* entry)
 
 void CMainFrame::OnEditFind()
 {
-    m_findDock->show();
-    m_findDock->raise();
-    if (m_findDock->isFloating())
-        m_findDock->activateWindow();
+    QDockWidget* dock = m_bars->DockPane(QStringLiteral("View.FindPane"));
+    dock->show();
+    dock->raise();
+    if (dock->isFloating())
+        dock->activateWindow();
     MakeFindPane()->FocusField();  // made by show() unless the window is hidden
 }

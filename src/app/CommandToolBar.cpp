@@ -155,6 +155,9 @@ std::function<Qt::DropAction(QDrag*)>& CommandToolBar::DragRunner()
 
 void CommandToolBar::SetButtons(const ToolButtonList& buttons)
 {
+    // A stored list that is the one shown (most often the first one) leaves the bar as it is.
+    if (m_built && buttons == m_buttons)
+        return;
     m_buttons = buttons;
     Changed();
 }
@@ -283,6 +286,7 @@ void CommandToolBar::Rebuild()
         }
     }
     m_actions.clear();
+    m_built = true;
     const int size = m_bars->Options().largeIcons ? 32 : 16;
     setIconSize(QSize(size, size));
     for (const ToolButtonSpec& button : std::as_const(m_buttons)) {

@@ -26,6 +26,12 @@ struct ToolButtonSpec {
     QString imageOf;      // another command whose picture it shows; empty: its own
     int userImage = -1;   // a user image it shows instead, -1 when none
     bool hidden = false;  // switched off from the customise button
+
+    bool operator==(const ToolButtonSpec& other) const
+    {
+        return id == other.id && look == other.look && imageOf == other.imageOf
+               && userImage == other.userImage && hidden == other.hidden;
+    }
 };
 using ToolButtonList = QList<ToolButtonSpec>;
 ToolButtonList ToButtons(const QStringList& ids);
@@ -108,6 +114,7 @@ private:
     bool m_userDefined;
     bool m_textLabels = false;
     ToolButtonList m_buttons;
+    bool m_built = false;  // filled with its buttons at least once
     ToolButtonList m_defaults;
     QList<QAction*> m_actions;  // one per button, null for hidden ones
     QAction* m_customizeAction = nullptr;

@@ -21,7 +21,8 @@ QTabBar* TabBarOf(const QMdiArea* area)
 
 } // namespace
 
-ChildFrameBase::ChildFrameBase(Document* document) : m_pDocument(document)
+ChildFrameBase::ChildFrameBase(Document* document, QWidget* parent)
+    : QMdiSubWindow(parent), m_pDocument(document)
 {
 }
 

@@ -12,7 +12,9 @@ class View;
 class ChildFrameBase : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit ChildFrameBase(Document* document);
+    // Made in the main window's document area (`parent`, its viewport), the window
+    // and its panes are not moved there afterwards, which costs as much again.
+    explicit ChildFrameBase(Document* document, QWidget* parent = nullptr);
 
     Document* GetActiveDocument() const { return m_pDocument; }
     // The view that last had the focus (the first pane until then).

@@ -8,6 +8,7 @@
 #include "platform/View.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QWidget>
 
 DocTemplate::DocTemplate(Strings strings, DocumentFactory createDocument,
@@ -77,7 +78,8 @@ DocOutcome DocTemplate::OpenNewWindow(Document* document)
 
 ChildFrameBase* DocTemplate::CreateNewFrame(Document* document)
 {
-    ChildFrameBase* frame = m_createFrame(document);
+    ChildFrameBase* frame =
+        m_createFrame(document, m_pMainFrame ? m_pMainFrame->GetMdiArea()->viewport() : nullptr);
     if (!frame->OnCreateClient()) {
         delete frame;
         return nullptr;

@@ -12,6 +12,7 @@
 class ChildFrameBase;
 class Document;
 class MainFrameBase;
+class QWidget;
 class RecentFileList;
 
 class DocTemplate {
@@ -22,7 +23,8 @@ public:
         QString filterExt;       // ".ext"
     };
     using DocumentFactory = std::function<Document*()>;
-    using FrameFactory = std::function<ChildFrameBase*(Document*)>;
+    // A window for the document, made in `parent` (null when there is no main window).
+    using FrameFactory = std::function<ChildFrameBase*(Document*, QWidget* parent)>;
 
     DocTemplate(Strings strings, DocumentFactory createDocument, FrameFactory createFrame);
     ~DocTemplate();

@@ -66,13 +66,14 @@ protected:
 
 TEST_F(FindPaneTest, CtrlFShowsThePaneListedWithTheBarsAndKeptForTheNextRun)
 {
-    auto* dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
-    ASSERT_NE(dock, nullptr);
-    EXPECT_FALSE(dock->isVisible());  // hidden at first; bars_test sees it listed
+    // Not shown at first (nor made: starting does not wait for it); bars_test sees it listed.
+    EXPECT_EQ(MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane")), nullptr);
 
     MainFrame()->activateWindow();
     QTest::keyClick(MainFrame(), Qt::Key_F, Qt::ControlModifier);
     Settle();
+    auto* dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
+    ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->isVisible());
     pane = MainFrame()->GetFindPane();
     ASSERT_NE(pane, nullptr);

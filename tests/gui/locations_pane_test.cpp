@@ -106,10 +106,12 @@ protected:
     void Open(const QList<CategoryData>& categories)
     {
         ASSERT_TRUE(Start({WriteLibrary(QStringLiteral("lib.kvl"), u"Lib", categories)}));
+        // Not shown at first start (nor made: starting does not wait for it).
+        EXPECT_EQ(MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane")), nullptr);
+        ASSERT_TRUE(Command("View.LocationsPane"));
         dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
         ASSERT_TRUE(dock);
-        EXPECT_FALSE(dock->isVisible());  // hidden at first start
-        ASSERT_TRUE(Command("View.LocationsPane"));
+        EXPECT_TRUE(dock->isVisible());
         pane = qobject_cast<LocationsPane*>(dock->widget());
         ASSERT_TRUE(pane);
     }
@@ -129,7 +131,8 @@ protected:
         return rows;
     }
 
-    // Closes the program and starts it again, with the workspace it saved.
+    // Closes the program and starts it again, with the workspace it saved; the pane
+    // is made at the start only when it is shown then.
     bool Restart()
     {
         MainFrame()->close();
@@ -138,7 +141,7 @@ protected:
         if (!Start())
             return false;
         dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
-        return dock;
+        return true;
     }
 
     std::u16string Path(const QString& relative) const
@@ -177,8 +180,8 @@ TEST_F(LocationsPaneTest, ShownByItsCommandListedWithTheBarsAndKept)
             EXPECT_EQ(pane->Options(), options);
         }
         ASSERT_TRUE(Restart());
-        EXPECT_EQ(dock->isVisible(), shown);
-        pane = qobject_cast<LocationsPane*>(dock->widget());
+        EXPECT_EQ(dock && dock->isVisible(), shown);
+        pane = dock ? qobject_cast<LocationsPane*>(dock->widget()) : nullptr;
         EXPECT_EQ(pane != nullptr, shown);
         if (pane) {
             EXPECT_EQ(pane->Options(), options);
@@ -353,7 +356,7 @@ TEST_F(LocationsPaneTest, RelinksManyEntriesThroughTheDialogsModel)
 }
 
 // Shown with the Find pane, it shares the bottom with it as a tab; where the user
-// puts it is where the next run shows it.
+// puts it is where the next run shows it, also when it is shown only later.
 TEST_F(LocationsPaneTest, SharesTheBottomWithTheFindPaneUntilMoved)
 {
     Open({});
@@ -364,11 +367,21 @@ TEST_F(LocationsPaneTest, SharesTheBottomWithTheFindPaneUntilMoved)
 
     MainFrame()->addDockWidget(Qt::RightDockWidgetArea, dock);  // as a drag there does
     ASSERT_TRUE(Restart());
+    ASSERT_TRUE(dock);
     find = MainFrame()->findChild<QDockWidget*>(QStringLiteral("FindPane"));
     EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(find->isVisible());
     EXPECT_EQ(MainFrame()->dockWidgetArea(dock), Qt::RightDockWidgetArea);
     EXPECT_TRUE(MainFrame()->tabifiedDockWidgets(find).isEmpty());
+
+    // Hidden, it comes back to that place when next shown, in a later run too.
+    ASSERT_TRUE(Command("View.LocationsPane"));
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(Command("View.LocationsPane"));
+    dock = MainFrame()->findChild<QDockWidget*>(QStringLiteral("LocationsPane"));
+    ASSERT_TRUE(dock);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(MainFrame()->dockWidgetArea(dock), Qt::RightDockWidgetArea);
 }
 
 // The rows follow the library: an entry deleted, a category renamed or deleted, a
