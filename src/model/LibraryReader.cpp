@@ -512,7 +512,7 @@ public:
                 } else if (next == Step::Other) {
                     return std::nullopt;
                 } else if (next == Step::Finished) {
-                    if (!m_source.Error().empty())
+                    if (m_source.Failed())
                         return std::nullopt;
                     ReadResult result;
                     result.taken = true;
@@ -782,7 +782,7 @@ ReadResult ReadLibraryBytes(std::string_view bytes, Library& library)
 ReadResult ReadLibraryFingerprint(const std::filesystem::path& path, LibraryFingerprint& print)
 {
     if (std::FILE* file = OpenFile(path, "rb")) {
-        FileSource source(file, path, nullptr);
+        FileSource source(file, nullptr);
         FingerprintTarget target;
         if (const std::optional<ReadResult> written = WrittenFingerprint(source, target).Run())
             return Fingerprint(target, *written, print);

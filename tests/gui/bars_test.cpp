@@ -591,7 +591,8 @@ TEST_F(BarsTest, SubmenusStoredByTitleAreKeptInAnyLanguageAndWrittenBackByName)
     ASSERT_TRUE(items[0]->menu() && items[2]->menu());
     EXPECT_TRUE(items[0]->menu()->actions().contains(MainFrame()->GetActions()->action("View.Look.Office2003")));
     EXPECT_EQ(items[1], MainFrame()->GetActions()->action("View.StatusBar"));
-    EXPECT_FALSE(items[2]->menu()->actions().isEmpty());  // the panes and toolbars
+    emit items[2]->menu()->aboutToShow();  // the list of panes and toolbars is made as it opens
+    EXPECT_FALSE(items[2]->menu()->actions().isEmpty());
     MainFrame()->close();
     EXPECT_EQ(QSettings().value("Workspace/Menus").toString(),
               R"({"130/View":[{"submenu":"Application Look"},"View.StatusBar",)"
