@@ -1,5 +1,6 @@
 #include "doc/CKarvelloDoc.h"
 
+#include "doc/HoldingCheck.h"
 #include "doc/LibraryEdits.h"
 #include "model/DuplicateFolding.h"
 #include "model/LibraryFile.h"
@@ -7,9 +8,12 @@
 #include "platform/FsPath.h"
 #include "platform/Seams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <unordered_set>
 
 namespace {
 
@@ -123,7 +127,7 @@ DocOutcome CKarvelloDoc::OnOpenDocument(const QString& path)
 void CKarvelloDoc::Announce(LibraryChange::Kind kind, kvl::Category* category, kvl::FileEntry* entry,
                             kvl::Text oldName)
 {
-    emit libraryChanged(LibraryChange{kind, category, entry, std::move(oldName)});
+    emit libraryChanged(LibraryChange{kind, category, entry, std::move(oldName), {}});
 }
 
 kvl::Category* CKarvelloDoc::AddCategory(std::u16string_view name)
@@ -189,6 +193,96 @@ void CKarvelloDoc::FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups
     const EditGroup oneStep(this, QStringLiteral("Fold Duplicates"));
     for (const kvl::DuplicateGroup& group : groups)
         kvl::FoldGroup(group, edits);
+}
+
+TransferCounts CKarvelloDoc::MoveEntries(kvl::Category* from, const std::vector<kvl::FileEntry*>& entries,
+                                         kvl::Category* to)
+{
+    TransferCounts counts;
+    if (from == to)
+        return counts;
+    std::unordered_set<const kvl::FileEntry*> inFrom;
+    inFrom.reserve(from->entries.Count());
+    for (const kvl::FileEntry* entry = from->entries.head; entry; entry = entry->next)
+        inFrom.insert(entry);
+    HoldingCheck target(*to);
+    std::vector<kvl::FileEntry*> moving;
+    for (kvl::FileEntry* entry : entries) {
+        if (!inFrom.erase(entry))
+            continue;  // not of `from`, or named twice
+        if (target.Holds(entry->location, entry->name, entry->isUrl)) {
+            ++counts.skipped;
+            continue;
+        }
+        target.Note(entry->location, entry->name);
+        moving.push_back(entry);
+    }
+    counts.added = int(moving.size());
+    if (!moving.empty())
+        Push(new EntriesEdit(this, QCoreApplication::translate("LibraryEdits", "Move Entries"), from,
+                             std::move(moving), to, Group()));
+    return counts;
+}
+
+TransferCounts CKarvelloDoc::AddEntries(kvl::Category* to, const std::vector<EntryFields>& entries,
+                                        const QString& text, std::vector<bool>* taken)
+{
+    TransferCounts counts;
+    HoldingCheck target(*to);
+    std::vector<std::unique_ptr<kvl::FileEntry>> made;
+    if (taken)
+        taken->assign(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const EntryFields& fields = entries[i];
+        if (target.Holds(fields.location, fields.name, fields.isUrl)) {
+            ++counts.skipped;
+            continue;
+        }
+        if (taken)
+            (*taken)[i] = true;
+        target.Note(fields.location, fields.name);
+        made.push_back(fields.Made());
+    }
+    counts.added = int(made.size());
+    if (!made.empty())
+        Push(new EntriesEdit(this, text, to, std::move(made), Group()));
+    return counts;
+}
+
+void CKarvelloDoc::RemoveEntries(kvl::Category* category, const std::vector<kvl::FileEntry*>& entries,
+                                 const QString& text)
+{
+    std::unordered_set<const kvl::FileEntry*> inCategory;
+    inCategory.reserve(category->entries.Count());
+    for (const kvl::FileEntry* entry = category->entries.head; entry; entry = entry->next)
+        inCategory.insert(entry);
+    std::vector<kvl::FileEntry*> leaving;
+    for (kvl::FileEntry* entry : entries) {
+        if (inCategory.erase(entry))
+            leaving.push_back(entry);
+    }
+    if (!leaving.empty())
+        Push(new EntriesEdit(this, text, category, std::move(leaving), nullptr, Group()));
+}
+
+TransferCounts CKarvelloDoc::AddCategories(const std::vector<CategoryFields>& categories, const QString& text)
+{
+    TransferCounts counts;
+    const EditGroup oneStep(this, text);
+    for (const CategoryFields& fields : categories) {
+        kvl::Text name = fields.name;
+        for (int k = 1; m_library.categories.FindByName(name); ++k)
+            name = QStringLiteral("Category%1").arg(k).toStdU16String();
+        kvl::Category* category = AddCategory(name);
+        std::vector<std::unique_ptr<kvl::FileEntry>> made;
+        made.reserve(fields.entries.size());
+        for (const EntryFields& entry : fields.entries)
+            made.push_back(entry.Made());
+        if (!made.empty())
+            Push(new EntriesEdit(this, text, category, std::move(made), Group()));
+        ++counts.added;
+    }
+    return counts;
 }
 
 void CKarvelloDoc::RenameLibrary(std::u16string_view name)

@@ -80,6 +80,14 @@ void CKVLListView::OnLibraryChanged(const LibraryChange& change)
         if (change.category == m_pCategory)
             m_pRows->RemoveRow(m_pRows->RowOf(change.entry), change.entry);
         break;
+    case LibraryChange::EntriesAdded:
+        if (change.category == m_pCategory)
+            m_pRows->InsertEntries(change.entries);
+        break;
+    case LibraryChange::EntriesRemoved:
+        if (change.category == m_pCategory)
+            m_pRows->RemoveEntries(change.entries);
+        break;
     case LibraryChange::CategoryRemoved:
         if (change.category == m_pCategory)
             ShowCategory(nullptr);

@@ -115,6 +115,8 @@ void CKarvelloView::OnLibraryChanged(const LibraryChange& change)
     case LibraryChange::EntryAdded:
     case LibraryChange::EntryChanged:
     case LibraryChange::EntryRemoved:
+    case LibraryChange::EntriesAdded:
+    case LibraryChange::EntriesRemoved:
         break;
     }
 }
