@@ -24,6 +24,7 @@ class QTabBar;
 class QToolButton;
 class UndoCommands;
 class ActiveCommands;
+class ClipboardCommands;
 
 class CMainFrame : public MainFrameBase {
     Q_OBJECT
@@ -119,4 +120,5 @@ private:
     QList<QAction*> m_windowListActions;
     UndoCommands* m_undoCommands = nullptr;
     ActiveCommands* m_activeCommands = nullptr;
+    ClipboardCommands* m_clipboardCommands = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "doc/CKarvelloDoc.h"
 
+#include "doc/HoldingCheck.h"
 #include "doc/LibraryEdits.h"
 #include "model/DuplicateFolding.h"
 #include "model/LibraryFile.h"
@@ -7,9 +8,14 @@
 #include "platform/FsPath.h"
 #include "platform/Seams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +47,28 @@ public:
 private:
     bool m_made = true;
 };
+
+// Those of `entries` that are entries of the category, each once, in the order given.
+std::vector<kvl::FileEntry*> EntriesOf(const kvl::Category& category,
+                                       const std::vector<kvl::FileEntry*>& entries)
+{
+    const std::less<const kvl::FileEntry*> before;
+    std::vector<const kvl::FileEntry*> all;
+    all.reserve(category.entries.Count());
+    for (const kvl::FileEntry* entry = category.entries.head; entry; entry = entry->next)
+        all.push_back(entry);
+    std::sort(all.begin(), all.end(), before);
+    std::vector<char> named(all.size(), 0);
+    std::vector<kvl::FileEntry*> of;
+    of.reserve(entries.size());
+    for (kvl::FileEntry* entry : entries) {
+        const auto at = std::lower_bound(all.begin(), all.end(), entry, before);
+        if (at == all.end() || *at != entry || std::exchange(named[std::size_t(at - all.begin())], 1))
+            continue;
+        of.push_back(entry);
+    }
+    return of;
+}
 
 QString Capitalised(QString text)
 {
@@ -118,7 +146,7 @@ DocOutcome CKarvelloDoc::OnOpenDocument(const QString& path)
 void CKarvelloDoc::Announce(LibraryChange::Kind kind, kvl::Category* category, kvl::FileEntry* entry,
                             kvl::Text oldName)
 {
-    emit libraryChanged(LibraryChange{kind, category, entry, std::move(oldName)});
+    emit libraryChanged(LibraryChange{kind, category, entry, std::move(oldName), {}});
 }
 
 kvl::Category* CKarvelloDoc::AddCategory(std::u16string_view name)
@@ -185,6 +213,82 @@ void CKarvelloDoc::FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups
     const EditGroup oneStep(this, tr("Fold Duplicates"));
     for (const kvl::DuplicateGroup& group : groups)
         kvl::FoldGroup(group, edits);
+}
+
+TransferCounts CKarvelloDoc::MoveEntries(kvl::Category* from, const std::vector<kvl::FileEntry*>& entries,
+                                         kvl::Category* to)
+{
+    TransferCounts counts;
+    if (from == to)
+        return counts;
+    HoldingCheck target(*to, entries.size());
+    std::vector<kvl::FileEntry*> moving;
+    for (kvl::FileEntry* entry : EntriesOf(*from, entries)) {
+        if (target.Holds(entry->location, entry->name, entry->isUrl)) {
+            ++counts.skipped;
+            continue;
+        }
+        target.Note(entry->location, entry->name);
+        moving.push_back(entry);
+    }
+    counts.added = int(moving.size());
+    if (!moving.empty())
+        Push(new EntriesEdit(this, QCoreApplication::translate("LibraryEdits", "Move Entries"), from,
+                             std::move(moving), to, Group()));
+    return counts;
+}
+
+TransferCounts CKarvelloDoc::AddEntries(kvl::Category* to, const std::vector<EntryFields>& entries,
+                                        const QString& text, std::vector<bool>* taken)
+{
+    TransferCounts counts;
+    HoldingCheck target(*to, entries.size());
+    std::vector<std::unique_ptr<kvl::FileEntry>> made;
+    if (taken)
+        taken->assign(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const EntryFields& fields = entries[i];
+        if (target.Holds(fields.location, fields.name, fields.isUrl)) {
+            ++counts.skipped;
+            continue;
+        }
+        if (taken)
+            (*taken)[i] = true;
+        target.Note(fields.location, fields.name);
+        made.push_back(fields.Made());
+    }
+    counts.added = int(made.size());
+    if (!made.empty())
+        Push(new EntriesEdit(this, text, to, std::move(made), Group()));
+    return counts;
+}
+
+void CKarvelloDoc::RemoveEntries(kvl::Category* category, const std::vector<kvl::FileEntry*>& entries,
+                                 const QString& text)
+{
+    std::vector<kvl::FileEntry*> leaving = EntriesOf(*category, entries);
+    if (!leaving.empty())
+        Push(new EntriesEdit(this, text, category, std::move(leaving), nullptr, Group()));
+}
+
+TransferCounts CKarvelloDoc::AddCategories(const std::vector<CategoryFields>& categories, const QString& text)
+{
+    TransferCounts counts;
+    const EditGroup oneStep(this, text);
+    for (const CategoryFields& fields : categories) {
+        kvl::Text name = fields.name;
+        for (int k = 1; m_library.categories.FindByName(name); ++k)
+            name = QStringLiteral("Category%1").arg(k).toStdU16String();
+        kvl::Category* category = AddCategory(name);
+        std::vector<std::unique_ptr<kvl::FileEntry>> made;
+        made.reserve(fields.entries.size());
+        for (const EntryFields& entry : fields.entries)
+            made.push_back(entry.Made());
+        if (!made.empty())
+            Push(new EntriesEdit(this, text, category, std::move(made), Group()));
+        ++counts.added;
+    }
+    return counts;
 }
 
 void CKarvelloDoc::RenameLibrary(std::u16string_view name)

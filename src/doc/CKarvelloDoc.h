@@ -1,5 +1,6 @@
 #pragma once
 // The library document: owns one library and carries it to and from its file.
+#include "doc/EntryFields.h"
 #include "doc/LibraryReading.h"
 #include "model/Fingerprint.h"
 #include "model/Merge.h"
@@ -21,6 +22,8 @@ struct LibraryChange {
         EntryAdded,        // `entry` is in `category` now
         EntryChanged,      // a text of `entry` other than its name (authors, description, location)
         EntryRemoved,      // `entry` is leaving `category`
+        EntriesAdded,      // `entries` are in `category` now, all at once
+        EntriesRemoved,    // `entries` are leaving `category`, all at once
         CategoryAdded,     // `category` is in the library now
         CategoryRenamed,   // `category` was called `oldName`
         CategoryRemoved,   // `category` is leaving the library, with all its entries
@@ -32,6 +35,7 @@ struct LibraryChange {
     kvl::Category* category = nullptr;
     kvl::FileEntry* entry = nullptr;
     kvl::Text oldName;
+    std::vector<kvl::FileEntry*> entries;
 };
 
 class CKarvelloDoc : public Document {
@@ -63,6 +67,25 @@ public:
     // The first entry of the category with that location and name.
     void RemoveEntry(kvl::Category* category, std::u16string_view location, std::u16string_view name);
     void RenameLibrary(std::u16string_view name);
+
+    // Edits of many entries at once, each one step. The counts say what came of
+    // them. A category holding an entry of the same location and name already
+    // (HoldingCheck) does not take another.
+    //
+    // Moves entries of `from` to `to`; those `to` refuses stay in `from`.
+    TransferCounts MoveEntries(kvl::Category* from, const std::vector<kvl::FileEntry*>& entries,
+                               kvl::Category* to);
+    // Adds new entries with these fields to `to`, as the step `text`; `taken`, if
+    // given, says for each of `entries` whether it went in.
+    TransferCounts AddEntries(kvl::Category* to, const std::vector<EntryFields>& entries, const QString& text,
+                              std::vector<bool>* taken = nullptr);
+    // Takes entries of `category` out, as the step `text`.
+    void RemoveEntries(kvl::Category* category, const std::vector<kvl::FileEntry*>& entries,
+                       const QString& text);
+    // Adds new categories with all their entries, as the step `text`. A name the
+    // library has already gives way to the first free "Category%d", the name a
+    // new category gets. `added` counts the categories.
+    TransferCounts AddCategories(const std::vector<CategoryFields>& categories, const QString& text);
     // Folds each group's other entries into its kept one (see kvl::FoldGroup): one
     // change of the library, made of the edits above.
     void FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups);

@@ -10,7 +10,13 @@ LibraryEdit::LibraryEdit(CKarvelloDoc* document, const QString& text, QUndoComma
 void LibraryEdit::Announce(LibraryChange::Kind kind, kvl::Category* category, kvl::FileEntry* entry,
                            kvl::Text oldName) const
 {
-    emit m_document->libraryChanged(LibraryChange{kind, category, entry, std::move(oldName)});
+    emit m_document->libraryChanged(LibraryChange{kind, category, entry, std::move(oldName), {}});
+}
+
+void LibraryEdit::AnnounceEntries(LibraryChange::Kind kind, kvl::Category* category,
+                                  const std::vector<kvl::FileEntry*>& entries) const
+{
+    emit m_document->libraryChanged(LibraryChange{kind, category, nullptr, {}, entries});
 }
 
 namespace {
@@ -121,6 +127,81 @@ void RecordEdit<Record>::PutBack()
 
 template class RecordEdit<kvl::Category>;
 template class RecordEdit<kvl::FileEntry>;
+
+EntriesEdit::EntriesEdit(CKarvelloDoc* document, const QString& text, kvl::Category* to,
+                         std::vector<std::unique_ptr<kvl::FileEntry>> made, QUndoCommand* group)
+    : LibraryEdit(document, text, group), m_from(nullptr), m_to(to)
+{
+    m_records.reserve(made.size());
+    m_out.reserve(made.size());
+    for (std::unique_ptr<kvl::FileEntry>& record : made) {
+        m_records.push_back(record.get());
+        m_out.emplace_back(record.release(), nullptr);
+    }
+}
+
+EntriesEdit::EntriesEdit(CKarvelloDoc* document, const QString& text, kvl::Category* from,
+                         std::vector<kvl::FileEntry*> records, kvl::Category* to, QUndoCommand* group)
+    : LibraryEdit(document, text, group), m_from(from), m_to(to), m_records(std::move(records))
+{
+}
+
+void EntriesEdit::redo()
+{
+    std::vector<kvl::Detached<kvl::FileEntry>> out = m_from ? TakeOut(m_from, &m_places) : std::move(m_out);
+    m_out.clear();
+    if (m_to)
+        PutIn(m_to, std::move(out));
+    else
+        m_out = std::move(out);
+}
+
+void EntriesEdit::undo()
+{
+    std::vector<kvl::Detached<kvl::FileEntry>> out = m_to ? TakeOut(m_to, nullptr) : std::move(m_out);
+    m_out.clear();
+    if (m_from)
+        PutBack(m_from, std::move(out));
+    else
+        m_out = std::move(out);
+}
+
+std::vector<kvl::Detached<kvl::FileEntry>> EntriesEdit::TakeOut(kvl::Category* category,
+                                                               std::vector<kvl::FileEntry*>* places)
+{
+    // Announced while the records are still in their list, as a removal always is.
+    AnnounceEntries(LibraryChange::EntriesRemoved, category, m_records);
+    std::vector<kvl::Detached<kvl::FileEntry>> out;
+    out.reserve(m_records.size());
+    if (places) {
+        places->clear();
+        places->reserve(m_records.size());
+    }
+    for (kvl::FileEntry* record : m_records) {
+        out.push_back(category->entries.Detach(record));
+        if (places)
+            places->push_back(out.back().After());
+    }
+    return out;
+}
+
+void EntriesEdit::PutIn(kvl::Category* category, std::vector<kvl::Detached<kvl::FileEntry>> out)
+{
+    std::vector<kvl::FileEntry*> records;
+    records.reserve(out.size());
+    for (kvl::Detached<kvl::FileEntry>& record : out)
+        records.push_back(record.release());
+    category->entries.InsertAllSorted(records);
+    AnnounceEntries(LibraryChange::EntriesAdded, category, m_records);
+}
+
+void EntriesEdit::PutBack(kvl::Category* category, std::vector<kvl::Detached<kvl::FileEntry>> out)
+{
+    // Last out, first back: each goes back behind the record it followed.
+    for (std::size_t i = out.size(); i-- > 0;)
+        category->entries.Reattach(kvl::Detached<kvl::FileEntry>(out[i].release(), m_places[i]));
+    AnnounceEntries(LibraryChange::EntriesAdded, category, m_records);
+}
 
 CategoryNameEdit::CategoryNameEdit(CKarvelloDoc* document, kvl::Category* category, std::u16string_view name,
                                    QUndoCommand* group)

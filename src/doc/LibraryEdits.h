@@ -10,6 +10,7 @@
 #include <QUndoCommand>
 
 #include <memory>
+#include <vector>
 
 class LibraryEdit : public QUndoCommand {
 protected:
@@ -17,6 +18,8 @@ protected:
     kvl::Library& TheLibrary() const { return m_document->m_library; }
     void Announce(LibraryChange::Kind kind, kvl::Category* category = nullptr,
                   kvl::FileEntry* entry = nullptr, kvl::Text oldName = {}) const;
+    void AnnounceEntries(LibraryChange::Kind kind, kvl::Category* category,
+                         const std::vector<kvl::FileEntry*>& entries) const;
 
 private:
     CKarvelloDoc* m_document;
@@ -47,6 +50,35 @@ private:
 };
 using CategoryEdit = RecordEdit<kvl::Category>;
 using EntryEdit = RecordEdit<kvl::FileEntry>;
+
+// Many entries at once: new ones going into a category, or entries of a category
+// going out of it or on to another category. Announced as one change of each
+// category (EntriesAdded, EntriesRemoved), however many entries there are.
+class EntriesEdit : public LibraryEdit {
+public:
+    // New records, into `to`.
+    EntriesEdit(CKarvelloDoc* document, const QString& text, kvl::Category* to,
+                std::vector<std::unique_ptr<kvl::FileEntry>> made, QUndoCommand* group);
+    // Records of `from`, each once, taken out of it (`to` null) or moved to `to`.
+    EntriesEdit(CKarvelloDoc* document, const QString& text, kvl::Category* from,
+                std::vector<kvl::FileEntry*> records, kvl::Category* to, QUndoCommand* group);
+    void redo() override;
+    void undo() override;
+
+private:
+    // Takes the records out of `category`; `places` keeps where each stood.
+    std::vector<kvl::Detached<kvl::FileEntry>> TakeOut(kvl::Category* category,
+                                                       std::vector<kvl::FileEntry*>* places);
+    void PutIn(kvl::Category* category, std::vector<kvl::Detached<kvl::FileEntry>> out);
+    void PutBack(kvl::Category* category, std::vector<kvl::Detached<kvl::FileEntry>> out);
+
+    kvl::Category* m_from;
+    kvl::Category* m_to;
+    std::vector<kvl::FileEntry*> m_records;
+    std::vector<kvl::FileEntry*> m_places;  // the record each followed in `from`
+    // The records while they are in neither category.
+    std::vector<kvl::Detached<kvl::FileEntry>> m_out;
+};
 
 // A text given a new value: each of redo and undo trades the text the record
 // holds for the one kept here.

@@ -8,7 +8,9 @@
 #include "views/PaneColors.h"
 #include "views/PaneCommands.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -81,6 +83,14 @@ void CKVLListView::OnLibraryChanged(const LibraryChange& change)
         if (change.category == m_pCategory)
             m_pRows->RemoveRow(m_pRows->RowOf(change.entry), change.entry);
         break;
+    case LibraryChange::EntriesAdded:
+        if (change.category == m_pCategory)
+            m_pRows->InsertEntries(change.entries);
+        break;
+    case LibraryChange::EntriesRemoved:
+        if (change.category == m_pCategory)
+            m_pRows->RemoveEntries(change.entries);
+        break;
     case LibraryChange::CategoryRemoved:
         if (change.category == m_pCategory)
             ShowCategory(nullptr);
@@ -145,6 +155,36 @@ void CKVLListView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         OnRButtonDown(event->position().toPoint());
     QTreeView::mousePressEvent(event);
+}
+
+void CKVLListView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PaneCommands::IsMenuKey(event)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (PaneCommands::IsNewMenuRequest(event))
+        ShowEditMenu();
+}
+
+void CKVLListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right press has shown the entry menu already.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QTreeView::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    if (PaneCommands::IsNewMenuRequest(event))
+        ShowEditMenu();
+}
+
+void CKVLListView::ShowEditMenu()
+{
+    const QRect row = visualRect(currentIndex());
+    PaneCommands::Popup(this, PaneCommands::EditMenu(),
+                        viewport()->mapToGlobal(row.isValid() ? row.center() : viewport()->rect().center()));
 }
 
 void CKVLListView::OnRButtonDown(QPoint point)

@@ -13,6 +13,7 @@
 #include "views/PaneColors.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 
@@ -115,6 +116,8 @@ void CKarvelloView::OnLibraryChanged(const LibraryChange& change)
     case LibraryChange::EntryAdded:
     case LibraryChange::EntryChanged:
     case LibraryChange::EntryRemoved:
+    case LibraryChange::EntriesAdded:
+    case LibraryChange::EntriesRemoved:
         break;
     }
 }
@@ -253,11 +256,27 @@ bool CKarvelloView::ShowCategoryOf(const QTreeWidgetItem* item)
 
 void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const bool answered = m_bPressShowedPopup && event->reason() == QContextMenuEvent::Mouse;
+    const bool answered = event->reason() == QContextMenuEvent::Mouse
+                              ? m_bPressShowedPopup
+                              : event->reason() == QContextMenuEvent::Keyboard
+                                    && !PaneCommands::IsNewMenuRequest(event);
     m_bPressShowedPopup = false;
     event->accept();
     if (!answered)
         OnContextMenu(event->globalPos());
+}
+
+void CKarvelloView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PaneCommands::IsMenuKey(event)) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!PaneCommands::IsNewMenuRequest(event))
+        return;
+    const QRect item = currentItem() ? visualItemRect(currentItem()) : QRect();
+    OnContextMenu(viewport()->mapToGlobal(item.isValid() ? item.center() : viewport()->rect().center()));
 }
 
 void CKarvelloView::OnContextMenu(const QPoint& globalPos)

@@ -3,41 +3,26 @@
 #include "views/CKarvelloView.h"
 
 #include "doc/CKarvelloDoc.h"
+#include "doc/HoldingCheck.h"
 #include "model/Duplicates.h"
 #include "model/Library.h"
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
+#include "views/EntryTransfer.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStatusBar>
 
 #include <memory>
 
 namespace {
 
-// Whether the category holds the entry already. A file picked alone is stored with
-// a separator after its folder, one picked with others without it: for files the
-// two locations are the same.
-bool HasEntry(const kvl::Category* category, const QString& location, const kvl::Text& name,
-              bool isUrl)
-{
-    if (category->entries.FindByLocationAndName(location.toStdU16String(), name))
-        return true;
-    if (isUrl)
-        return false;
-    const QString other = location.endsWith(QDir::separator()) ? location.chopped(1)
-                                                               : location + QDir::separator();
-    return !other.isEmpty() && category->entries.FindByLocationAndName(other.toStdU16String(), name);
-}
-
 // Adds the entry unless the category holds it already: the entry added, or null.
 const kvl::FileEntry* AddEntry(CKarvelloDoc* document, kvl::Category* category, const QString& location,
                                const QString& name, bool isUrl)
 {
     const kvl::Text nameText = name.toStdU16String();
-    if (HasEntry(category, location, nameText, isUrl))
+    if (HoldingCheck(*category).Holds(location.toStdU16String(), nameText, isUrl))
         return nullptr;
     auto entry = std::make_unique<kvl::FileEntry>();
     entry->name = nameText;
@@ -74,11 +59,10 @@ void CKarvelloView::AddSelectedFiles(const QStringList& paths)
     const CKarvelloDoc::EditGroup group(GetDocument(), tr("Add Files"));
     std::vector<const kvl::FileEntry*> added;
     for (const QString& path : paths) {
-        const QFileInfo file(path);
-        QString folder = QDir::toNativeSeparators(file.path());
-        if (alone && !folder.endsWith(QDir::separator()))
-            folder += QDir::separator();
-        if (const kvl::FileEntry* entry = AddEntry(GetDocument(), category, folder, file.fileName(), false))
+        const EntryFields file = EntryTransfer::FileEntryFields(path, alone);
+        if (const kvl::FileEntry* entry = AddEntry(GetDocument(), category,
+                                                   QString::fromStdU16String(file.location),
+                                                   QString::fromStdU16String(file.name), false))
             added.push_back(entry);
     }
     if (m_pListView)

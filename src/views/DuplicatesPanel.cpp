@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <unordered_set>
+
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1;
@@ -164,17 +166,22 @@ void DuplicatesPanel::OnLibraryChanged(const LibraryChange& change)
 {
     switch (change.kind) {
     case LibraryChange::EntryRemoved:
+    case LibraryChange::EntriesRemoved:
     case LibraryChange::CategoryRemoved:
-    case LibraryChange::LibraryReplaced:
+    case LibraryChange::LibraryReplaced: {
         // The rows may point to records about to go.
         m_groups.clear();
         m_groupsView->clear();
-        if (change.kind == LibraryChange::EntryRemoved)
+        if (change.kind == LibraryChange::EntryRemoved || change.kind == LibraryChange::EntriesRemoved) {
+            std::unordered_set<const kvl::FileEntry*> gone(change.entries.begin(), change.entries.end());
+            gone.insert(change.entry);
             for (auto i = m_chosen.begin(); i != m_chosen.end();)
-                i = i.value() == change.entry ? m_chosen.erase(i) : std::next(i);
-        else
+                i = gone.count(i.value()) ? m_chosen.erase(i) : std::next(i);
+        } else {
             m_chosen.clear();
+        }
         break;
+    }
     default:
         break;
     }

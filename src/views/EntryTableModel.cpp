@@ -3,8 +3,14 @@
 #include "model/Library.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace {
+
+// Up to this many rows or runs of rows come and go one by one, so that the
+// view keeps its place and selection; more are shown anew.
+constexpr std::size_t kFewRows = 16;
 
 const kvl::StoredText& Field(const kvl::FileEntry& entry, int column)
 {
@@ -84,6 +90,46 @@ void EntryTableModel::InsertEntry(kvl::FileEntry* entry)
     beginInsertRows(QModelIndex(), row, row);
     m_rows.insert(m_rows.begin() + row, entry);
     endInsertRows();
+}
+
+void EntryTableModel::InsertEntries(const std::vector<kvl::FileEntry*>& entries)
+{
+    if (entries.size() > kFewRows) {
+        ShowCategory(m_category);
+        return;
+    }
+    for (kvl::FileEntry* entry : entries) {
+        // Rows taken anew for an earlier one may show it already.
+        if (RowOf(entry) < 0)
+            InsertEntry(entry);
+    }
+}
+
+void EntryTableModel::RemoveEntries(const std::vector<kvl::FileEntry*>& entries)
+{
+    const std::unordered_set<const kvl::FileEntry*> leaving(entries.begin(), entries.end());
+    std::vector<std::pair<int, int>> runs;  // first and last row of each
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (!leaving.count(m_rows[row]))
+            continue;
+        if (!runs.empty() && runs.back().second == int(row) - 1)
+            runs.back().second = int(row);
+        else
+            runs.emplace_back(int(row), int(row));
+    }
+    if (runs.size() > kFewRows) {
+        beginResetModel();
+        m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
+                                    [&leaving](const kvl::FileEntry* entry) { return leaving.count(entry) > 0; }),
+                     m_rows.end());
+        endResetModel();
+        return;
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows(QModelIndex(), run->first, run->second);
+        m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
+        endRemoveRows();
+    }
 }
 
 void EntryTableModel::RemoveRow(int row, const kvl::FileEntry* destroyed)

@@ -36,6 +36,11 @@ public:
     // A row for an entry just added to the shown category, in its place.
     void InsertEntry(kvl::FileEntry* entry);
 
+    // Rows for entries just added to the shown category, all at once.
+    void InsertEntries(const std::vector<kvl::FileEntry*>& entries);
+    // Takes away the rows of entries about to leave the shown category.
+    void RemoveEntries(const std::vector<kvl::FileEntry*>& entries);
+
     // Takes the row away. `destroyed` is the entry the caller is about to destroy (found
     // by the row's location and name, so it may sit in another row when a category holds
     // two entries alike): a row still pointing to it takes over the removed row's entry,

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace {
 
 constexpr int kColumnWidths[FindResultsModel::ColumnCount] = {120, 200, 120, 200};
@@ -157,6 +160,17 @@ void FindPane::OnLibraryChanged(const LibraryChange& change)
         break;
     case LibraryChange::EntryAdded:
         if (m_query.Matches(*change.entry))
+            SearchSoon();
+        break;
+    case LibraryChange::EntriesRemoved: {
+        const std::unordered_set<const kvl::FileEntry*> leaving(change.entries.begin(), change.entries.end());
+        m_rows->RemoveRowsWhere(
+            [&leaving](const kvl::FoundEntry& found) { return leaving.count(found.entry) > 0; });
+        break;
+    }
+    case LibraryChange::EntriesAdded:
+        if (std::any_of(change.entries.begin(), change.entries.end(),
+                        [this](const kvl::FileEntry* entry) { return m_query.Matches(*entry); }))
             SearchSoon();
         break;
     case LibraryChange::CategoryRestored:

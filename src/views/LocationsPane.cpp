@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -247,6 +248,13 @@ void LocationsPane::OnLibraryChanged(const LibraryChange& change)
         if (QTreeWidgetItem* item = m_rowOf.value(change.entry))
             DropRow(item);
         break;
+    case LibraryChange::EntriesRemoved: {
+        const std::unordered_set<const kvl::FileEntry*> leaving(change.entries.begin(), change.entries.end());
+        if (m_run.IsRunning())
+            m_goneDuringRun.insert(change.entries.begin(), change.entries.end());
+        DropRows([&leaving](const LocationFinding& finding) { return leaving.count(finding.entry) > 0; });
+        break;
+    }
     case LibraryChange::CategoryRemoved:
         if (m_run.IsRunning())
             m_goneDuringRun.insert(change.category);
@@ -269,6 +277,7 @@ void LocationsPane::OnLibraryChanged(const LibraryChange& change)
         Forget(tr("The library was read again: check it again."));
         break;
     case LibraryChange::EntryAdded:
+    case LibraryChange::EntriesAdded:
     case LibraryChange::CategoryAdded:
     case LibraryChange::CategoryRestored:
     case LibraryChange::LibraryRenamed:

@@ -108,6 +108,28 @@ const EditCase kEdits[] = {
      }},
     {"Delete Entry \"a\"",
      [](CKarvelloDoc& d, kvl::Library& l) { d.RemoveEntry(l.categories.FindByName(u"Xylo"), u"/y", u"a"); }},
+    {"Move Entries",
+     [](CKarvelloDoc& d, kvl::Library& l) {
+         kvl::Category* c = l.categories.FindByName(u"Xylo");
+         d.MoveEntries(c, {EntryOf(c, u"/z", u"a"), EntryOf(c, u"/x", u"a"), EntryOf(c, u"/x", u"b")},
+                       l.categories.FindByName(u"Zed"));
+     }},
+    {"Cut",
+     [](CKarvelloDoc& d, kvl::Library& l) {
+         kvl::Category* c = l.categories.FindByName(u"Xylo");
+         d.RemoveEntries(c, {EntryOf(c, u"/y", u"a"), EntryOf(c, u"/x", u"b")}, "Cut");
+     }},
+    {"Paste Entries",
+     [](CKarvelloDoc& d, kvl::Library& l) {
+         d.AddEntries(l.categories.FindByName(u"Music"),
+                      {{u"song", u"/m", u"", u"", false}, {u"a", u"/n", u"Ann", u"two\nlines", false}},
+                      "Paste Entries");
+     }},
+    {"Paste Categories",
+     [](CKarvelloDoc& d, kvl::Library&) {
+         d.AddCategories({{u"Zed", {{u"a", u"https://a.example", u"", u"", true}}}, {u"New", {}}},
+                         "Paste Categories");
+     }},
     {"Rename Library \"Home\"", [](CKarvelloDoc& d, kvl::Library&) { d.RenameLibrary(u"Away"); }},
     {"Relink",
      [](CKarvelloDoc& d, kvl::Library& l) {
