@@ -332,6 +332,45 @@ Möchten Sie die Datei erneut lesen?</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s) added.</source>
+        <translation>
+            <numerusform>%n Eintrag hinzugefügt.</numerusform>
+            <numerusform>%n Einträge hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped: already in the category.</source>
+        <translation>
+            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
+            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) not recognised: neither a file nor a web address.</source>
+        <translation>
+            <numerusform>%n Zeile nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
+            <numerusform>%n Zeilen nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s) added.</source>
+        <translation>
+            <numerusform>%n Kategorie hinzugefügt.</numerusform>
+            <numerusform>%n Kategorien hinzugefügt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandToolBar</name>
     <message>
         <source>%1 (%2)</source>
@@ -1191,6 +1230,13 @@ Vorheriger Bereich</translation>
     <message>
         <source>Rename Library &quot;%1&quot;</source>
         <translation>Bibliothek „%1“ umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEdits</name>
+    <message>
+        <source>Move Entries</source>
+        <translation>Einträge verschieben</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,37 @@
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message numerus="yes">
+        <source>%n entry(s) added.</source>
+        <translation>
+            <numerusform>%n entry added.</numerusform>
+            <numerusform>%n entries added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped: already in the category.</source>
+        <translation>
+            <numerusform>%n skipped: already in the category.</numerusform>
+            <numerusform>%n skipped: already in the category.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) not recognised: neither a file nor a web address.</source>
+        <translation>
+            <numerusform>%n line not recognised: neither a file nor a web address.</numerusform>
+            <numerusform>%n lines not recognised: neither a file nor a web address.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s) added.</source>
+        <translation>
+            <numerusform>%n category added.</numerusform>
+            <numerusform>%n categories added.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message numerus="yes">
         <source>You can make at most %n toolbars of your own.</source>
