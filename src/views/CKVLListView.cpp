@@ -3,13 +3,17 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
 #include "platform/Seams.h"
+#include "views/EntryDrops.h"
 #include "views/EntryOpening.h"
 #include "views/EntryTableModel.h"
 #include "views/PaneColors.h"
 #include "views/PaneCommands.h"
 
+#include <QDrag>
 #include <QHeaderView>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +39,7 @@ CKVLListView::CKVLListView(CKarvelloDoc* document, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::DragDrop);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     if (document)
@@ -139,6 +144,72 @@ kvl::FileEntry* CKVLListView::FindEntryByRow(int row) const
     return m_pCategory->entries.FindByLocationAndName(
         m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String(),
         m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String());
+}
+
+std::vector<kvl::FileEntry*> CKVLListView::SelectedEntries() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<kvl::FileEntry*> entries;
+    entries.reserve(rows.size());
+    for (const QModelIndex& row : rows) {
+        if (kvl::FileEntry* entry = m_pRows->entry(row.row()))
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+QMimeData* CKVLListView::DragData()
+{
+    const std::vector<kvl::FileEntry*> entries = SelectedEntries();
+    if (!m_pCategory || entries.empty())
+        return nullptr;
+    return EntryDrops::EntriesDrag(GetDocument(), m_pCategory, entries);
+}
+
+void CKVLListView::startDrag(Qt::DropActions)
+{
+    QMimeData* data = DragData();
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    // A move is carried out where the entries land; nothing is left to do here.
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void CKVLListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_pCategory || !EntryDrops::MayDrop(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    setState(DraggingState);
+}
+
+void CKVLListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeView::dragMoveEvent(event);  // scrolls while hovering near an edge
+    const Qt::DropAction action =
+        m_pCategory ? EntryDrops::ActionFor(*event, GetDocument(), m_pCategory) : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void CKVLListView::dropEvent(QDropEvent* event)
+{
+    if (m_pCategory)
+        EntryDrops::Drop(*event, GetDocument(), m_pCategory, this);
+    else
+        event->ignore();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
 }
 
 void CKVLListView::OnLibraryNameChanged()

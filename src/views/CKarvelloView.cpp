@@ -7,12 +7,14 @@
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
+#include "views/EntryDrops.h"
 #include "views/LabelEditDelegate.h"
 #include "views/LibraryPrinter.h"
 #include "views/PaneCommands.h"
 #include "views/PaneColors.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 
@@ -42,6 +44,9 @@ CKarvelloView::CKarvelloView(CKarvelloDoc* document, QWidget* parent)
     setItemDelegate(new LabelEditDelegate(
         [this](const QModelIndex& index) { OnBeginLabelEdit(index); }, this));
     setEditTriggers(QAbstractItemView::SelectedClicked);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    // The root opens while a drag hovers over it, so its categories can be reached.
+    setAutoExpandDelay(500);
     if (document)
         connect(document, &CKarvelloDoc::libraryChanged, this, &CKarvelloView::OnLibraryChanged);
     connect(&m_dlgNewLink, &CDlgNewLink::linkEntered, this, &CKarvelloView::OnHyperlinkEntered,
@@ -193,6 +198,8 @@ QTreeWidgetItem* CKarvelloView::InsertItem(QTreeWidgetItem* parent, const QStrin
     auto* item = new QTreeWidgetItem(QStringList{text});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (!parent)
+        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);  // a library is not dragged
+    if (!parent)
         addTopLevelItem(item);
     else
         parent->insertChild(row < 0 ? parent->childCount() : row, item);
@@ -265,6 +272,65 @@ void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)
 void CKarvelloView::OnContextMenu(const QPoint& globalPos)
 {
     PaneCommands::Popup(this, PaneCommands::EditMenu(), globalPos);
+}
+
+void CKarvelloView::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem* item = currentItem();
+    kvl::Category* category = item && item->parent() ? CategoryOf(item) : nullptr;
+    if (!category)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(EntryDrops::CategoryDrag(GetDocument(), category));
+    drag->exec(Qt::CopyAction);
+}
+
+bool CKarvelloView::DropTargetAt(const QPoint& point, kvl::Category** target) const
+{
+    const QTreeWidgetItem* item = itemAt(point);
+    if (!item)
+        return false;
+    *target = item->parent() ? CategoryOf(item) : nullptr;
+    return !item->parent() || *target;
+}
+
+void CKarvelloView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Where it may go is told item by item as the pointer moves; what can go
+    // nowhere here is left to the main window.
+    if (!EntryDrops::MayDrop(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    setState(DraggingState);
+}
+
+void CKarvelloView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeWidget::dragMoveEvent(event);  // scrolls and opens the root while hovering
+    kvl::Category* target = nullptr;
+    const Qt::DropAction action = DropTargetAt(event->position().toPoint(), &target)
+        ? EntryDrops::ActionFor(*event, GetDocument(), target)
+        : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void CKarvelloView::dropEvent(QDropEvent* event)
+{
+    kvl::Category* target = nullptr;
+    if (DropTargetAt(event->position().toPoint(), &target))
+        EntryDrops::Drop(*event, GetDocument(), target, this);
+    else
+        event->ignore();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
 }
 
 kvl::Category* CKarvelloView::CategoryOf(const QTreeWidgetItem* item) const

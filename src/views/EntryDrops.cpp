@@ -1,0 +1,237 @@
+#include "views/EntryDrops.h"
+
+#include "doc/CKarvelloDoc.h"
+#include "model/Library.h"
+#include "views/EntryTransfer.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QPointer>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <memory>
+#include <unordered_set>
+
+namespace {
+
+// Data dragged out of a library of this program: besides what Copy gives, where
+// the records came from, so that a drop can move them.
+class DraggedRecords : public QMimeData {
+public:
+    DraggedRecords(const QMimeData& data, CKarvelloDoc* document, kvl::Category* category)
+        : document(document), category(category)
+    {
+        for (const QString& format : data.formats())
+            setData(format, data.data(format));
+    }
+
+    QPointer<CKarvelloDoc> document;
+    kvl::Category* category;
+    bool wholeCategory = false;
+    std::vector<kvl::FileEntry*> entries;
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("EntryDrops", text);
+}
+
+// Where the records of the drag are now, or null: their library closed or their
+// category deleted while they were dragged.
+const DraggedRecords* Source(const QMimeData* data)
+{
+    const auto* dragged = dynamic_cast<const DraggedRecords*>(data);
+    if (!dragged || !dragged->document)
+        return nullptr;
+    for (const kvl::Category* category = dragged->document->m_library.categories.head; category;
+         category = category->next) {
+        if (category == dragged->category)
+            return dragged;
+    }
+    return nullptr;
+}
+
+// Library files dropped anywhere in the main window open there.
+bool NamesLibraryFile(const QMimeData* data)
+{
+    if (!data->hasUrls())
+        return false;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kvl"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The action wanted, as far as the dragging program allows it. Data of another
+// program is never moved: the program would delete what it gave.
+Qt::DropAction Allowed(Qt::DropAction wanted, Qt::DropActions possible, bool ours)
+{
+    if (possible & wanted)
+        return wanted;
+    if (ours && (possible & Qt::CopyAction))
+        return Qt::CopyAction;
+    if (!ours && wanted == Qt::CopyAction && (possible & Qt::LinkAction))
+        return Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
+// Moves entries of another library's category into `to`: those `to` takes leave
+// their category, the others stay.
+TransferCounts MoveBetween(const DraggedRecords& dragged, CKarvelloDoc* document, kvl::Category* to)
+{
+    std::unordered_set<const kvl::FileEntry*> inCategory;
+    for (const kvl::FileEntry* entry = dragged.category->entries.head; entry; entry = entry->next)
+        inCategory.insert(entry);
+    std::vector<kvl::FileEntry*> entries;
+    std::vector<EntryFields> fields;
+    for (kvl::FileEntry* entry : dragged.entries) {
+        if (inCategory.erase(entry)) {
+            entries.push_back(entry);
+            fields.push_back(EntryFields::Of(*entry));
+        }
+    }
+    const QString text = QCoreApplication::translate("LibraryEdits", "Move Entries");
+    std::vector<bool> taken;
+    const TransferCounts counts = document->AddEntries(to, fields, text, &taken);
+    std::vector<kvl::FileEntry*> leaving;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (taken[i])
+            leaving.push_back(entries[i]);
+    }
+    dragged.document->RemoveEntries(dragged.category, leaving, text);
+    return counts;
+}
+
+// Entries of the data, those of its categories included, added to `to`.
+TransferCounts AddTaken(const QMimeData* data, CKarvelloDoc* document, kvl::Category* to, const QString& text)
+{
+    EntryTransfer::Taken taken = EntryTransfer::Read(data);
+    for (CategoryFields& category : taken.categories) {
+        taken.entries.insert(taken.entries.end(), std::make_move_iterator(category.entries.begin()),
+                             std::make_move_iterator(category.entries.end()));
+    }
+    TransferCounts counts = document->AddEntries(to, taken.entries, text);
+    counts.unrecognised = taken.unrecognised;
+    return counts;
+}
+
+enum class Outcome { EntriesAdded, EntriesMoved, CategoriesAdded };
+
+void Tell(QWidget* view, Outcome outcome, const TransferCounts& counts)
+{
+    auto* window = qobject_cast<QMainWindow*>(view->window());
+    if (!window)
+        return;
+    QStringList sentences;
+    switch (outcome) {
+    case Outcome::EntriesAdded:
+        sentences.append(QCoreApplication::translate("EntryDrops", "Entries added: %n.", nullptr, counts.added));
+        break;
+    case Outcome::EntriesMoved:
+        sentences.append(QCoreApplication::translate("EntryDrops", "Entries moved: %n.", nullptr, counts.added));
+        break;
+    case Outcome::CategoriesAdded:
+        sentences.append(QCoreApplication::translate("EntryDrops", "Categories added: %n.", nullptr, counts.added));
+        break;
+    }
+    if (counts.skipped) {
+        sentences.append(QCoreApplication::translate(
+            "EntryDrops", "Left out, as the category holds them already: %n.", nullptr, counts.skipped));
+    }
+    if (counts.unrecognised) {
+        sentences.append(QCoreApplication::translate(
+            "EntryDrops", "Lines naming neither a file nor a web address: %n.", nullptr, counts.unrecognised));
+    }
+    window->statusBar()->showMessage(sentences.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+namespace EntryDrops {
+
+QMimeData* EntriesDrag(CKarvelloDoc* document, kvl::Category* category,
+                       const std::vector<kvl::FileEntry*>& entries)
+{
+    const std::unique_ptr<QMimeData> copy(
+        EntryTransfer::EntriesData(std::vector<const kvl::FileEntry*>(entries.begin(), entries.end())));
+    auto* data = new DraggedRecords(*copy, document, category);
+    data->entries = entries;
+    return data;
+}
+
+QMimeData* CategoryDrag(CKarvelloDoc* document, kvl::Category* category)
+{
+    const std::unique_ptr<QMimeData> copy(EntryTransfer::CategoryData(*category));
+    auto* data = new DraggedRecords(*copy, document, category);
+    data->wholeCategory = true;
+    return data;
+}
+
+bool HoldsRecords(const QMimeData* data)
+{
+    return data
+        && (data->hasFormat(EntryTransfer::EntriesType()) || data->hasFormat(EntryTransfer::CategoryType()));
+}
+
+bool MayDrop(const QMimeData* data)
+{
+    if (!data || NamesLibraryFile(data))
+        return false;
+    const EntryTransfer::Offer offer = EntryTransfer::OfferOf(data);
+    return Source(data) || offer.entries || offer.categories;
+}
+
+Qt::DropAction ActionFor(const QDropEvent& event, CKarvelloDoc* document, kvl::Category* target)
+{
+    const QMimeData* data = event.mimeData();
+    if (!document || !data || NamesLibraryFile(data))
+        return Qt::IgnoreAction;
+    if (const DraggedRecords* dragged = Source(data)) {
+        const bool sameLibrary = dragged->document == document;
+        if (dragged->wholeCategory)
+            return sameLibrary ? Qt::IgnoreAction : Allowed(Qt::CopyAction, event.possibleActions(), true);
+        if (!target || target == dragged->category)
+            return Qt::IgnoreAction;
+        const Qt::KeyboardModifiers keys = event.modifiers();
+        const bool move = sameLibrary ? !(keys & Qt::ControlModifier) : bool(keys & Qt::ShiftModifier);
+        return Allowed(move ? Qt::MoveAction : Qt::CopyAction, event.possibleActions(), true);
+    }
+    const EntryTransfer::Offer offer = EntryTransfer::OfferOf(data);
+    if (target ? !offer.entries : !offer.categories)
+        return Qt::IgnoreAction;
+    return Allowed(Qt::CopyAction, event.possibleActions(), HoldsRecords(data));
+}
+
+void Drop(QDropEvent& event, CKarvelloDoc* document, kvl::Category* target, QWidget* view)
+{
+    const Qt::DropAction action = ActionFor(event, document, target);
+    if (action == Qt::IgnoreAction) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(action);
+    event.accept();
+    const QMimeData* data = event.mimeData();
+    const DraggedRecords* dragged = Source(data);
+    if (!target) {
+        const TransferCounts counts = document->AddCategories(EntryTransfer::Read(data).categories,
+                                                              Translated(QT_TRANSLATE_NOOP("EntryDrops", "Copy Category")));
+        Tell(view, Outcome::CategoriesAdded, counts);
+    } else if (dragged && action == Qt::MoveAction) {
+        const TransferCounts counts = dragged->document == document
+            ? document->MoveEntries(dragged->category, dragged->entries, target)
+            : MoveBetween(*dragged, document, target);
+        Tell(view, Outcome::EntriesMoved, counts);
+    } else {
+        const char* text = dragged ? QT_TRANSLATE_NOOP("EntryDrops", "Copy Entries")
+                                   : QT_TRANSLATE_NOOP("EntryDrops", "Add Entries");
+        Tell(view, Outcome::EntriesAdded, AddTaken(data, document, target, Translated(text)));
+    }
+}
+
+} // namespace EntryDrops
