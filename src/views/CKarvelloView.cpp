@@ -45,8 +45,6 @@ CKarvelloView::CKarvelloView(CKarvelloDoc* document, QWidget* parent)
         [this](const QModelIndex& index) { OnBeginLabelEdit(index); }, this));
     setEditTriggers(QAbstractItemView::SelectedClicked);
     setDragDropMode(QAbstractItemView::DragDrop);
-    // The root opens while a drag hovers over it, so its categories can be reached.
-    setAutoExpandDelay(500);
     if (document)
         connect(document, &CKarvelloDoc::libraryChanged, this, &CKarvelloView::OnLibraryChanged);
     connect(&m_dlgNewLink, &CDlgNewLink::linkEntered, this, &CKarvelloView::OnHyperlinkEntered,
@@ -308,7 +306,10 @@ void CKarvelloView::dragEnterEvent(QDragEnterEvent* event)
 
 void CKarvelloView::dragMoveEvent(QDragMoveEvent* event)
 {
-    QTreeWidget::dragMoveEvent(event);  // scrolls and opens the root while hovering
+    QTreeWidget::dragMoveEvent(event);  // scrolls while hovering near an edge
+    // A drag over the closed root opens it, so that its categories can be reached.
+    if (m_hRootItem && itemAt(event->position().toPoint()) == m_hRootItem && !m_hRootItem->isExpanded())
+        m_hRootItem->setExpanded(true);
     kvl::Category* target = nullptr;
     const Qt::DropAction action = DropTargetAt(event->position().toPoint(), &target)
         ? EntryDrops::ActionFor(*event, GetDocument(), target)

@@ -12,6 +12,7 @@
 #include "views/CKarvelloView.h"
 #include "views/EntryDrops.h"
 #include "views/EntryTableModel.h"
+#include "views/EntryTransfer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -216,13 +217,29 @@ TEST_F(DragDropTest, CategoryDraggedOntoAnotherLibrarysRootIsCopied)
 
     ASSERT_TRUE(app->OpenDocumentFile(WriteLibrary("box.kvl", u"Box", {{u"Songs", {{u"z", u"/f"}}}})));
     Settle();
+    ASSERT_FALSE(Tree()->m_hRootItem->isExpanded());
     EXPECT_EQ(DragOnto(Tree()->viewport(), ItemCenter(""), data.get()), Qt::CopyAction);
+    EXPECT_TRUE(Tree()->m_hRootItem->isExpanded());  // opened while the drag hovered
     EXPECT_EQ(Contents(ActiveDocument()), QStringList({"Category1: a@/m, b@/m, c@/m", "Songs: z@/f"}));
     EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Songs", "Category1"}));
     EXPECT_EQ(Status(), "Categories added: 1.");
     EXPECT_EQ(Contents(shelfDocument), QStringList({"Other: b@/m, x@/o", "Songs: a@/m, b@/m, c@/m"}));
     ASSERT_TRUE(Command("Edit.Undo"));
     EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Songs"}));
+}
+
+TEST_F(DragDropTest, EntriesDraggedOutCarryWhatCopyGives)
+{
+    SelectRows("Songs", {0, 2});
+    const std::unique_ptr<QMimeData> data(List()->DragData());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->urls(), QList<QUrl>({QUrl::fromLocalFile("/m/c"), QUrl::fromLocalFile("/m/a")}));
+    EXPECT_EQ(data->text(), QDir::toNativeSeparators("/m/c") + "\n" + QDir::toNativeSeparators("/m/a"));
+    const kvl::Category* songs = ActiveDocument()->m_library.categories.FindByName(u"Songs");
+    const std::unique_ptr<QMimeData> copy(EntryTransfer::EntriesData({songs->entries.tail, songs->entries.head}));
+    EXPECT_EQ(data->formats(), copy->formats());
+    for (const QString& format : copy->formats())
+        EXPECT_EQ(data->data(format), copy->data(format)) << format.toStdString();
 }
 
 // What a file manager or a browser drops on a category or on the list.
