@@ -180,25 +180,16 @@ void CKVLListView::startDrag(Qt::DropActions)
 
 void CKVLListView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!m_pCategory || !EntryDrops::MayDrop(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    setState(DraggingState);
+    // Also with no category shown: what would go in one stays with the list.
+    if (EntryDrops::Enter(*event))
+        setState(DraggingState);
 }
 
 void CKVLListView::dragMoveEvent(QDragMoveEvent* event)
 {
     QTreeView::dragMoveEvent(event);  // scrolls while hovering near an edge
-    const Qt::DropAction action =
-        m_pCategory ? EntryDrops::ActionFor(*event, GetDocument(), m_pCategory) : Qt::IgnoreAction;
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    EntryDrops::Show(*event, m_pCategory ? EntryDrops::ActionFor(*event, GetDocument(), m_pCategory)
+                                         : Qt::IgnoreAction);
 }
 
 void CKVLListView::dropEvent(QDropEvent* event)

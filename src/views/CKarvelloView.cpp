@@ -294,14 +294,8 @@ bool CKarvelloView::DropTargetAt(const QPoint& point, kvl::Category** target) co
 
 void CKarvelloView::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Where it may go is told item by item as the pointer moves; what can go
-    // nowhere here is left to the main window.
-    if (!EntryDrops::MayDrop(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    setState(DraggingState);
+    if (EntryDrops::Enter(*event))
+        setState(DraggingState);
 }
 
 void CKarvelloView::dragMoveEvent(QDragMoveEvent* event)
@@ -311,15 +305,9 @@ void CKarvelloView::dragMoveEvent(QDragMoveEvent* event)
     if (m_hRootItem && itemAt(event->position().toPoint()) == m_hRootItem && !m_hRootItem->isExpanded())
         m_hRootItem->setExpanded(true);
     kvl::Category* target = nullptr;
-    const Qt::DropAction action = DropTargetAt(event->position().toPoint(), &target)
-        ? EntryDrops::ActionFor(*event, GetDocument(), target)
-        : Qt::IgnoreAction;
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    EntryDrops::Show(*event, DropTargetAt(event->position().toPoint(), &target)
+                                 ? EntryDrops::ActionFor(*event, GetDocument(), target)
+                                 : Qt::IgnoreAction);
 }
 
 void CKarvelloView::dropEvent(QDropEvent* event)

@@ -178,12 +178,24 @@ bool HoldsRecords(const QMimeData* data)
         && (data->hasFormat(EntryTransfer::EntriesType()) || data->hasFormat(EntryTransfer::CategoryType()));
 }
 
-bool MayDrop(const QMimeData* data)
+bool Enter(QDragEnterEvent& event)
 {
-    if (!data || NamesLibraryFile(data))
-        return false;
-    const EntryTransfer::Offer offer = EntryTransfer::OfferOf(data);
-    return Source(data) || offer.entries || offer.categories;
+    const QMimeData* data = event.mimeData();
+    const EntryTransfer::Offer offer = data && !NamesLibraryFile(data) ? EntryTransfer::OfferOf(data)
+                                                                       : EntryTransfer::Offer();
+    const bool may = offer.entries || offer.categories;
+    event.setAccepted(may);
+    return may;
+}
+
+void Show(QDragMoveEvent& event, Qt::DropAction action)
+{
+    if (action == Qt::IgnoreAction) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(action);
+    event.accept();
 }
 
 Qt::DropAction ActionFor(const QDropEvent& event, CKarvelloDoc* document, kvl::Category* target)

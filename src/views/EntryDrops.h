@@ -11,6 +11,8 @@
 #include <vector>
 
 class CKarvelloDoc;
+class QDragEnterEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
 class QWidget;
@@ -32,9 +34,12 @@ QMimeData* CategoryDrag(CKarvelloDoc* document, kvl::Category* category);
 // Entries or categories of this program, from a drag or another instance.
 bool HoldsRecords(const QMimeData* data);
 
-// Whether the data may be dropped on some category or root of a library; library
-// files never are.
-bool MayDrop(const QMimeData* data);
+// Answers a drag entering a view: accepted when its data may be dropped on some
+// category or root of a library (library files never are), so that where it may
+// go is told place by place as the pointer moves; else left to the main window.
+bool Enter(QDragEnterEvent& event);
+// Answers a drag moving over a view: the pointer shows `action`.
+void Show(QDragMoveEvent& event, Qt::DropAction action);
 
 // What dropping the event's data on `target` of `document` would do (null: on the
 // library's root), as the pointer shows it; Qt::IgnoreAction where nothing would.

@@ -304,6 +304,13 @@ TEST_F(DragDropTest, LibraryFilesStillOpen)
         ClickItem(CategoryItem("Other"));
     }
     EXPECT_EQ(Contents(ActiveDocument()), QStringList({"Other: b@/m, x@/o", "Songs: a@/m, b@/m, c@/m"}));
+
+    // Other files on a list that shows no category go nowhere.
+    ClickItem(Tree()->m_hRootItem);
+    const std::unique_ptr<QMimeData> notes = Foreign({QUrl::fromLocalFile(WriteText("notes.txt", "n"))});
+    EXPECT_EQ(DragOnto(List()->viewport(), QPoint(5, 5), notes.get()), Qt::IgnoreAction);
+    EXPECT_EQ(FrameCount(), 1);
+    EXPECT_TRUE(seams.messages.isEmpty());
 }
 
 } // namespace

@@ -44,17 +44,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="223"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="235"/>
         <source>Copy Category</source>
         <translation>Kategorie kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="231"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="243"/>
         <source>Copy Entries</source>
         <translation>Einträge kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="232"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="244"/>
         <source>Add Entries</source>
         <translation>Einträge hinzufügen</translation>
     </message>
