@@ -56,9 +56,6 @@ ActiveCommands::ActiveCommands(ActionManager* actions, QObject* parent) : QObjec
             if (CKarvelloApp* app = App())
                 app->OnOpenRecentFile(i);
         });
-    // Nothing in a library window cuts, copies or pastes.
-    for (const char* id : {"Edit.Cut", "Edit.Copy", "Edit.Paste"})
-        m_actions->action(QLatin1String(id))->setEnabled(false);
     SetFrame(nullptr);
     SetRecentFileCount(0);
 }

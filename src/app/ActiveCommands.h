@@ -1,8 +1,8 @@
 #pragma once
 // The commands carried out by the application or by the active document window:
-// File, the recent files, Print, Split, Next and Previous Pane, About, and the
-// Clipboard commands that nothing handles. The active window binds them to its
-// document, its panes and its tree; they are enabled as far as it allows.
+// File, the recent files, Print, Split, Next and Previous Pane and About. The
+// active window binds them to its document, its panes and its tree; they are
+// enabled as far as it allows.
 #include <QObject>
 #include <QPointer>
 

@@ -26,6 +26,7 @@
 #include "platform/View.h"
 #include "views/EntryDrops.h"
 #include "views/FindPane.h"
+#include "views/ClipboardCommands.h"
 #include "views/PaneCommands.h"
 
 #include <QAction>
@@ -294,6 +295,8 @@ void CMainFrame::UpdateFrame()
     UpdateTabs();
     m_actions->action(QStringLiteral("Window.New"))->setEnabled(frame != nullptr);
     m_activeCommands->SetFrame(frame);
+    if (m_clipboardCommands)
+        m_clipboardCommands->SetFrame(frame);
 }
 
 void CMainFrame::UpdateTabs()
@@ -446,6 +449,7 @@ void CMainFrame::OwnCommands()
         connect(m_actions->action(id), &QAction::triggered, this, command.handler);
     }
     new PaneCommands(m_actions, this);
+    m_clipboardCommands = new ClipboardCommands(m_actions, this);
     const QString statusBarId = QStringLiteral("View.StatusBar");
     QAction* statusBarItem = m_actions->action(statusBarId);
     statusBarItem->setCheckable(true);

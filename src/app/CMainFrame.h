@@ -25,6 +25,7 @@ class QTabBar;
 class QToolButton;
 class UndoCommands;
 class ActiveCommands;
+class ClipboardCommands;
 
 class CMainFrame : public MainFrameBase {
     Q_OBJECT
@@ -125,4 +126,5 @@ private:
     QList<QAction*> m_windowListActions;
     UndoCommands* m_undoCommands = nullptr;
     ActiveCommands* m_activeCommands = nullptr;
+    ClipboardCommands* m_clipboardCommands = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "views/PaneCommands.h"
 
 #include <QDrag>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -214,6 +216,36 @@ void CKVLListView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         OnRButtonDown(event->position().toPoint());
     QTreeView::mousePressEvent(event);
+}
+
+void CKVLListView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PaneCommands::IsMenuKey(event)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (PaneCommands::IsNewMenuRequest(event))
+        ShowEditMenu();
+}
+
+void CKVLListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right press has shown the entry menu already.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QTreeView::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    if (PaneCommands::IsNewMenuRequest(event))
+        ShowEditMenu();
+}
+
+void CKVLListView::ShowEditMenu()
+{
+    const QRect row = visualRect(currentIndex());
+    PaneCommands::Popup(this, PaneCommands::EditMenu(),
+                        viewport()->mapToGlobal(row.isValid() ? row.center() : viewport()->rect().center()));
 }
 
 void CKVLListView::OnRButtonDown(QPoint point)

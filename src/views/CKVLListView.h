@@ -67,6 +67,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The Menu key and Shift+F10 open the "Edit" menu over the selected rows.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // An edit dialog stays with the entry it was opened for: its row follows the rows
@@ -84,6 +87,7 @@ private:
 
     void OnLibraryChanged(const LibraryChange& change);
     void OnRButtonDown(QPoint point);
+    void ShowEditMenu();
     void OpenEdit(EntryEdit& edit);
     void ApplyEdit(EntryEdit& edit);
     void Retitle(EntryEdit& edit);

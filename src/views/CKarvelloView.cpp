@@ -15,6 +15,7 @@
 
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 
@@ -260,11 +261,27 @@ bool CKarvelloView::ShowCategoryOf(const QTreeWidgetItem* item)
 
 void CKarvelloView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const bool answered = m_bPressShowedPopup && event->reason() == QContextMenuEvent::Mouse;
+    const bool answered = event->reason() == QContextMenuEvent::Mouse
+                              ? m_bPressShowedPopup
+                              : event->reason() == QContextMenuEvent::Keyboard
+                                    && !PaneCommands::IsNewMenuRequest(event);
     m_bPressShowedPopup = false;
     event->accept();
     if (!answered)
         OnContextMenu(event->globalPos());
+}
+
+void CKarvelloView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PaneCommands::IsMenuKey(event)) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!PaneCommands::IsNewMenuRequest(event))
+        return;
+    const QRect item = currentItem() ? visualItemRect(currentItem()) : QRect();
+    OnContextMenu(viewport()->mapToGlobal(item.isValid() ? item.center() : viewport()->rect().center()));
 }
 
 void CKarvelloView::OnContextMenu(const QPoint& globalPos)

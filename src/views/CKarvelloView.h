@@ -63,12 +63,17 @@ public:
     void OnAddFile();
     void OnAddHyperlink();
 
+    // The first category named as the item's label, or null (also for no item).
+    kvl::Category* CategoryOf(const QTreeWidgetItem* item) const;
+
     void OnFilePrint();
     void OnFilePrintPreview();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The Menu key and Shift+F10 open the "Edit" menu over the selected item.
+    void keyPressEvent(QKeyEvent* event) override;
     // Label edits end here: an accepted text is committed first, then every edit
     // closes.
     void commitData(QWidget* editor) override;
@@ -92,8 +97,6 @@ private:
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text, int row = -1);
     void OnRButtonDown(QMouseEvent* event);
     void OnContextMenu(const QPoint& globalPos);
-    // The first category named as the item's label, or null (also for no item).
-    kvl::Category* CategoryOf(const QTreeWidgetItem* item) const;
     // Shows the item's category in the list. False when its label names no
     // category: then the press that asked for it goes no further.
     bool ShowCategoryOf(const QTreeWidgetItem* item);

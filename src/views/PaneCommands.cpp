@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -90,9 +93,28 @@ QAction* PaneCommands::Popup(QWidget* owner, const QStringList& ids, const QPoin
     return chosen;
 }
 
+bool PaneCommands::IsMenuKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+           || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+bool PaneCommands::IsNewMenuRequest(const QInputEvent* event)
+{
+    static quint64 last = 0;
+    const quint64 stamp = event->timestamp();
+    return stamp == 0 || std::exchange(last, stamp) != stamp;
+}
+
+QWidget* PaneCommands::ActingPane()
+{
+    return g_popupOwner ? g_popupOwner.data() : QApplication::focusWidget();
+}
+
 void PaneCommands::Run(const QString& id)
 {
-    QWidget* pane = g_popupOwner ? g_popupOwner.data() : QApplication::focusWidget();
+    QWidget* pane = ActingPane();
     const bool fromKey = !g_popupOwner;
     if (auto* tree = qobject_cast<CKarvelloView*>(pane)) {
         for (const auto& command : kTreeCommands) {

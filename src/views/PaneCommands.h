@@ -8,6 +8,8 @@
 
 class ActionManager;
 class QAction;
+class QInputEvent;
+class QKeyEvent;
 class QPoint;
 class QWidget;
 
@@ -27,6 +29,14 @@ public:
     // Shows the commands `ids` of `owner`'s main window as a popup of `owner` at
     // `globalPos`; the chosen action, null when none was chosen.
     static QAction* Popup(QWidget* owner, const QStringList& ids, const QPoint& globalPos);
+    // The Menu key or Shift+F10: the keys that open a pane's "Edit" menu.
+    static bool IsMenuKey(const QKeyEvent* event);
+    // Whether a keyboard's request for a menu (the key, or the system's context
+    // menu request) is a new one: some systems send both for one key stroke,
+    // with the same time stamp.
+    static bool IsNewMenuRequest(const QInputEvent* event);
+    // The pane a command acts on: the one whose popup is up, or else the focused widget.
+    static QWidget* ActingPane();
 
 private:
     void Run(const QString& id);

@@ -60,15 +60,16 @@ TEST_F(CommandStates, EachStateEnablesItsCommands)
              Command("File.Open");
          },
          false, QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
+        // Cut and Copy take the category or the entry; nothing is there to paste.
         {"a category selected in the tree", [this] { ClickItem(CategoryItem("Songs")); }, false,
-         QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
+         QStringList{"Edit.Undo", "Edit.Redo", "Edit.Paste"} + kRecentFiles.mid(1)},
         {"an entry selected in the list",
          [this] {
              CKVLListView* list = List();
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                list->visualRect(list->GetRows()->index(0, 0)).center());
          },
-         false, QStringList{"Edit.Undo", "Edit.Redo"} + kClipboard + kRecentFiles.mid(1)},
+         false, QStringList{"Edit.Undo", "Edit.Redo", "Edit.Paste"} + kRecentFiles.mid(1)},
         {"modified, something to undo",
          [this] {
              seams.menuChoices = {"Library.AddCategory"};

@@ -1,0 +1,182 @@
+#include "views/ClipboardCommands.h"
+
+#include "doc/CKarvelloDoc.h"
+#include "model/Library.h"
+#include "platform/ActionManager.h"
+#include "platform/ChildFrameBase.h"
+#include "views/CKVLListView.h"
+#include "views/CKarvelloView.h"
+#include "views/EntryTableModel.h"
+#include "views/PaneCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCut = QStringLiteral("Edit.Cut");
+const QString kCopy = QStringLiteral("Edit.Copy");
+const QString kPaste = QStringLiteral("Edit.Paste");
+
+// The list's selected entries, top row first.
+std::vector<kvl::FileEntry*> SelectedEntries(const CKVLListView* list)
+{
+    const EntryTableModel* rows = list->GetRows();
+    std::vector<char> selected(std::size_t(rows->rowCount()), 0);
+    for (const QItemSelectionRange& range : list->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            selected[std::size_t(row)] = 1;
+    }
+    std::vector<kvl::FileEntry*> entries;
+    for (std::size_t row = 0; row < selected.size(); ++row) {
+        if (selected[row])
+            entries.push_back(rows->entry(int(row)));
+    }
+    return entries;
+}
+
+// The category the tree's selected item stands for, or null (the root, no item).
+kvl::Category* SelectedCategory(const CKarvelloView* tree)
+{
+    const QTreeWidgetItem* item = tree->currentItem();
+    return item && item->parent() ? tree->CategoryOf(item) : nullptr;
+}
+
+bool RootSelected(const CKarvelloView* tree)
+{
+    return tree->currentItem() && tree->currentItem() == tree->m_hRootItem;
+}
+
+} // namespace
+
+ClipboardCommands::ClipboardCommands(ActionManager* actions, QObject* parent)
+    : QObject(parent), m_actions(actions)
+{
+    connect(m_actions->action(kCut), &QAction::triggered, this, [this] { OnCopy(true); });
+    connect(m_actions->action(kCopy), &QAction::triggered, this, [this] { OnCopy(false); });
+    connect(m_actions->action(kPaste), &QAction::triggered, this, &ClipboardCommands::OnPaste);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto readClipboard = [this, clipboard] {
+        m_offer = EntryTransfer::OfferOf(clipboard->mimeData());
+        Update();
+    };
+    connect(clipboard, &QClipboard::dataChanged, this, readClipboard);
+    connect(qApp, &QApplication::focusChanged, this, &ClipboardCommands::Follow);
+    m_offer = EntryTransfer::OfferOf(clipboard->mimeData());
+    Follow();
+}
+
+void ClipboardCommands::SetFrame(ChildFrameBase* frame)
+{
+    m_frame = frame;
+    Follow();
+}
+
+void ClipboardCommands::Follow()
+{
+    QWidget* pane = PaneCommands::ActingPane();
+    if ((!qobject_cast<CKarvelloView*>(pane) && !qobject_cast<CKVLListView*>(pane)) || !m_frame
+        || !m_frame->isAncestorOf(pane))
+        pane = nullptr;
+    if (pane != m_pane) {
+        for (const QMetaObject::Connection& connection : std::as_const(m_paneConnections))
+            disconnect(connection);
+        m_paneConnections.clear();
+        m_pane = pane;
+        if (auto* tree = qobject_cast<CKarvelloView*>(pane)) {
+            m_paneConnections << connect(tree, &QTreeWidget::currentItemChanged, this,
+                                         &ClipboardCommands::Update)
+                              << connect(tree->GetDocument(), &CKarvelloDoc::libraryChanged, this,
+                                         &ClipboardCommands::Update);
+        } else if (auto* list = qobject_cast<CKVLListView*>(pane)) {
+            m_paneConnections << connect(list->GetRows(), &QAbstractItemModel::modelReset, this,
+                                         &ClipboardCommands::Update);
+            if (list->selectionModel())
+                m_paneConnections << connect(list->selectionModel(), &QItemSelectionModel::selectionChanged,
+                                             this, &ClipboardCommands::Update);
+        }
+    }
+    Update();
+}
+
+void ClipboardCommands::Update()
+{
+    bool copies = false;
+    bool pastes = false;
+    if (auto* list = qobject_cast<CKVLListView*>(m_pane.data())) {
+        copies = list->m_pCategory && list->selectionModel() && list->selectionModel()->hasSelection();
+        pastes = list->m_pCategory && m_offer.entries;
+    } else if (auto* tree = qobject_cast<CKarvelloView*>(m_pane.data())) {
+        copies = SelectedCategory(tree) != nullptr;
+        pastes = copies ? m_offer.entries : RootSelected(tree) && m_offer.categories;
+    }
+    m_actions->action(kCut)->setEnabled(copies);
+    m_actions->action(kCopy)->setEnabled(copies);
+    m_actions->action(kPaste)->setEnabled(pastes);
+}
+
+void ClipboardCommands::OnCopy(bool cut)
+{
+    Follow();  // a popup's choice acts on the pane that showed it
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (auto* list = qobject_cast<CKVLListView*>(m_pane.data())) {
+        kvl::Category* category = list->m_pCategory;
+        const std::vector<kvl::FileEntry*> entries = SelectedEntries(list);
+        if (!category || entries.empty())
+            return;
+        clipboard->setMimeData(EntryTransfer::EntriesData({entries.begin(), entries.end()}));
+        if (cut)
+            list->GetDocument()->RemoveEntries(category, entries, tr("Cut"));
+    } else if (auto* tree = qobject_cast<CKarvelloView*>(m_pane.data())) {
+        const kvl::Category* category = SelectedCategory(tree);
+        if (!category)
+            return;
+        clipboard->setMimeData(EntryTransfer::CategoryData(*category));
+        if (cut) {
+            const CKarvelloDoc::EditGroup oneStep(tree->GetDocument(), tr("Cut"));
+            tree->m_hContextItem = tree->currentItem();
+            tree->OnDeleteCategory();
+        }
+    }
+}
+
+void ClipboardCommands::OnPaste()
+{
+    Follow();
+    EntryTransfer::Taken taken = EntryTransfer::Read(QGuiApplication::clipboard()->mimeData());
+    auto* list = qobject_cast<CKVLListView*>(m_pane.data());
+    auto* tree = qobject_cast<CKarvelloView*>(m_pane.data());
+    kvl::Category* category = list ? list->m_pCategory : tree ? SelectedCategory(tree) : nullptr;
+    if (category) {
+        // Into a category go entries, those of categories included.
+        for (CategoryFields& fields : taken.categories)
+            std::move(fields.entries.begin(), fields.entries.end(), std::back_inserter(taken.entries));
+        CKarvelloDoc* document = list ? list->GetDocument() : tree->GetDocument();
+        TransferCounts counts = document->AddEntries(category, taken.entries, tr("Paste"));
+        counts.unrecognised = taken.unrecognised;
+        if (tree)
+            tree->SelectCategory(category);
+        QStringList note{tr("%n entry(s) added.", nullptr, counts.added)};
+        if (counts.skipped)
+            note << tr("%n skipped: already in the category.", nullptr, counts.skipped);
+        if (counts.unrecognised)
+            note << tr("%n line(s) not recognised: neither a file nor a web address.", nullptr,
+                       counts.unrecognised);
+        Tell(note.join(QLatin1Char(' ')));
+    } else if (tree && RootSelected(tree) && !taken.categories.empty()) {
+        const TransferCounts counts = tree->GetDocument()->AddCategories(taken.categories, tr("Paste"));
+        Tell(tr("%n category(s) added.", nullptr, counts.added));
+    }
+}
+
+void ClipboardCommands::Tell(const QString& text) const
+{
+    if (auto* window = qobject_cast<QMainWindow*>(m_pane ? m_pane->window() : nullptr))
+        window->statusBar()->showMessage(text);
+}
