@@ -9,13 +9,11 @@
 #include "views/PaneColors.h"
 #include "views/PaneCommands.h"
 
-#include <QDrag>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -150,13 +148,16 @@ kvl::FileEntry* CKVLListView::FindEntryByRow(int row) const
 
 std::vector<kvl::FileEntry*> CKVLListView::SelectedEntries() const
 {
-    QModelIndexList rows = selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    // By ranges, not by index: a selection can hold every row of a large category.
+    std::vector<char> selected(std::size_t(m_pRows->rowCount()), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            selected[std::size_t(row)] = 1;
+    }
     std::vector<kvl::FileEntry*> entries;
-    entries.reserve(rows.size());
-    for (const QModelIndex& row : rows) {
-        if (kvl::FileEntry* entry = m_pRows->entry(row.row()))
-            entries.push_back(entry);
+    for (std::size_t row = 0; row < selected.size(); ++row) {
+        if (selected[row])
+            entries.push_back(m_pRows->entry(int(row)));
     }
     return entries;
 }

@@ -2,15 +2,14 @@
 
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
+#include "views/DataPaste.h"
 #include "views/EntryTransfer.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QMimeData>
 #include <QPointer>
-#include <QStatusBar>
 #include <QUrl>
 
 #include <memory>
@@ -107,49 +106,6 @@ TransferCounts MoveBetween(const DraggedRecords& dragged, CKarvelloDoc* document
     return counts;
 }
 
-// Entries of the data, those of its categories included, added to `to`.
-TransferCounts AddTaken(const QMimeData* data, CKarvelloDoc* document, kvl::Category* to, const QString& text)
-{
-    EntryTransfer::Taken taken = EntryTransfer::Read(data);
-    for (CategoryFields& category : taken.categories) {
-        taken.entries.insert(taken.entries.end(), std::make_move_iterator(category.entries.begin()),
-                             std::make_move_iterator(category.entries.end()));
-    }
-    TransferCounts counts = document->AddEntries(to, taken.entries, text);
-    counts.unrecognised = taken.unrecognised;
-    return counts;
-}
-
-enum class Outcome { EntriesAdded, EntriesMoved, CategoriesAdded };
-
-void Tell(QWidget* view, Outcome outcome, const TransferCounts& counts)
-{
-    auto* window = qobject_cast<QMainWindow*>(view->window());
-    if (!window)
-        return;
-    QStringList sentences;
-    switch (outcome) {
-    case Outcome::EntriesAdded:
-        sentences.append(QCoreApplication::translate("EntryDrops", "Entries added: %n.", nullptr, counts.added));
-        break;
-    case Outcome::EntriesMoved:
-        sentences.append(QCoreApplication::translate("EntryDrops", "Entries moved: %n.", nullptr, counts.added));
-        break;
-    case Outcome::CategoriesAdded:
-        sentences.append(QCoreApplication::translate("EntryDrops", "Categories added: %n.", nullptr, counts.added));
-        break;
-    }
-    if (counts.skipped) {
-        sentences.append(QCoreApplication::translate(
-            "EntryDrops", "Left out, as the category holds them already: %n.", nullptr, counts.skipped));
-    }
-    if (counts.unrecognised) {
-        sentences.append(QCoreApplication::translate(
-            "EntryDrops", "Lines naming neither a file nor a web address: %n.", nullptr, counts.unrecognised));
-    }
-    window->statusBar()->showMessage(sentences.join(QLatin1Char(' ')));
-}
-
 } // namespace
 
 namespace EntryDrops {
@@ -233,16 +189,17 @@ void Drop(QDropEvent& event, CKarvelloDoc* document, kvl::Category* target, QWid
     if (!target) {
         const TransferCounts counts = document->AddCategories(EntryTransfer::Read(data).categories,
                                                               Translated(QT_TRANSLATE_NOOP("EntryDrops", "Copy Category")));
-        Tell(view, Outcome::CategoriesAdded, counts);
+        DataPaste::Tell(view, DataPaste::Outcome::CategoriesAdded, counts);
     } else if (dragged && action == Qt::MoveAction) {
         const TransferCounts counts = dragged->document == document
             ? document->MoveEntries(dragged->category, dragged->entries, target)
             : MoveBetween(*dragged, document, target);
-        Tell(view, Outcome::EntriesMoved, counts);
+        DataPaste::Tell(view, DataPaste::Outcome::EntriesMoved, counts);
     } else {
         const char* text = dragged ? QT_TRANSLATE_NOOP("EntryDrops", "Copy Entries")
                                    : QT_TRANSLATE_NOOP("EntryDrops", "Add Entries");
-        Tell(view, Outcome::EntriesAdded, AddTaken(data, document, target, Translated(text)));
+        DataPaste::Tell(view, DataPaste::Outcome::EntriesAdded,
+                        DataPaste::IntoCategory(document, target, data, Translated(text)));
     }
 }
 

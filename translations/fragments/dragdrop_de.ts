@@ -2,59 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DataPaste</name>
+    <message numerus="yes">
+        <location filename="../../src/views/DataPaste.cpp" line="34"/>
+        <source>%n entry(s) added.</source>
+        <translation>
+            <numerusform>%n Eintrag hinzugefügt.</numerusform>
+            <numerusform>%n Einträge hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/views/DataPaste.cpp" line="37"/>
+        <source>%n entry(s) moved.</source>
+        <translation>
+            <numerusform>%n Eintrag verschoben.</numerusform>
+            <numerusform>%n Einträge verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/views/DataPaste.cpp" line="40"/>
+        <source>%n category(s) added.</source>
+        <translation>
+            <numerusform>%n Kategorie hinzugefügt.</numerusform>
+            <numerusform>%n Kategorien hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/views/DataPaste.cpp" line="44"/>
+        <source>%n skipped: already in the category.</source>
+        <translation>
+            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
+            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/views/DataPaste.cpp" line="46"/>
+        <source>%n line(s) not recognised: neither a file nor a web address.</source>
+        <translation>
+            <numerusform>%n Zeile nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
+            <numerusform>%n Zeilen nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntryDrops</name>
-    <message numerus="yes">
-        <location filename="../../src/views/EntryDrops.cpp" line="133"/>
-        <source>Entries added: %n.</source>
-        <translation>
-            <numerusform>Einträge hinzugefügt: %n.</numerusform>
-            <numerusform>Einträge hinzugefügt: %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../src/views/EntryDrops.cpp" line="136"/>
-        <source>Entries moved: %n.</source>
-        <translation>
-            <numerusform>Einträge verschoben: %n.</numerusform>
-            <numerusform>Einträge verschoben: %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../src/views/EntryDrops.cpp" line="139"/>
-        <source>Categories added: %n.</source>
-        <translation>
-            <numerusform>Kategorien hinzugefügt: %n.</numerusform>
-            <numerusform>Kategorien hinzugefügt: %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../src/views/EntryDrops.cpp" line="143"/>
-        <source>Left out, as the category holds them already: %n.</source>
-        <translation>
-            <numerusform>Ausgelassen, da die Kategorie sie bereits enthält: %n.</numerusform>
-            <numerusform>Ausgelassen, da die Kategorie sie bereits enthält: %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../src/views/EntryDrops.cpp" line="147"/>
-        <source>Lines naming neither a file nor a web address: %n.</source>
-        <translation>
-            <numerusform>Zeilen, die weder eine Datei noch eine Adresse nennen: %n.</numerusform>
-            <numerusform>Zeilen, die weder eine Datei noch eine Adresse nennen: %n.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="235"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="191"/>
         <source>Copy Category</source>
         <translation>Kategorie kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="243"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="199"/>
         <source>Copy Entries</source>
         <translation>Einträge kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="244"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="200"/>
         <source>Add Entries</source>
         <translation>Einträge hinzufügen</translation>
     </message>
@@ -62,7 +65,7 @@
 <context>
     <name>LibraryEdits</name>
     <message>
-        <location filename="../../src/views/EntryDrops.cpp" line="98"/>
+        <location filename="../../src/views/EntryDrops.cpp" line="97"/>
         <source>Move Entries</source>
         <translation>Einträge verschieben</translation>
     </message>
