@@ -279,7 +279,10 @@ TEST_F(DragDropTest, FilesAndLinksFromOtherPrograms)
         const QPoint point = c.onList ? RowCenter(0) : ItemCenter("Other");
         EXPECT_EQ(DragOnto(target, point, c.data.get(), {}, c.possible), c.shown);
         EXPECT_EQ(Contents(ActiveDocument()).first(), c.other);
-        EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn).size(), c.other.count('@'));
+        // The list shows Other: its rows run from the greatest name down.
+        const QString added = c.other.section(", ", 1, 1).section('@', 0, 0);
+        EXPECT_EQ(ListColumn(List(), EntryTableModel::NameColumn),
+                  c.shown == Qt::IgnoreAction ? QStringList({"x", "b"}) : QStringList({"x", added, "b"}));
         EXPECT_EQ(Status(), c.status);
         if (c.shown != Qt::IgnoreAction)
             ASSERT_TRUE(Command("Edit.Undo"));
