@@ -147,6 +147,38 @@ TEST_F(DragDropTest, EntriesDraggedOntoACategoryMoveOrWithCtrlCopy)
     }
 }
 
+// A press on a selected row starts a drag of the selection only once the pointer
+// has gone the drag distance with the button held; before that the press is a
+// click that selects that row alone. (Here a drag ends at once: no window system.)
+TEST_F(DragDropTest, ADragStartsOnlyAfterTheDragDistance)
+{
+    const int distance = QApplication::startDragDistance();
+    struct Case {
+        const char* name;
+        int moved;
+        QStringList selected;
+    };
+    const Case cases[] = {
+        {"short of the distance: a click", distance - 1, {"c"}},
+        {"beyond it: a drag, the selection stays", distance + 5, {"c", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectRows("Songs", {0, 1});
+        const QPoint start = RowCenter(0);
+        QTest::mousePress(List()->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(List()->viewport(), start + QPoint(c.moved / 2, 0));
+        QTest::mouseMove(List()->viewport(), start + QPoint(c.moved, 0));
+        QTest::mouseRelease(List()->viewport(), Qt::LeftButton, {}, start + QPoint(c.moved, 0));
+        Settle();
+        QStringList selected;
+        for (const kvl::FileEntry* entry : List()->SelectedEntries())
+            selected.append(QString::fromStdU16String(entry->name));
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(Contents(ActiveDocument()), QStringList({"Other: b@/m, x@/o", "Songs: a@/m, b@/m, c@/m"}));
+    }
+}
+
 TEST_F(DragDropTest, NoDropOnTheEntriesOwnCategoryNorOnTheRoot)
 {
     SelectRows("Songs", {0});
