@@ -41,9 +41,11 @@ void Tell(QWidget* widget, Outcome outcome, const TransferCounts& counts)
         break;
     }
     if (counts.skipped)
-        note << QCoreApplication::translate("DataPaste", "%n skipped: already in the category.", nullptr, counts.skipped);
+        note << QCoreApplication::translate("DataPaste", "%n skipped: already in the category.", nullptr,
+                                            counts.skipped);
     if (counts.unrecognised) {
-        note << QCoreApplication::translate("DataPaste", "%n line(s) not recognised: neither a file nor a web address.",
+        note << QCoreApplication::translate("DataPaste",
+                                            "%n line(s) not recognised: neither a file nor a web address.",
                                             nullptr, counts.unrecognised);
     }
     window->statusBar()->showMessage(note.join(QLatin1Char(' ')));

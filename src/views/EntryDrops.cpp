@@ -60,7 +60,8 @@ bool NamesLibraryFile(const QMimeData* data)
     if (!data->hasUrls())
         return false;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kvl"), Qt::CaseInsensitive) == 0)
+        if (url.isLocalFile()
+            && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kvl"), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -137,8 +138,8 @@ bool HoldsRecords(const QMimeData* data)
 bool Enter(QDragEnterEvent& event)
 {
     const QMimeData* data = event.mimeData();
-    const EntryTransfer::Offer offer = data && !NamesLibraryFile(data) ? EntryTransfer::OfferOf(data)
-                                                                       : EntryTransfer::Offer();
+    const EntryTransfer::Offer offer =
+        data && !NamesLibraryFile(data) ? EntryTransfer::OfferOf(data) : EntryTransfer::Offer();
     const bool may = offer.entries || offer.categories;
     event.setAccepted(may);
     return may;
@@ -187,8 +188,9 @@ void Drop(QDropEvent& event, CKarvelloDoc* document, kvl::Category* target, QWid
     const QMimeData* data = event.mimeData();
     const DraggedRecords* dragged = Source(data);
     if (!target) {
-        const TransferCounts counts = document->AddCategories(EntryTransfer::Read(data).categories,
-                                                              Translated(QT_TRANSLATE_NOOP("EntryDrops", "Copy Category")));
+        const TransferCounts counts =
+            document->AddCategories(EntryTransfer::Read(data).categories,
+                                    Translated(QT_TRANSLATE_NOOP("EntryDrops", "Copy Category")));
         DataPaste::Tell(view, DataPaste::Outcome::CategoriesAdded, counts);
     } else if (dragged && action == Qt::MoveAction) {
         const TransferCounts counts = dragged->document == document

@@ -20,7 +20,7 @@ class QWidget;
 namespace kvl {
 struct Category;
 struct FileEntry;
-}
+} // namespace kvl
 
 namespace EntryDrops {
 
