@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,28 @@ public:
 private:
     bool m_made = true;
 };
+
+// Those of `entries` that are entries of the category, each once, in the order given.
+std::vector<kvl::FileEntry*> EntriesOf(const kvl::Category& category,
+                                       const std::vector<kvl::FileEntry*>& entries)
+{
+    const std::less<const kvl::FileEntry*> before;
+    std::vector<const kvl::FileEntry*> all;
+    all.reserve(category.entries.Count());
+    for (const kvl::FileEntry* entry = category.entries.head; entry; entry = entry->next)
+        all.push_back(entry);
+    std::sort(all.begin(), all.end(), before);
+    std::vector<char> named(all.size(), 0);
+    std::vector<kvl::FileEntry*> of;
+    of.reserve(entries.size());
+    for (kvl::FileEntry* entry : entries) {
+        const auto at = std::lower_bound(all.begin(), all.end(), entry, before);
+        if (at == all.end() || *at != entry || std::exchange(named[std::size_t(at - all.begin())], 1))
+            continue;
+        of.push_back(entry);
+    }
+    return of;
+}
 
 QString Capitalised(QString text)
 {
@@ -201,15 +225,9 @@ TransferCounts CKarvelloDoc::MoveEntries(kvl::Category* from, const std::vector<
     TransferCounts counts;
     if (from == to)
         return counts;
-    std::unordered_set<const kvl::FileEntry*> inFrom;
-    inFrom.reserve(from->entries.Count());
-    for (const kvl::FileEntry* entry = from->entries.head; entry; entry = entry->next)
-        inFrom.insert(entry);
-    HoldingCheck target(*to);
+    HoldingCheck target(*to, entries.size());
     std::vector<kvl::FileEntry*> moving;
-    for (kvl::FileEntry* entry : entries) {
-        if (!inFrom.erase(entry))
-            continue;  // not of `from`, or named twice
+    for (kvl::FileEntry* entry : EntriesOf(*from, entries)) {
         if (target.Holds(entry->location, entry->name, entry->isUrl)) {
             ++counts.skipped;
             continue;
@@ -228,7 +246,7 @@ TransferCounts CKarvelloDoc::AddEntries(kvl::Category* to, const std::vector<Ent
                                         const QString& text, std::vector<bool>* taken)
 {
     TransferCounts counts;
-    HoldingCheck target(*to);
+    HoldingCheck target(*to, entries.size());
     std::vector<std::unique_ptr<kvl::FileEntry>> made;
     if (taken)
         taken->assign(entries.size(), false);
@@ -252,15 +270,7 @@ TransferCounts CKarvelloDoc::AddEntries(kvl::Category* to, const std::vector<Ent
 void CKarvelloDoc::RemoveEntries(kvl::Category* category, const std::vector<kvl::FileEntry*>& entries,
                                  const QString& text)
 {
-    std::unordered_set<const kvl::FileEntry*> inCategory;
-    inCategory.reserve(category->entries.Count());
-    for (const kvl::FileEntry* entry = category->entries.head; entry; entry = entry->next)
-        inCategory.insert(entry);
-    std::vector<kvl::FileEntry*> leaving;
-    for (kvl::FileEntry* entry : entries) {
-        if (inCategory.erase(entry))
-            leaving.push_back(entry);
-    }
+    std::vector<kvl::FileEntry*> leaving = EntriesOf(*category, entries);
     if (!leaving.empty())
         Push(new EntriesEdit(this, text, category, std::move(leaving), nullptr, Group()));
 }

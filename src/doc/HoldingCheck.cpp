@@ -4,21 +4,13 @@
 
 #include <QDir>
 
-namespace {
+#include <functional>
 
-// One text for a location and a name, unlike that of any other pair.
-std::u16string Key(std::u16string_view location, std::u16string_view name)
+std::size_t HoldingCheck::KeyHash::operator()(const Key& key) const
 {
-    std::u16string key;
-    key.reserve(location.size() + name.size() + 2);
-    key += char16_t(location.size() >> 16);
-    key += char16_t(location.size() & 0xFFFF);
-    key += location;
-    key += name;
-    return key;
+    const std::hash<std::u16string_view> hash;
+    return hash(key.location) * 31 + hash(key.name);
 }
-
-} // namespace
 
 bool HoldingCheck::Holds(std::u16string_view location, std::u16string_view name, bool isUrl) const
 {
@@ -31,16 +23,18 @@ bool HoldingCheck::Holds(std::u16string_view location, std::u16string_view name,
         const std::u16string_view bare = location.substr(0, location.size() - 1);
         return !bare.empty() && HoldsExactly(bare, name);
     }
-    return HoldsExactly(std::u16string(location) + separator, name);
+    m_twin.assign(location);
+    m_twin += separator;
+    return HoldsExactly(m_twin, name);
 }
 
 void HoldingCheck::Note(std::u16string_view location, std::u16string_view name)
 {
-    m_noted.insert(Key(location, name));
+    m_noted.insert({location, name});
 }
 
 bool HoldingCheck::HoldsExactly(std::u16string_view location, std::u16string_view name) const
 {
     return m_category.entries.FindByLocationAndName(location, name)
-           || (!m_noted.empty() && m_noted.count(Key(location, name)));
+           || (!m_noted.empty() && m_noted.count({location, name}));
 }

@@ -97,8 +97,11 @@ void EntryTableModel::InsertEntries(const std::vector<kvl::FileEntry*>& entries)
         ShowCategory(m_category);
         return;
     }
-    for (kvl::FileEntry* entry : entries)
-        InsertEntry(entry);
+    for (kvl::FileEntry* entry : entries) {
+        // Rows taken anew for an earlier one may show it already.
+        if (RowOf(entry) < 0)
+            InsertEntry(entry);
+    }
 }
 
 void EntryTableModel::RemoveEntries(const std::vector<kvl::FileEntry*>& entries)

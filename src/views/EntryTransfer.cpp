@@ -3,90 +3,163 @@
 #include "model/EntryLocation.h"
 #include "model/Library.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStringList>
 #include <QUrl>
+#include <QtEndian>
+
+#include <utility>
 
 namespace {
 
 const QString kUriList = QStringLiteral("text/uri-list");
-// The start of our own data, and its version.
-constexpr quint32 kMagic = 0x4B564C45;  // "KVLE"
-constexpr quint16 kVersion = 1;
+// Our own data: this start, then texts as a count of UTF-16 units (32 bits) and
+// the units, and a byte for a hyperlink, all little-endian.
+const QByteArray kMagic = QByteArrayLiteral("KVLE\x01");
 
-QString ToQString(const kvl::StoredText& text)
+void WriteText(QByteArray& out, std::u16string_view text)
 {
-    return QString::fromStdU16String(std::u16string(text.view()));
+    const quint32 size = quint32(text.size());
+    char count[4];
+    qToLittleEndian(size, count);
+    out.append(count, 4);
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(text.size() * 2));
+    qToLittleEndian<char16_t>(text.data(), qsizetype(text.size()), out.data() + at);
+}
+
+void WriteEntry(QByteArray& out, const kvl::FileEntry& entry)
+{
+    for (const kvl::StoredText* text : {&entry.name, &entry.location, &entry.artist, &entry.description})
+        WriteText(out, text->view());
+    out.append(entry.isUrl ? '\1' : '\0');
+}
+
+// Reads our data from its start on; false at its end or where it is cut short.
+class OwnData {
+public:
+    explicit OwnData(const QByteArray& data) : m_data(data), m_at(kMagic.size()) {}
+    bool Valid() const { return m_data.startsWith(kMagic); }
+    bool AtEnd() const { return m_at >= m_data.size(); }
+
+    bool Text(kvl::Text* text)
+    {
+        if (m_data.size() - m_at < 4)
+            return false;
+        const quint32 size = qFromLittleEndian<quint32>(m_data.constData() + m_at);
+        if (quint64(m_data.size() - m_at - 4) < quint64(size) * 2)
+            return false;
+        text->resize(size);
+        qFromLittleEndian<char16_t>(m_data.constData() + m_at + 4, qsizetype(size), text->data());
+        m_at += 4 + qsizetype(size) * 2;
+        return true;
+    }
+
+    bool Entry(EntryFields* entry)
+    {
+        if (!Text(&entry->name) || !Text(&entry->location) || !Text(&entry->artist) || !Text(&entry->description)
+            || AtEnd())
+            return false;
+        entry->isUrl = m_data[m_at++] != '\0';
+        return true;
+    }
+
+    // Entries up to the end; one cut short is left out.
+    std::vector<EntryFields> Entries()
+    {
+        std::vector<EntryFields> entries;
+        for (EntryFields entry; !AtEnd() && Entry(&entry);)
+            entries.push_back(std::move(entry));
+        return entries;
+    }
+
+private:
+    const QByteArray m_data;
+    qsizetype m_at;
+};
+
+QString ToQString(const kvl::Text& text)
+{
+    return QString::fromStdU16String(text);
 }
 
 // A file entry's file, as other programs take a path: one separator between
 // its folder and its name.
-QString FilePath(const kvl::FileEntry& entry)
+QString FilePath(const EntryFields& entry)
 {
-    return QDir::cleanPath(QDir::fromNativeSeparators(ToQString(entry.location) + QDir::separator()
-                                                      + ToQString(entry.name)));
+    QString path = ToQString(entry.location);
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path + ToQString(entry.name);
 }
 
-QDataStream& operator<<(QDataStream& out, const kvl::FileEntry& entry)
+// A file:// URL of the path, its characters other than letters, digits, "-._~",
+// "/" and ":" percent-encoded.
+QByteArray FileUrl(const QString& path)
 {
-    return out << ToQString(entry.name) << ToQString(entry.location) << ToQString(entry.artist)
-               << ToQString(entry.description) << entry.isUrl;
+    const QString slashed = QDir::fromNativeSeparators(path);
+    QByteArray url = slashed.startsWith(QLatin1Char('/')) ? "file://" : "file:///";
+    url += slashed.toUtf8().toPercentEncoding("/:");
+    return url;
 }
 
-void WriteHeader(QDataStream& out)
-{
-    out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << kVersion;
-}
-
-bool ReadHeader(QDataStream& in)
-{
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0;
-    quint16 version = 0;
-    in >> magic >> version;
-    return in.status() == QDataStream::Ok && magic == kMagic && version == kVersion;
-}
-
-// Entries up to the end of the data; a record cut short is left out.
-std::vector<EntryFields> ReadEntries(QDataStream& in)
-{
-    std::vector<EntryFields> entries;
-    while (!in.atEnd()) {
-        QString name, location, artist, description;
-        bool isUrl = false;
-        in >> name >> location >> artist >> description >> isUrl;
-        if (in.status() != QDataStream::Ok)
-            break;
-        entries.push_back({name.toStdU16String(), location.toStdU16String(), artist.toStdU16String(),
-                           description.toStdU16String(), isUrl});
+// Our data, and beside it what other programs take: a URL and a line of text
+// for each entry, made from our data only when some program asks for them.
+class OwnMimeData : public QMimeData {
+public:
+    OwnMimeData(const QString& type, QByteArray ours, bool withName)
+        : m_type(type), m_ours(std::move(ours)), m_withName(withName)
+    {
     }
-    return entries;
-}
 
-// What other programs take: a URL and a line of text for each entry.
-void AddForOthers(QMimeData* data, const std::vector<const kvl::FileEntry*>& entries)
-{
-    QByteArray uris;
-    QStringList lines;
-    for (const kvl::FileEntry* entry : entries) {
-        if (entry->isUrl) {
-            const std::string url = kvl::EntryLinkAddress(entry->location).url;
-            if (!url.empty())
-                uris += QByteArray::fromStdString(url) + "\r\n";
-            lines.append(ToQString(entry->location));
-        } else {
-            const QString path = FilePath(*entry);
-            uris += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
-            lines.append(QDir::toNativeSeparators(path));
+    QStringList formats() const override { return {m_type, kUriList, QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        if (mimeType == m_type)
+            return m_ours;
+        if (mimeType != kUriList && mimeType != QLatin1String("text/plain"))
+            return QVariant();
+        MakeForOthers();
+        return mimeType == kUriList ? QVariant(m_uris) : QVariant(m_text);
+    }
+
+private:
+    void MakeForOthers() const
+    {
+        if (m_madeForOthers)
+            return;
+        m_madeForOthers = true;
+        OwnData in(m_ours);
+        kvl::Text name;
+        if (m_withName && !in.Text(&name))
+            return;
+        QStringList lines;
+        for (const EntryFields& entry : in.Entries()) {
+            if (entry.isUrl) {
+                const std::string url = kvl::EntryLinkAddress(entry.location).url;
+                if (!url.empty())
+                    m_uris += QByteArray::fromStdString(url) + "\r\n";
+                lines.append(ToQString(entry.location));
+            } else {
+                const QString path = FilePath(entry);
+                m_uris += FileUrl(path) + "\r\n";
+                lines.append(path);
+            }
         }
+        m_text = lines.join(QLatin1Char('\n'));
     }
-    data->setData(kUriList, uris);
-    data->setText(lines.join(QLatin1Char('\n')));
-}
+
+    QString m_type;
+    QByteArray m_ours;
+    bool m_withName;
+    mutable bool m_madeForOthers = false;
+    mutable QByteArray m_uris;
+    mutable QString m_text;
+};
 
 enum class LineKind { Blank, Link, File, Neither };
 
@@ -139,10 +212,7 @@ QStringList LinesOf(const QMimeData* data)
 
 bool HasOurs(const QMimeData* data, const QString& type)
 {
-    if (!data->hasFormat(type))
-        return false;
-    QDataStream in(data->data(type));
-    return ReadHeader(in);
+    return data->hasFormat(type) && OwnData(data->data(type)).Valid();
 }
 
 } // namespace
@@ -161,33 +231,19 @@ QString CategoryType()
 
 QMimeData* EntriesData(const std::vector<const kvl::FileEntry*>& entries)
 {
-    QByteArray ours;
-    QDataStream out(&ours, QIODevice::WriteOnly);
-    WriteHeader(out);
+    QByteArray ours = kMagic;
     for (const kvl::FileEntry* entry : entries)
-        out << *entry;
-    auto* data = new QMimeData;
-    data->setData(EntriesType(), ours);
-    AddForOthers(data, entries);
-    return data;
+        WriteEntry(ours, *entry);
+    return new OwnMimeData(EntriesType(), std::move(ours), false);
 }
 
 QMimeData* CategoryData(const kvl::Category& category)
 {
-    QByteArray ours;
-    QDataStream out(&ours, QIODevice::WriteOnly);
-    WriteHeader(out);
-    out << ToQString(category.name);
-    std::vector<const kvl::FileEntry*> entries;
-    entries.reserve(category.entries.Count());
-    for (const kvl::FileEntry* entry = category.entries.head; entry; entry = entry->next) {
-        out << *entry;
-        entries.push_back(entry);
-    }
-    auto* data = new QMimeData;
-    data->setData(CategoryType(), ours);
-    AddForOthers(data, entries);
-    return data;
+    QByteArray ours = kMagic;
+    WriteText(ours, category.name.view());
+    for (const kvl::FileEntry* entry = category.entries.head; entry; entry = entry->next)
+        WriteEntry(ours, *entry);
+    return new OwnMimeData(CategoryType(), std::move(ours), true);
 }
 
 Taken Read(const QMimeData* data)
@@ -196,17 +252,17 @@ Taken Read(const QMimeData* data)
     if (!data)
         return taken;
     if (data->hasFormat(CategoryType())) {
-        QDataStream in(data->data(CategoryType()));
-        QString name;
-        if (ReadHeader(in) && (in >> name, in.status() == QDataStream::Ok)) {
-            taken.categories.push_back({name.toStdU16String(), ReadEntries(in)});
+        OwnData in(data->data(CategoryType()));
+        kvl::Text name;
+        if (in.Valid() && in.Text(&name)) {
+            taken.categories.push_back({std::move(name), in.Entries()});
             return taken;
         }
     }
     if (data->hasFormat(EntriesType())) {
-        QDataStream in(data->data(EntriesType()));
-        if (ReadHeader(in)) {
-            taken.entries = ReadEntries(in);
+        OwnData in(data->data(EntriesType()));
+        if (in.Valid()) {
+            taken.entries = in.Entries();
             return taken;
         }
     }

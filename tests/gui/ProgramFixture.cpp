@@ -215,6 +215,8 @@ QString ProgramTest::WriteLibrary(const QString& fileName, const char16_t* name,
             entry->name = entryData.name;
             entry->location = entryData.location;
             entry->isUrl = entryData.isUrl;
+            entry->artist = entryData.artist;
+            entry->description = entryData.description;
             category->entries.InsertSorted(entry);
         }
         library.categories.InsertSorted(category);

@@ -65,6 +65,8 @@ struct EntryData {
     const char16_t* name;
     const char16_t* location;
     bool isUrl = false;
+    const char16_t* artist = u"";
+    const char16_t* description = u"";
 };
 struct CategoryData {
     const char16_t* name;

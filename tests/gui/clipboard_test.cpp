@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -25,14 +26,6 @@
 #include <functional>
 
 namespace {
-
-struct Entry {
-    const char16_t* name;
-    const char16_t* location;
-    const char16_t* artist = u"";
-    const char16_t* description = u"";
-    bool isUrl = false;
-};
 
 // What the status bar says of a paste of entries.
 QString Note(int added, int skipped = 0, int unrecognised = 0)
@@ -57,38 +50,15 @@ protected:
         one = WriteText("one.txt", "1");
         two = WriteText("two.txt", "2");
         folder = QDir::toNativeSeparators(QFileInfo(one).path());
-        shelf = WriteFullLibrary("shelf.kvl", u"Shelf",
-                                 {{u"Books",
-                                   {{u"a", u"/docs", u"Ann", u"first\tof two"}, {u"b", u"/docs", u"Bo"}}},
-                                  {u"Links", {{u"Site", u"https://s.example", u"", u"", true}}},
-                                  {u"Music", {{u"song", u"/m"}}}});
+        shelf = WriteLibrary("shelf.kvl", u"Shelf",
+                             {{u"Books",
+                               {{u"a", u"/docs", false, u"Ann", u"first\tof two"},
+                                {u"b", u"/docs", false, u"Bo"}}},
+                              {u"Links", {{u"Site", u"https://s.example", true}}},
+                              {u"Music", {{u"song", u"/m"}}}});
         ASSERT_TRUE(Start({shelf}));
         MainFrame()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrame()));
-    }
-
-    QString WriteFullLibrary(const QString& fileName, const char16_t* name,
-                             const QList<QPair<const char16_t*, QList<Entry>>>& categories)
-    {
-        kvl::Library library;
-        library.name = name;
-        for (const auto& [categoryName, entries] : categories) {
-            auto* category = new kvl::Category;
-            category->name = categoryName;
-            for (const Entry& e : entries) {
-                auto* entry = new kvl::FileEntry;
-                entry->name = e.name;
-                entry->location = e.location;
-                entry->artist = e.artist;
-                entry->description = e.description;
-                entry->isUrl = e.isUrl;
-                category->entries.InsertSorted(entry);
-            }
-            library.categories.InsertSorted(category);
-        }
-        const QString path = TempPath(fileName);
-        EXPECT_TRUE(kvl::WriteLibraryFile(ToFsPath(path), library).ok);
-        return path;
     }
 
     // "name|location|authors|description|link or file" of each entry of the category, in list order.
@@ -160,8 +130,9 @@ TEST_F(Clipboard, EachSourcePastesIntoEachTarget)
                                                 "mailto:x@example.org\r\nftp://ftp.example.org/f\r\n");
                          }};
     const Source text{"plain text of two files, an address and two other lines", [this] {
-                          QApplication::clipboard()->setText("www.example.org\n  not an address \n" + two
-                                                             + "\n\n/no/such/file\nfile://" + one + "\n");
+                          QApplication::clipboard()->setText("www.example.org\nfile://" + one
+                                                             + "\n  not an address \n" + two
+                                                             + "\n\n/no/such/file\n");
                       }};
     const Source category{"the category Music", [this] {
                               ClickItem(CategoryItem("Music"));
@@ -342,7 +313,7 @@ TEST_F(Clipboard, EntriesCopyFromOneLibraryToAnother)
     Key(List(), Qt::Key_C, Qt::ControlModifier);
 
     ASSERT_TRUE(app->OpenDocumentFile(
-        WriteFullLibrary("other.kvl", u"Other", {{u"Inbox", {{u"b", u"/docs", u"someone"}}}})));
+        WriteLibrary("other.kvl", u"Other", {{u"Inbox", {{u"b", u"/docs", false, u"someone"}}}})));
     Settle();
     ASSERT_NE(ActiveFrame(), first);
     CKarvelloDoc* target = ActiveDocument();
