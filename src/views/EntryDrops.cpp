@@ -17,21 +17,29 @@
 
 namespace {
 
-// Data dragged out of a library of this program: besides what Copy gives, where
-// the records came from, so that a drop can move them.
+// Data dragged out of a library of this program: what Copy gives (made for
+// other programs only when one asks), and where the records came from, so that
+// a drop can move them.
 class DraggedRecords : public QMimeData {
 public:
-    DraggedRecords(const QMimeData& data, CKarvelloDoc* document, kvl::Category* category)
-        : document(document), category(category)
+    DraggedRecords(QMimeData* copy, CKarvelloDoc* document, kvl::Category* category)
+        : document(document), category(category), m_copy(copy)
     {
-        for (const QString& format : data.formats())
-            setData(format, data.data(format));
     }
+
+    QStringList formats() const override { return m_copy->formats(); }
+    bool hasFormat(const QString& type) const override { return m_copy->hasFormat(type); }
 
     QPointer<CKarvelloDoc> document;
     kvl::Category* category;
     bool wholeCategory = false;
     std::vector<kvl::FileEntry*> entries;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override { return m_copy->data(type); }
+
+private:
+    const std::unique_ptr<QMimeData> m_copy;
 };
 
 QString Translated(const char* text)
@@ -114,17 +122,16 @@ namespace EntryDrops {
 QMimeData* EntriesDrag(CKarvelloDoc* document, kvl::Category* category,
                        const std::vector<kvl::FileEntry*>& entries)
 {
-    const std::unique_ptr<QMimeData> copy(
-        EntryTransfer::EntriesData(std::vector<const kvl::FileEntry*>(entries.begin(), entries.end())));
-    auto* data = new DraggedRecords(*copy, document, category);
+    auto* data = new DraggedRecords(
+        EntryTransfer::EntriesData(std::vector<const kvl::FileEntry*>(entries.begin(), entries.end())),
+        document, category);
     data->entries = entries;
     return data;
 }
 
 QMimeData* CategoryDrag(CKarvelloDoc* document, kvl::Category* category)
 {
-    const std::unique_ptr<QMimeData> copy(EntryTransfer::CategoryData(*category));
-    auto* data = new DraggedRecords(*copy, document, category);
+    auto* data = new DraggedRecords(EntryTransfer::CategoryData(*category), document, category);
     data->wholeCategory = true;
     return data;
 }

@@ -15,8 +15,11 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+</context>
+<context>
+    <name>DataPaste</name>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="165"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n entry(s) added.</source>
         <translation>
             <numerusform>%n Eintrag hinzugefügt.</numerusform>
@@ -24,7 +27,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="167"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n skipped: already in the category.</source>
         <translation>
             <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
@@ -32,7 +35,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="169"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n line(s) not recognised: neither a file nor a web address.</source>
         <translation>
             <numerusform>%n Zeile nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
@@ -40,7 +43,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="174"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n category(s) added.</source>
         <translation>
             <numerusform>%n Kategorie hinzugefügt.</numerusform>

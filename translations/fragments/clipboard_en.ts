@@ -2,9 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>ClipboardCommands</name>
+    <name>DataPaste</name>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="165"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n entry(s) added.</source>
         <translation>
             <numerusform>%n entry added.</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="167"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n skipped: already in the category.</source>
         <translation>
             <numerusform>%n skipped: already in the category.</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="169"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n line(s) not recognised: neither a file nor a web address.</source>
         <translation>
             <numerusform>%n line not recognised: neither a file nor a web address.</numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/ClipboardCommands.cpp" line="174"/>
+        <location filename="../../src/views/DataPaste.cpp"/>
         <source>%n category(s) added.</source>
         <translation>
             <numerusform>%n category added.</numerusform>
