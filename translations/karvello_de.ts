@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de_DE">
 <context>
     <name>BarManager</name>
     <message>
@@ -340,34 +340,6 @@ Möchten Sie die Datei erneut lesen?</translation>
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entry(s) added.</source>
-        <translation>
-            <numerusform>%n Eintrag hinzugefügt.</numerusform>
-            <numerusform>%n Einträge hinzugefügt.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n skipped: already in the category.</source>
-        <translation>
-            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
-            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) not recognised: neither a file nor a web address.</source>
-        <translation>
-            <numerusform>%n Zeile nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
-            <numerusform>%n Zeilen nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n category(s) added.</source>
-        <translation>
-            <numerusform>%n Kategorie hinzugefügt.</numerusform>
-            <numerusform>%n Kategorien hinzugefügt.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -999,6 +971,44 @@ Vorheriger Bereich</translation>
     </message>
 </context>
 <context>
+    <name>DataPaste</name>
+    <message numerus="yes">
+        <source>%n entry(s) added.</source>
+        <translation>
+            <numerusform>%n Eintrag hinzugefügt.</numerusform>
+            <numerusform>%n Einträge hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped: already in the category.</source>
+        <translation>
+            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
+            <numerusform>%n übersprungen: bereits in der Kategorie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) not recognised: neither a file nor a web address.</source>
+        <translation>
+            <numerusform>%n Zeile nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
+            <numerusform>%n Zeilen nicht erkannt: weder eine Datei noch eine Adresse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s) added.</source>
+        <translation>
+            <numerusform>%n Kategorie hinzugefügt.</numerusform>
+            <numerusform>%n Kategorien hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s) moved.</source>
+        <translation>
+            <numerusform>%n Eintrag verschoben.</numerusform>
+            <numerusform>%n Einträge verschoben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DocTemplate</name>
     <message>
         <source>Failed to create empty document.</source>
@@ -1119,6 +1129,21 @@ Vorheriger Bereich</translation>
     <message>
         <source>Save the library to a file first: the marks are kept per file</source>
         <translation>Speichern Sie die Bibliothek zuerst in einer Datei: Die Markierungen werden je Datei gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDrops</name>
+    <message>
+        <source>Copy Category</source>
+        <translation>Kategorie kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Entries</source>
+        <translation>Einträge kopieren</translation>
+    </message>
+    <message>
+        <source>Add Entries</source>
+        <translation>Einträge hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en" sourcelanguage="en">
+<TS version="2.1" language="en">
 <context>
     <name>CKarvelloApp</name>
     <message numerus="yes">
@@ -38,7 +38,17 @@
     </message>
 </context>
 <context>
-    <name>ClipboardCommands</name>
+    <name>CustomizeDialog</name>
+    <message numerus="yes">
+        <source>You can make at most %n toolbars of your own.</source>
+        <translation>
+            <numerusform>You can make at most %n toolbar of your own.</numerusform>
+            <numerusform>You can make at most %n toolbars of your own.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataPaste</name>
     <message numerus="yes">
         <source>%n entry(s) added.</source>
         <translation>
@@ -67,14 +77,11 @@
             <numerusform>%n categories added.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>CustomizeDialog</name>
     <message numerus="yes">
-        <source>You can make at most %n toolbars of your own.</source>
+        <source>%n entry(s) moved.</source>
         <translation>
-            <numerusform>You can make at most %n toolbar of your own.</numerusform>
-            <numerusform>You can make at most %n toolbars of your own.</numerusform>
+            <numerusform>%n entry moved.</numerusform>
+            <numerusform>%n entries moved.</numerusform>
         </translation>
     </message>
 </context>

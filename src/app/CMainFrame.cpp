@@ -24,6 +24,7 @@
 #include "platform/Seams.h"
 #include "platform/UserImages.h"
 #include "platform/View.h"
+#include "views/EntryDrops.h"
 #include "views/FindPane.h"
 #include "views/ClipboardCommands.h"
 #include "views/PaneCommands.h"
@@ -516,14 +517,35 @@ void CMainFrame::SaveSettings()
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFiles(event->mimeData()).isEmpty())
+    if (EntryDrops::HoldsRecords(event->mimeData()))
+        event->accept();  // for the tabs; dropped only in a tree or a list
+    else if (!DroppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!EntryDrops::HoldsRecords(event->mimeData()))
+        return;
+    ActivateTabAt(event->position().toPoint());
+    event->ignore();
+}
+
+void CMainFrame::ActivateTabAt(const QPoint& point)
+{
+    if (!m_tabBar)
+        return;
+    const QPoint onBar = m_tabBar->mapFrom(this, point);
+    const int tab = m_tabBar->rect().contains(onBar) ? m_tabBar->tabAt(onBar) : -1;
+    if (tab >= 0 && tab != m_tabBar->currentIndex())
+        m_tabBar->setCurrentIndex(tab);
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     const QStringList files = DroppedFiles(event->mimeData());
-    if (files.isEmpty())
+    // Entries' files are no libraries.
+    if (files.isEmpty() || EntryDrops::HoldsRecords(event->mimeData()))
         return;
     event->acceptProposedAction();
     activateWindow();

@@ -69,7 +69,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Library files dropped here open. Entries and categories dragged over a
+    // library's tab bring that library forward, to be dropped in its tree or list.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -99,6 +102,8 @@ private:
     void UpdateRecentFiles();
     void UpdateIndicators();
     void UpdateTabs();
+    // Activates the document window whose tab is at `point` (in this window).
+    void ActivateTabAt(const QPoint& point);
     void PlaceDocumentsButton();
     void ReadApplicationLook();
     void GroupLookItems();

@@ -3,12 +3,14 @@
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
 #include "platform/Seams.h"
+#include "views/EntryDrops.h"
 #include "views/EntryOpening.h"
 #include "views/EntryTableModel.h"
 #include "views/PaneColors.h"
 #include "views/PaneCommands.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +40,7 @@ CKVLListView::CKVLListView(CKarvelloDoc* document, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::DragDrop);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     if (document)
@@ -142,6 +145,66 @@ kvl::FileEntry* CKVLListView::FindEntryByRow(int row) const
     return m_pCategory->entries.FindByLocationAndName(
         m_pRows->text(row, EntryTableModel::LocationColumn).toStdU16String(),
         m_pRows->text(row, EntryTableModel::NameColumn).toStdU16String());
+}
+
+std::vector<kvl::FileEntry*> CKVLListView::SelectedEntries() const
+{
+    // By ranges, not by index: a selection can hold every row of a large category.
+    std::vector<char> selected(std::size_t(m_pRows->rowCount()), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            selected[std::size_t(row)] = 1;
+    }
+    std::vector<kvl::FileEntry*> entries;
+    for (std::size_t row = 0; row < selected.size(); ++row) {
+        if (selected[row])
+            entries.push_back(m_pRows->entry(int(row)));
+    }
+    return entries;
+}
+
+QMimeData* CKVLListView::DragData()
+{
+    const std::vector<kvl::FileEntry*> entries = SelectedEntries();
+    if (!m_pCategory || entries.empty())
+        return nullptr;
+    return EntryDrops::EntriesDrag(GetDocument(), m_pCategory, entries);
+}
+
+void CKVLListView::startDrag(Qt::DropActions)
+{
+    QMimeData* data = DragData();
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    // A move is carried out where the entries land; nothing is left to do here.
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void CKVLListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Also with no category shown: what would go in one stays with the list.
+    if (EntryDrops::Enter(*event))
+        setState(DraggingState);
+}
+
+void CKVLListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeView::dragMoveEvent(event);  // scrolls while hovering near an edge
+    EntryDrops::Show(*event, m_pCategory ? EntryDrops::ActionFor(*event, GetDocument(), m_pCategory)
+                                         : Qt::IgnoreAction);
+}
+
+void CKVLListView::dropEvent(QDropEvent* event)
+{
+    if (m_pCategory)
+        EntryDrops::Drop(*event, GetDocument(), m_pCategory, this);
+    else
+        event->ignore();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
 }
 
 void CKVLListView::OnLibraryNameChanged()

@@ -9,8 +9,11 @@
 
 #include <QTreeView>
 
+#include <vector>
+
 class CKarvelloDoc;
 class EntryTableModel;
+class QMimeData;
 struct LibraryChange;
 
 namespace kvl {
@@ -42,6 +45,10 @@ public:
     void SelectEntry(const kvl::FileEntry* entry);
     // The entry behind a row, found again by the row's Location and Name texts.
     kvl::FileEntry* FindEntryByRow(int row) const;
+    // The entries of the selected rows, top to bottom.
+    std::vector<kvl::FileEntry*> SelectedEntries() const;
+    // What a drag of the selected rows carries (the caller owns it); null when none is.
+    QMimeData* DragData();
 
     // The commands of the entry menu, on row m_nHitItem.
     void OnEditAuthors();
@@ -54,6 +61,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The selected rows drag their entries along; entries, addresses and files
+    // dropped on the list go into the category it shows (EntryDrops).
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The Menu key and Shift+F10 open the "Edit" menu over the selected rows.
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

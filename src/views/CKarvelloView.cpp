@@ -7,12 +7,14 @@
 #include "platform/MainFrameBase.h"
 #include "platform/Seams.h"
 #include "views/CKVLListView.h"
+#include "views/EntryDrops.h"
 #include "views/LabelEditDelegate.h"
 #include "views/LibraryPrinter.h"
 #include "views/PaneCommands.h"
 #include "views/PaneColors.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
@@ -43,6 +45,7 @@ CKarvelloView::CKarvelloView(CKarvelloDoc* document, QWidget* parent)
     setItemDelegate(new LabelEditDelegate(
         [this](const QModelIndex& index) { OnBeginLabelEdit(index); }, this));
     setEditTriggers(QAbstractItemView::SelectedClicked);
+    setDragDropMode(QAbstractItemView::DragDrop);
     if (document)
         connect(document, &CKarvelloDoc::libraryChanged, this, &CKarvelloView::OnLibraryChanged);
     connect(&m_dlgNewLink, &CDlgNewLink::linkEntered, this, &CKarvelloView::OnHyperlinkEntered,
@@ -194,6 +197,8 @@ QTreeWidgetItem* CKarvelloView::InsertItem(QTreeWidgetItem* parent, const QStrin
     auto* item = new QTreeWidgetItem(QStringList{text});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (!parent)
+        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);  // a library is not dragged
+    if (!parent)
         addTopLevelItem(item);
     else
         parent->insertChild(row < 0 ? parent->childCount() : row, item);
@@ -282,6 +287,56 @@ void CKarvelloView::keyPressEvent(QKeyEvent* event)
 void CKarvelloView::OnContextMenu(const QPoint& globalPos)
 {
     PaneCommands::Popup(this, PaneCommands::EditMenu(), globalPos);
+}
+
+void CKarvelloView::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem* item = currentItem();
+    kvl::Category* category = item && item->parent() ? CategoryOf(item) : nullptr;
+    if (!category)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(EntryDrops::CategoryDrag(GetDocument(), category));
+    drag->exec(Qt::CopyAction);
+}
+
+bool CKarvelloView::DropTargetAt(const QPoint& point, kvl::Category** target) const
+{
+    const QTreeWidgetItem* item = itemAt(point);
+    if (!item)
+        return false;
+    *target = item->parent() ? CategoryOf(item) : nullptr;
+    return !item->parent() || *target;
+}
+
+void CKarvelloView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (EntryDrops::Enter(*event))
+        setState(DraggingState);
+}
+
+void CKarvelloView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeWidget::dragMoveEvent(event);  // scrolls while hovering near an edge
+    // A drag over the closed root opens it, so that its categories can be reached.
+    if (m_hRootItem && itemAt(event->position().toPoint()) == m_hRootItem && !m_hRootItem->isExpanded())
+        m_hRootItem->setExpanded(true);
+    kvl::Category* target = nullptr;
+    EntryDrops::Show(*event, DropTargetAt(event->position().toPoint(), &target)
+                                 ? EntryDrops::ActionFor(*event, GetDocument(), target)
+                                 : Qt::IgnoreAction);
+}
+
+void CKarvelloView::dropEvent(QDropEvent* event)
+{
+    kvl::Category* target = nullptr;
+    if (DropTargetAt(event->position().toPoint(), &target))
+        EntryDrops::Drop(*event, GetDocument(), target, this);
+    else
+        event->ignore();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
 }
 
 kvl::Category* CKarvelloView::CategoryOf(const QTreeWidgetItem* item) const

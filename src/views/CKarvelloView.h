@@ -78,6 +78,12 @@ protected:
     // closes.
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A category item drags its category along; entries, categories, addresses and
+    // files dropped on a category item or the root go there (EntryDrops).
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void OnLibraryChanged(const LibraryChange& change);
@@ -94,6 +100,9 @@ private:
     // Shows the item's category in the list. False when its label names no
     // category: then the press that asked for it goes no further.
     bool ShowCategoryOf(const QTreeWidgetItem* item);
+    // Where a drop at `point` goes: a category, or null for the root. False where
+    // nothing can go (no item, or a label that names no category).
+    bool DropTargetAt(const QPoint& point, kvl::Category** target) const;
 
     void OnBeginLabelEdit(const QModelIndex& index);
     // `text` is null when the edit was cancelled.

@@ -6,40 +6,21 @@
 #include "platform/ChildFrameBase.h"
 #include "views/CKVLListView.h"
 #include "views/CKarvelloView.h"
+#include "views/DataPaste.h"
 #include "views/EntryTableModel.h"
 #include "views/PaneCommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMainWindow>
 #include <QMimeData>
-#include <QStatusBar>
 
-#include <algorithm>
 
 namespace {
 
 const QString kCut = QStringLiteral("Edit.Cut");
 const QString kCopy = QStringLiteral("Edit.Copy");
 const QString kPaste = QStringLiteral("Edit.Paste");
-
-// The list's selected entries, top row first.
-std::vector<kvl::FileEntry*> SelectedEntries(const CKVLListView* list)
-{
-    const EntryTableModel* rows = list->GetRows();
-    std::vector<char> selected(std::size_t(rows->rowCount()), 0);
-    for (const QItemSelectionRange& range : list->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            selected[std::size_t(row)] = 1;
-    }
-    std::vector<kvl::FileEntry*> entries;
-    for (std::size_t row = 0; row < selected.size(); ++row) {
-        if (selected[row])
-            entries.push_back(rows->entry(int(row)));
-    }
-    return entries;
-}
 
 // The category the tree's selected item stands for, or null (the root, no item).
 kvl::Category* SelectedCategory(const CKarvelloView* tree)
@@ -127,7 +108,7 @@ void ClipboardCommands::OnCopy(bool cut)
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (auto* list = qobject_cast<CKVLListView*>(m_pane.data())) {
         kvl::Category* category = list->m_pCategory;
-        const std::vector<kvl::FileEntry*> entries = SelectedEntries(list);
+        const std::vector<kvl::FileEntry*> entries = list->SelectedEntries();
         if (!category || entries.empty())
             return;
         clipboard->setMimeData(EntryTransfer::EntriesData({entries.begin(), entries.end()}));
@@ -149,34 +130,21 @@ void ClipboardCommands::OnCopy(bool cut)
 void ClipboardCommands::OnPaste()
 {
     Follow();
-    EntryTransfer::Taken taken = EntryTransfer::Read(QGuiApplication::clipboard()->mimeData());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     auto* list = qobject_cast<CKVLListView*>(m_pane.data());
     auto* tree = qobject_cast<CKarvelloView*>(m_pane.data());
     kvl::Category* category = list ? list->m_pCategory : tree ? SelectedCategory(tree) : nullptr;
     if (category) {
-        // Into a category go entries, those of categories included.
-        for (CategoryFields& fields : taken.categories)
-            std::move(fields.entries.begin(), fields.entries.end(), std::back_inserter(taken.entries));
         CKarvelloDoc* document = list ? list->GetDocument() : tree->GetDocument();
-        TransferCounts counts = document->AddEntries(category, taken.entries, tr("Paste"));
-        counts.unrecognised = taken.unrecognised;
+        const TransferCounts counts = DataPaste::IntoCategory(document, category, data, tr("Paste"));
         if (tree)
             tree->SelectCategory(category);
-        QStringList note{tr("%n entry(s) added.", nullptr, counts.added)};
-        if (counts.skipped)
-            note << tr("%n skipped: already in the category.", nullptr, counts.skipped);
-        if (counts.unrecognised)
-            note << tr("%n line(s) not recognised: neither a file nor a web address.", nullptr,
-                       counts.unrecognised);
-        Tell(note.join(QLatin1Char(' ')));
-    } else if (tree && RootSelected(tree) && !taken.categories.empty()) {
-        const TransferCounts counts = tree->GetDocument()->AddCategories(taken.categories, tr("Paste"));
-        Tell(tr("%n category(s) added.", nullptr, counts.added));
+        DataPaste::Tell(m_pane, DataPaste::Outcome::EntriesAdded, counts);
+    } else if (tree && RootSelected(tree)) {
+        const std::vector<CategoryFields> categories = EntryTransfer::Read(data).categories;
+        if (categories.empty())
+            return;
+        const TransferCounts counts = tree->GetDocument()->AddCategories(categories, tr("Paste"));
+        DataPaste::Tell(m_pane, DataPaste::Outcome::CategoriesAdded, counts);
     }
-}
-
-void ClipboardCommands::Tell(const QString& text) const
-{
-    if (auto* window = qobject_cast<QMainWindow*>(m_pane ? m_pane->window() : nullptr))
-        window->statusBar()->showMessage(text);
 }

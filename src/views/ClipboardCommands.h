@@ -31,7 +31,6 @@ private:
     // Follows the pane the commands act on, and sets their states.
     void Follow();
     void Update();
-    void Tell(const QString& text) const;
 
     ActionManager* m_actions;
     QPointer<ChildFrameBase> m_frame;

@@ -153,3 +153,9 @@ int EntryTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
+
+Qt::ItemFlags EntryTableModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = TextTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
+}

@@ -48,6 +48,8 @@ public:
     void RemoveRow(int row, const kvl::FileEntry* destroyed);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Rows can be dragged (the list makes the data).
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     kvl::Category* m_category = nullptr;

@@ -1,0 +1,54 @@
+#include "views/DataPaste.h"
+
+#include "doc/CKarvelloDoc.h"
+#include "views/EntryTransfer.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <iterator>
+
+namespace DataPaste {
+
+TransferCounts IntoCategory(CKarvelloDoc* document, kvl::Category* category, const QMimeData* data,
+                            const QString& text)
+{
+    EntryTransfer::Taken taken = EntryTransfer::Read(data);
+    for (CategoryFields& fields : taken.categories)
+        std::move(fields.entries.begin(), fields.entries.end(), std::back_inserter(taken.entries));
+    TransferCounts counts = document->AddEntries(category, taken.entries, text);
+    counts.unrecognised = taken.unrecognised;
+    return counts;
+}
+
+void Tell(QWidget* widget, Outcome outcome, const TransferCounts& counts)
+{
+    auto* window = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr);
+    if (!window)
+        return;
+    QStringList note;
+    switch (outcome) {
+    case Outcome::EntriesAdded:
+        note << QCoreApplication::translate("DataPaste", "%n entry(s) added.", nullptr, counts.added);
+        break;
+    case Outcome::EntriesMoved:
+        note << QCoreApplication::translate("DataPaste", "%n entry(s) moved.", nullptr, counts.added);
+        break;
+    case Outcome::CategoriesAdded:
+        note << QCoreApplication::translate("DataPaste", "%n category(s) added.", nullptr, counts.added);
+        break;
+    }
+    if (counts.skipped)
+        note << QCoreApplication::translate("DataPaste", "%n skipped: already in the category.", nullptr,
+                                            counts.skipped);
+    if (counts.unrecognised) {
+        note << QCoreApplication::translate("DataPaste",
+                                            "%n line(s) not recognised: neither a file nor a web address.",
+                                            nullptr, counts.unrecognised);
+    }
+    window->statusBar()->showMessage(note.join(QLatin1Char(' ')));
+}
+
+} // namespace DataPaste
