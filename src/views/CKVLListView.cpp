@@ -179,7 +179,9 @@ void CKVLListView::startDrag(Qt::DropActions)
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     // A move is carried out where the entries land; nothing is left to do here.
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // Other programs are offered a copy unless the user asks for a move: a file
+    // manager taking a move would move the entries' files on the disk.
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
 void CKVLListView::dragEnterEvent(QDragEnterEvent* event)
