@@ -30,14 +30,15 @@ namespace {
 // What the status bar says of a paste of entries.
 QString Note(int added, int skipped = 0, int unrecognised = 0)
 {
-    const auto tr = [](const char* text, int n) {
-        return QCoreApplication::translate("ClipboardCommands", text, nullptr, n);
+    const auto count = [](int n, const char* one, const char* many) {
+        return QString::fromLatin1(n == 1 ? one : many).arg(n);
     };
-    QStringList note{tr("%n entry(s) added.", added)};
+    QStringList note{count(added, "%1 entry added.", "%1 entries added.")};
     if (skipped)
-        note << tr("%n skipped: already in the category.", skipped);
+        note << QStringLiteral("%1 skipped: already in the category.").arg(skipped);
     if (unrecognised)
-        note << tr("%n line(s) not recognised: neither a file nor a web address.", unrecognised);
+        note << count(unrecognised, "%1 line not recognised: neither a file nor a web address.",
+                      "%1 lines not recognised: neither a file nor a web address.");
     return note.join(' ');
 }
 
@@ -206,8 +207,7 @@ TEST_F(Clipboard, EachSourcePastesIntoEachTarget)
         } else {
             EXPECT_EQ(Labels(Tree()->m_hRootItem), c.after);
             EXPECT_EQ(EntriesOf(u"Category1"), QStringList({"song|/m|||file"}));
-            EXPECT_EQ(Status(),
-                      QCoreApplication::translate("ClipboardCommands", "%n category(s) added.", nullptr, 1));
+            EXPECT_EQ(Status(), "1 category added.");
         }
         if (c.added) {
             ASSERT_TRUE(Command("Edit.Undo"));

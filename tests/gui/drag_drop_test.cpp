@@ -124,9 +124,9 @@ TEST_F(DragDropTest, EntriesDraggedOntoACategoryMoveOrWithCtrlCopy)
     const QStringList before = {"Other: b@/m, x@/o", "Songs: a@/m, b@/m, c@/m"};
     const Case cases[] = {
         {"plain: moved, b stays", {}, Qt::MoveAction, {"Other: b@/m, c@/m, x@/o", "Songs: a@/m, b@/m"}, {"b", "a"},
-         "1 entry(s) moved. 1 skipped: already in the category."},
+         "1 entry moved. 1 skipped: already in the category."},
         {"Ctrl: copied", Qt::ControlModifier, Qt::CopyAction, {"Other: b@/m, c@/m, x@/o", "Songs: a@/m, b@/m, c@/m"},
-         {"c", "b", "a"}, "1 entry(s) added. 1 skipped: already in the category."},
+         {"c", "b", "a"}, "1 entry added. 1 skipped: already in the category."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +254,7 @@ TEST_F(DragDropTest, CategoryDraggedOntoAnotherLibrarysRootIsCopied)
     EXPECT_TRUE(Tree()->m_hRootItem->isExpanded());  // opened while the drag hovered
     EXPECT_EQ(Contents(ActiveDocument()), QStringList({"Category1: a@/m, b@/m, c@/m", "Songs: z@/f"}));
     EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Songs", "Category1"}));
-    EXPECT_EQ(Status(), "1 category(s) added.");
+    EXPECT_EQ(Status(), "1 category added.");
     EXPECT_EQ(Contents(shelfDocument), QStringList({"Other: b@/m, x@/o", "Songs: a@/m, b@/m, c@/m"}));
     ASSERT_TRUE(Command("Edit.Undo"));
     EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Songs"}));
@@ -290,15 +290,15 @@ TEST_F(DragDropTest, FilesAndLinksFromOtherPrograms)
     };
     Case cases[] = {
         {"a file onto the list", Foreign({QUrl::fromLocalFile(file)}), true, kCopyOrMove, Qt::CopyAction,
-         "Other: b@/m, notes.txt@" + folder + ", x@/o", "1 entry(s) added."},
+         "Other: b@/m, notes.txt@" + folder + ", x@/o", "1 entry added."},
         {"a link onto the category", Foreign({QUrl("https://example.org/page")}, "https://example.org/page"), false,
          Qt::CopyAction | Qt::LinkAction, Qt::CopyAction,
-         "Other: b@/m, https://example.org/page@https://example.org/page (link), x@/o", "1 entry(s) added."},
+         "Other: b@/m, https://example.org/page@https://example.org/page (link), x@/o", "1 entry added."},
         {"text with a line that is neither", Foreign({}, "www.example.org\nnot a thing\n"), false, Qt::CopyAction,
          Qt::CopyAction, "Other: b@/m, www.example.org@www.example.org (link), x@/o",
-         "1 entry(s) added. 1 line(s) not recognised: neither a file nor a web address."},
+         "1 entry added. 1 line not recognised: neither a file nor a web address."},
         {"a browser offering only a link", Foreign({QUrl("https://example.org/")}), false, Qt::LinkAction,
-         Qt::LinkAction, "Other: b@/m, https://example.org/@https://example.org/ (link), x@/o", "1 entry(s) added."},
+         Qt::LinkAction, "Other: b@/m, https://example.org/@https://example.org/ (link), x@/o", "1 entry added."},
         {"a program offering only a move: refused", Foreign({QUrl::fromLocalFile(file)}), false, Qt::MoveAction,
          Qt::IgnoreAction, "Other: b@/m, x@/o", ""},
         {"nothing to take", Foreign({}, "plain words"), false, kCopyOrMove, Qt::IgnoreAction, "Other: b@/m, x@/o", ""},
