@@ -339,6 +339,25 @@ TEST_F(Clipboard, ACutReplacedOnTheClipboardLosesNothing)
     EXPECT_EQ(Bytes(), before);
 }
 
+TEST_F(Clipboard, ACutLetsGoOfEntriesDeletedBeforeThePaste)
+{
+    const QString a = "a|/docs|Ann|first\tof two|file";
+    ClickItem(CategoryItem("Books"));
+    SelectRows({"a", "b"});
+    Key(List(), Qt::Key_X, Qt::ControlModifier);
+    CKarvelloDoc* document = ActiveDocument();
+    document->RemoveEntry(document->m_library.categories.FindByName(u"Books"), u"/docs", u"b");
+    ClickItem(CategoryItem("Music"));
+    Key(Tree(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Status(), Moved(1));
+    EXPECT_EQ(EntriesOf(u"Books"), QStringList());
+    EXPECT_EQ(EntriesOf(u"Music"), QStringList({a, "song|/m|||file"}));
+    ASSERT_TRUE(Command("Edit.Undo"));
+    ASSERT_TRUE(Command("Edit.Undo"));
+    EXPECT_EQ(EntriesOf(u"Books"), QStringList({a, "b|/docs|Bo||file"}));
+    EXPECT_EQ(EntriesOf(u"Music"), QStringList({"song|/m|||file"}));
+}
+
 TEST_F(Clipboard, EntriesCopyFromOneLibraryToAnother)
 {
     CChildFrame* first = ActiveFrame();
