@@ -1,7 +1,7 @@
 // Moving 100,000 selected entries to another category holding as many, in a
 // running Karvello, the ways a user does it: Cut in the list (every row selected)
-// and Paste on the other category in the tree, each undone; and the document's
-// move of the same entries, the edit a drop makes, undone. Each step is timed from
+// (nothing leaves yet) and Paste on the other category in the tree (the move),
+// undone; and the document's move of the same entries, the edit a drop makes, undone. Each step is timed from
 // its command to the window painted with the result: the window answers nothing
 // else meanwhile, so the longest step is also the longest the window is busy.
 // Medians of several runs.
@@ -126,15 +126,14 @@ int main(int argc, char** argv)
     const std::size_t n = std::size_t(entries);
 
     std::map<std::string, Timing> timings;
-    const char* const steps[] = {"Cut (list, all rows)",  "Paste (tree, other category)", "Undo of the Paste",
-                                 "Undo of the Cut",       "Move (document edit)",         "Undo of the Move",
-                                 "Redo of the Move"};
+    const char* const steps[] = {"Cut (list, all rows)", "Paste (tree, other category)", "Undo of the Paste",
+                                 "Move (document edit)", "Undo of the Move",             "Redo of the Move"};
     for (int i = 0; i < runs; ++i) {
         selectAll();
         if (!Check(list->GetRows()->rowCount() == entries, "all rows shown"))
             return 1;
         Time(timings[steps[0]], list, [&] { run("Edit.Cut"); });
-        if (!Check(holds(0, n) && list->GetRows()->rowCount() == 0, "cut"))
+        if (!Check(holds(n, n) && list->GetRows()->rowCount() == entries, "cut"))
             return 1;
         // The other category chosen with the keys, as a user without a mouse does.
         tree->setFocus();
@@ -144,12 +143,11 @@ int main(int argc, char** argv)
         if (!Check(holds(0, 2 * n) && list->GetRows()->rowCount() == 2 * entries, "paste"))
             return 1;
         Time(timings[steps[2]], list, [&] { run("Edit.Undo"); });
-        Time(timings[steps[3]], list, [&] { run("Edit.Undo"); });
         if (!Check(holds(n, n), "undone"))
             return 1;
 
         selectAll();
-        Time(timings[steps[4]], list, [&] {
+        Time(timings[steps[3]], list, [&] {
             std::vector<kvl::FileEntry*> selected;
             for (const QModelIndex& row : list->selectionModel()->selectedRows())
                 selected.push_back(list->GetRows()->entry(row.row()));
@@ -157,11 +155,11 @@ int main(int argc, char** argv)
         });
         if (!Check(holds(0, 2 * n) && list->GetRows()->rowCount() == 0, "moved"))
             return 1;
-        Time(timings[steps[5]], list, [&] { run("Edit.Undo"); });
+        Time(timings[steps[4]], list, [&] { run("Edit.Undo"); });
         if (!Check(holds(n, n) && list->GetRows()->rowCount() == entries, "move undone"))
             return 1;
-        Time(timings[steps[6]], list, [&] { run("Edit.Redo"); });
-        Time(timings[steps[5]], list, [&] { run("Edit.Undo"); });
+        Time(timings[steps[5]], list, [&] { run("Edit.Redo"); });
+        Time(timings[steps[4]], list, [&] { run("Edit.Undo"); });
         document->UndoStack()->clear();
         Settle();
     }
@@ -175,8 +173,8 @@ int main(int argc, char** argv)
     }
     const double userMove = Median(timings[steps[0]].wall) + Median(timings[steps[1]].wall);
     std::printf("Cut + Paste: %.1f ms; the document's move: %.1f ms; limit 1000 ms each\n", userMove,
-                Median(timings[steps[4]].wall));
+                Median(timings[steps[3]].wall));
     std::printf("longest step (the window busy): %.1f ms\n", longest);
     app.ExitInstance();
-    return userMove <= 1000 && Median(timings[steps[4]].wall) <= 1000 ? 0 : 2;
+    return userMove <= 1000 && Median(timings[steps[3]].wall) <= 1000 ? 0 : 2;
 }

@@ -37,7 +37,7 @@ bool RootSelected(const CKarvelloView* tree)
 } // namespace
 
 ClipboardCommands::ClipboardCommands(ActionManager* actions, QObject* parent)
-    : QObject(parent), m_actions(actions)
+    : QObject(parent), m_actions(actions), m_cut(this)
 {
     connect(m_actions->action(kCut), &QAction::triggered, this, [this] { OnCopy(true); });
     connect(m_actions->action(kCopy), &QAction::triggered, this, [this] { OnCopy(false); });
@@ -111,19 +111,20 @@ void ClipboardCommands::OnCopy(bool cut)
         const std::vector<kvl::FileEntry*> entries = list->SelectedEntries();
         if (!category || entries.empty())
             return;
-        clipboard->setMimeData(EntryTransfer::EntriesData({entries.begin(), entries.end()}));
+        QMimeData* data = EntryTransfer::EntriesData({entries.begin(), entries.end()});
         if (cut)
-            list->GetDocument()->RemoveEntries(category, entries, tr("Cut"));
+            m_cut.Start(data, list->GetDocument(), category, entries, false);
+        else
+            clipboard->setMimeData(data);
     } else if (auto* tree = qobject_cast<CKarvelloView*>(m_pane.data())) {
-        const kvl::Category* category = SelectedCategory(tree);
+        kvl::Category* category = SelectedCategory(tree);
         if (!category)
             return;
-        clipboard->setMimeData(EntryTransfer::CategoryData(*category));
-        if (cut) {
-            const CKarvelloDoc::EditGroup oneStep(tree->GetDocument(), tr("Cut"));
-            tree->m_hContextItem = tree->currentItem();
-            tree->OnDeleteCategory();
-        }
+        QMimeData* data = EntryTransfer::CategoryData(*category);
+        if (cut)
+            m_cut.Start(data, tree->GetDocument(), category, {}, true);
+        else
+            clipboard->setMimeData(data);
     }
 }
 
@@ -134,6 +135,12 @@ void ClipboardCommands::OnPaste()
     auto* list = qobject_cast<CKVLListView*>(m_pane.data());
     auto* tree = qobject_cast<CKarvelloView*>(m_pane.data());
     kvl::Category* category = list ? list->m_pCategory : tree ? SelectedCategory(tree) : nullptr;
+    if ((category || (tree && RootSelected(tree) && m_cut.Whole())) && m_cut.Holds(data)) {
+        PasteCut(list ? list->GetDocument() : tree->GetDocument(), category);
+        if (tree && category)
+            tree->SelectCategory(category);
+        return;
+    }
     if (category) {
         CKarvelloDoc* document = list ? list->GetDocument() : tree->GetDocument();
         const TransferCounts counts = DataPaste::IntoCategory(document, category, data, tr("Paste"));
@@ -147,4 +154,56 @@ void ClipboardCommands::OnPaste()
         const TransferCounts counts = tree->GetDocument()->AddCategories(categories, tr("Paste"));
         DataPaste::Tell(m_pane, DataPaste::Outcome::CategoriesAdded, counts);
     }
+}
+
+void ClipboardCommands::PasteCut(CKarvelloDoc* document, kvl::Category* to)
+{
+    CKarvelloDoc* source = m_cut.Document();
+    kvl::Category* from = m_cut.Category();
+    if (to == from || (!to && source == document)) {
+        DataPaste::Say(m_pane, tr("Nothing moved: the cut is where it was."));
+        return;
+    }
+    const bool whole = m_cut.Whole();
+    const std::vector<kvl::FileEntry*> entries = m_cut.Entries();
+    m_cut.End();  // pasted again, the data is a copy
+    // A cut category goes from its library with its entries, or once a paste
+    // into a category left none of them there.
+    const auto dropCategory = [source, from] {
+        if (source->m_library.categories.FindByName(from->name) == from)
+            source->RemoveCategory(from->name);
+    };
+    const auto dropEmptied = [from, whole, &dropCategory] {
+        if (whole && !from->entries.head)
+            dropCategory();
+    };
+    if (!to) {
+        const TransferCounts counts = document->AddCategories({CategoryFields::Of(*from)}, tr("Paste"));
+        dropCategory();
+        DataPaste::Tell(m_pane, DataPaste::Outcome::CategoriesMoved, counts);
+        return;
+    }
+    TransferCounts counts;
+    if (source == document) {
+        const CKarvelloDoc::EditGroup oneStep(source, QCoreApplication::translate("LibraryEdits", "Move Entries"));
+        counts = source->MoveEntries(from, entries, to);
+        dropEmptied();
+    } else {
+        // The source gives up exactly what the target took.
+        std::vector<EntryFields> fields;
+        fields.reserve(entries.size());
+        for (const kvl::FileEntry* entry : entries)
+            fields.push_back(EntryFields::Of(*entry));
+        std::vector<bool> taken;
+        counts = document->AddEntries(to, fields, tr("Paste"), &taken);
+        std::vector<kvl::FileEntry*> leaving;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (taken[i])
+                leaving.push_back(entries[i]);
+        }
+        const CKarvelloDoc::EditGroup oneStep(source, tr("Cut"));
+        source->RemoveEntries(from, leaving, tr("Cut"));
+        dropEmptied();
+    }
+    DataPaste::Tell(m_pane, DataPaste::Outcome::EntriesMoved, counts);
 }

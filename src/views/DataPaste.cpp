@@ -23,11 +23,14 @@ TransferCounts IntoCategory(CKarvelloDoc* document, kvl::Category* category, con
     return counts;
 }
 
+void Say(QWidget* widget, const QString& text)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr))
+        window->statusBar()->showMessage(text);
+}
+
 void Tell(QWidget* widget, Outcome outcome, const TransferCounts& counts)
 {
-    auto* window = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr);
-    if (!window)
-        return;
     QStringList note;
     switch (outcome) {
     case Outcome::EntriesAdded:
@@ -39,6 +42,9 @@ void Tell(QWidget* widget, Outcome outcome, const TransferCounts& counts)
     case Outcome::CategoriesAdded:
         note << QCoreApplication::translate("DataPaste", "%n category(s) added.", nullptr, counts.added);
         break;
+    case Outcome::CategoriesMoved:
+        note << QCoreApplication::translate("DataPaste", "%n category(s) moved.", nullptr, counts.added);
+        break;
     }
     if (counts.skipped)
         note << QCoreApplication::translate("DataPaste", "%n skipped: already in the category.", nullptr,
@@ -48,7 +54,7 @@ void Tell(QWidget* widget, Outcome outcome, const TransferCounts& counts)
                                             "%n line(s) not recognised: neither a file nor a web address.",
                                             nullptr, counts.unrecognised);
     }
-    window->statusBar()->showMessage(note.join(QLatin1Char(' ')));
+    Say(widget, note.join(QLatin1Char(' ')));
 }
 
 } // namespace DataPaste

@@ -19,8 +19,10 @@ namespace DataPaste {
 TransferCounts IntoCategory(CKarvelloDoc* document, kvl::Category* category, const QMimeData* data,
                             const QString& text);
 
-enum class Outcome { EntriesAdded, EntriesMoved, CategoriesAdded };
+enum class Outcome { EntriesAdded, EntriesMoved, CategoriesAdded, CategoriesMoved };
 // Says in the status bar of `widget`'s main window what came of it.
 void Tell(QWidget* widget, Outcome outcome, const TransferCounts& counts);
+// Shows `text` in the status bar of `widget`'s main window.
+void Say(QWidget* widget, const QString& text);
 
 } // namespace DataPaste

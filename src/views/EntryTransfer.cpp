@@ -114,15 +114,19 @@ public:
     {
     }
 
-    QStringList formats() const override { return {m_type, kUriList, QStringLiteral("text/plain")}; }
+    // Whatever was set besides (setData) comes after ours.
+    QStringList formats() const override
+    {
+        return QStringList{m_type, kUriList, QStringLiteral("text/plain")} + QMimeData::formats();
+    }
 
 protected:
-    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
     {
         if (mimeType == m_type)
             return m_ours;
         if (mimeType != kUriList && mimeType != QLatin1String("text/plain"))
-            return QVariant();
+            return QMimeData::retrieveData(mimeType, type);
         MakeForOthers();
         return mimeType == kUriList ? QVariant(m_uris) : QVariant(m_text);
     }

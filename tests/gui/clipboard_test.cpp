@@ -4,6 +4,7 @@
 // undone and redone; the commands' states; the "Edit" popup from the keyboard.
 #include "ProgramFixture.h"
 
+#include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "doc/CKarvelloDoc.h"
 #include "model/Library.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -27,19 +29,27 @@
 
 namespace {
 
-// What the status bar says of a paste of entries.
-QString Note(int added, int skipped = 0, int unrecognised = 0)
+QString Count(int n, const char* one, const char* many)
 {
-    const auto count = [](int n, const char* one, const char* many) {
-        return QString::fromLatin1(n == 1 ? one : many).arg(n);
-    };
-    QStringList note{count(added, "%1 entry added.", "%1 entries added.")};
+    return QString::fromLatin1(n == 1 ? one : many).arg(n);
+}
+
+// What the status bar says of a paste of entries that adds or moves them.
+QString Note(int added, int skipped = 0, int unrecognised = 0, bool moved = false)
+{
+    QStringList note{moved ? Count(added, "%1 entry moved.", "%1 entries moved.")
+                           : Count(added, "%1 entry added.", "%1 entries added.")};
     if (skipped)
         note << QStringLiteral("%1 skipped: already in the category.").arg(skipped);
     if (unrecognised)
-        note << count(unrecognised, "%1 line not recognised: neither a file nor a web address.",
+        note << Count(unrecognised, "%1 line not recognised: neither a file nor a web address.",
                       "%1 lines not recognised: neither a file nor a web address.");
     return note.join(' ');
+}
+
+QString Moved(int moved, int skipped = 0)
+{
+    return Note(moved, skipped, 0, true);
 }
 
 class Clipboard : public ProgramTest {
@@ -235,44 +245,50 @@ TEST_F(Clipboard, CopyPutsEntriesOnTheClipboardForEveryProgram)
     EXPECT_EQ(data->text(), "https://s.example");
 }
 
-TEST_F(Clipboard, EntriesMoveByKeyboardAndComeBackWithUndo)
+TEST_F(Clipboard, EntriesMoveByKeyboardInOneStep)
 {
     const std::string before = Bytes();
+    const QStringList books = {"a|/docs|Ann|first\tof two|file", "b|/docs|Bo||file"};
     ClickItem(CategoryItem("Books"));
     SelectRows({"a", "b"});
     Key(List(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(EntriesOf(u"Books"), QStringList());
-    EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList());
+    // Nothing leaves before the paste.
+    EXPECT_EQ(EntriesOf(u"Books"), books);
+    EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList({"b", "a"}));
+    EXPECT_FALSE(ActiveDocument()->IsModified());
     // The category chosen with the keys, which leave the list as it is.
     Tree()->setFocus();
     Key(Tree(), Qt::Key_Down);
     Key(Tree(), Qt::Key_Down);
     ASSERT_EQ(Tree()->currentItem()->text(0), "Music");
     Key(Tree(), Qt::Key_V, Qt::ControlModifier);
-    const QStringList moved = {"a|/docs|Ann|first\tof two|file", "b|/docs|Bo||file", "song|/m|||file"};
+    const QStringList moved = {books[0], books[1], "song|/m|||file"};
+    EXPECT_EQ(EntriesOf(u"Books"), QStringList());
     EXPECT_EQ(EntriesOf(u"Music"), moved);
     EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList({"song", "b", "a"}));
-    EXPECT_EQ(Status(), Note(2));
+    EXPECT_EQ(Status(), Moved(2));
     const std::string after = Bytes();
 
     for (int round = 0; round < 2; ++round) {
-        Key(Tree(), Qt::Key_Z, Qt::ControlModifier);
         Key(Tree(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Bytes(), before);
         EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList({"song"}));
         EXPECT_FALSE(ActiveDocument()->IsModified());
         Key(Tree(), Qt::Key_Y, Qt::ControlModifier);
-        Key(Tree(), Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Bytes(), after);
         EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList({"song", "b", "a"}));
     }
+
+    // The cut is spent: pasted again, its data is a copy.
+    ClickItem(CategoryItem("Links"));
+    Key(Tree(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Status(), Note(2));
+    EXPECT_EQ(EntriesOf(u"Music"), moved);
+    EXPECT_EQ(EntriesOf(u"Links"), QStringList({"Site|https://s.example|||link", books[0], books[1]}));
 }
 
 TEST_F(Clipboard, AMoveLeavesWhatTheTargetRefusesWhereItWas)
 {
-    CKarvelloDoc* document = ActiveDocument();
-    kvl::Library& library = document->m_library;
-    ClickItem(CategoryItem("Music"));
     // Music takes a copy of a first: the move of a and b takes b only.
     ClickItem(CategoryItem("Books"));
     SelectRows({"a"});
@@ -280,19 +296,18 @@ TEST_F(Clipboard, AMoveLeavesWhatTheTargetRefusesWhereItWas)
     ClickItem(CategoryItem("Music"));
     ASSERT_TRUE(Command("Edit.Paste"));
     const std::string before = Bytes();
-    kvl::Category* books = library.categories.FindByName(u"Books");
     ClickItem(CategoryItem("Books"));
-    const TransferCounts counts = document->MoveEntries(books, {books->entries.head, books->entries.tail},
-                                                        library.categories.FindByName(u"Music"));
-    Settle();
-    EXPECT_EQ(counts.added, 1);
-    EXPECT_EQ(counts.skipped, 1);
+    SelectRows({"a", "b"});
+    Key(List(), Qt::Key_X, Qt::ControlModifier);
+    ClickItem(CategoryItem("Music"));
+    Key(Tree(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Status(), Moved(1, 1));
     EXPECT_EQ(EntriesOf(u"Books"), QStringList({"a|/docs|Ann|first\tof two|file"}));
-    EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList({"a"}));
     EXPECT_EQ(EntriesOf(u"Music"), QStringList({"a|/docs|Ann|first\tof two|file", "b|/docs|Bo||file",
                                                 "song|/m|||file"}));
-    EXPECT_EQ(document->UndoStack()->undoText(), "Move Entries");
+    EXPECT_EQ(ActiveDocument()->UndoStack()->undoText(), "Move Entries");
     const std::string after = Bytes();
+    ClickItem(CategoryItem("Books"));
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(Command("Edit.Undo"));
         EXPECT_EQ(Bytes(), before);
@@ -301,6 +316,42 @@ TEST_F(Clipboard, AMoveLeavesWhatTheTargetRefusesWhereItWas)
         EXPECT_EQ(Bytes(), after);
         EXPECT_EQ(Shown(EntryTableModel::NameColumn), QStringList({"a"}));
     }
+}
+
+TEST_F(Clipboard, ACutReplacedOnTheClipboardLosesNothing)
+{
+    const std::string before = Bytes();
+    ClickItem(CategoryItem("Books"));
+    SelectRows({"a", "b"});
+    Key(List(), Qt::Key_X, Qt::ControlModifier);
+    ClickItem(CategoryItem("Links"));
+    Key(Tree(), Qt::Key_C, Qt::ControlModifier);
+    ClickItem(CategoryItem("Music"));
+    Key(Tree(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Status(), Note(1));
+    EXPECT_EQ(EntriesOf(u"Books"), QStringList({"a|/docs|Ann|first\tof two|file", "b|/docs|Bo||file"}));
+    EXPECT_EQ(EntriesOf(u"Music"), QStringList({"Site|https://s.example|||link", "song|/m|||file"}));
+    Key(Tree(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(Clipboard, ACutLetsGoOfEntriesDeletedBeforeThePaste)
+{
+    const QString a = "a|/docs|Ann|first\tof two|file";
+    ClickItem(CategoryItem("Books"));
+    SelectRows({"a", "b"});
+    Key(List(), Qt::Key_X, Qt::ControlModifier);
+    CKarvelloDoc* document = ActiveDocument();
+    document->RemoveEntry(document->m_library.categories.FindByName(u"Books"), u"/docs", u"b");
+    ClickItem(CategoryItem("Music"));
+    Key(Tree(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Status(), Moved(1));
+    EXPECT_EQ(EntriesOf(u"Books"), QStringList());
+    EXPECT_EQ(EntriesOf(u"Music"), QStringList({a, "song|/m|||file"}));
+    ASSERT_TRUE(Command("Edit.Undo"));
+    ASSERT_TRUE(Command("Edit.Undo"));
+    EXPECT_EQ(EntriesOf(u"Books"), QStringList({a, "b|/docs|Bo||file"}));
+    EXPECT_EQ(EntriesOf(u"Music"), QStringList({"song|/m|||file"}));
 }
 
 TEST_F(Clipboard, EntriesCopyFromOneLibraryToAnother)
@@ -367,8 +418,7 @@ TEST_F(Clipboard, CommandsAreEnabledWhereTheyApply)
              ClickItem(CategoryItem("Links"));
          },
          true, true},
-        // The library is selected then, and may take the category back.
-        {"the category cut", [this] { Command("Edit.Cut"); }, false, true},
+        {"the category cut", [this] { Command("Edit.Cut"); }, true, true},
         {"the library closed, its changes dropped",
          [this] {
              seams.answers = {MsgAnswer::No};
@@ -386,21 +436,50 @@ TEST_F(Clipboard, CommandsAreEnabledWhereTheyApply)
     }
 }
 
-TEST_F(Clipboard, CuttingACategoryIsOneStep)
+TEST_F(Clipboard, ACutPastedIntoAnotherLibraryTakesOutWhatItTook)
 {
-    const std::string before = Bytes();
+    CChildFrame* first = ActiveFrame();
+    CKarvelloDoc* source = ActiveDocument();
+    const std::string sourceBytes = Bytes();
     ClickItem(CategoryItem("Music"));
     ASSERT_TRUE(Command("Edit.Cut"));
-    EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Books", "Links"}));
-    EXPECT_EQ(ActiveDocument()->UndoStack()->undoText(), "Cut");
+    // Pasted into its own library, a cut category stays as it is.
     ClickItem(Tree()->m_hRootItem);
     ASSERT_TRUE(Command("Edit.Paste"));
-    EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Books", "Links", "Music"}));
+    EXPECT_EQ(Bytes(), sourceBytes);
+    EXPECT_FALSE(source->IsModified());
+
+    ASSERT_TRUE(app->OpenDocumentFile(
+        WriteLibrary("other.kvl", u"Other", {{u"Inbox", {{u"b", u"/docs", false, u"someone"}}}})));
+    Settle();
+    CChildFrame* second = ActiveFrame();
+    ASSERT_NE(ActiveDocument(), source);
+    ClickItem(Tree()->m_hRootItem);
+    ASSERT_TRUE(Command("Edit.Paste"));
+    EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Inbox", "Music"}));
     EXPECT_EQ(EntriesOf(u"Music"), QStringList({"song|/m|||file"}));
-    ASSERT_TRUE(Command("Edit.Undo"));
-    ASSERT_TRUE(Command("Edit.Undo"));
-    EXPECT_EQ(Bytes(), before);
-    EXPECT_EQ(Labels(Tree()->m_hRootItem), QStringList({"Books", "Links", "Music"}));
+    EXPECT_EQ(source->m_library.categories.FindByName(u"Music"), nullptr);
+
+    // Entries cut in one library, and pasted into another that holds one of them.
+    const std::string movedMusic = kvl::LibraryToBytes(source->m_library);
+    MainFrame()->GetMdiArea()->setActiveSubWindow(first);
+    Settle();
+    ASSERT_EQ(ActiveDocument(), source);
+    ClickItem(CategoryItem("Books"));
+    SelectRows({"a", "b"});
+    Key(List(), Qt::Key_X, Qt::ControlModifier);
+    MainFrame()->GetMdiArea()->setActiveSubWindow(second);
+    Settle();
+    ClickItem(CategoryItem("Inbox"));
+    Key(Tree(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Status(), Moved(1, 1));
+    EXPECT_EQ(EntriesOf(u"Inbox"), QStringList({"a|/docs|Ann|first\tof two|file", "b|/docs|someone||file"}));
+    EXPECT_EQ(EntriesOf(u"Books", source), QStringList({"b|/docs|Bo||file"}));
+    EXPECT_EQ(source->UndoStack()->undoText(), "Cut");
+    source->UndoStack()->undo();
+    EXPECT_EQ(kvl::LibraryToBytes(source->m_library), movedMusic);
+    source->UndoStack()->undo();
+    EXPECT_EQ(kvl::LibraryToBytes(source->m_library), sourceBytes);
 }
 
 TEST_F(Clipboard, TheMenuKeyOpensTheEditMenuOnTheSelection)
@@ -431,8 +510,10 @@ TEST_F(Clipboard, TheMenuKeyOpensTheEditMenuOnTheSelection)
         seams.menuChoices = {"Edit.Cut"};
         Key(List(), c.key, c.modifiers);
         ASSERT_EQ(seams.popups.size(), 2);
-        EXPECT_EQ(EntriesOf(u"Books"), QStringList({"a|/docs|Ann|first\tof two|file"}));
         EXPECT_EQ(QApplication::clipboard()->text(), QDir::toNativeSeparators("/docs/b"));
+        ClickItem(CategoryItem("Music"));
+        ASSERT_TRUE(Command("Edit.Paste"));
+        EXPECT_EQ(EntriesOf(u"Books"), QStringList({"a|/docs|Ann|first\tof two|file"}));
         ASSERT_TRUE(Command("Edit.Undo"));
     }
 }
