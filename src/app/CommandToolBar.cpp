@@ -544,7 +544,7 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
             change([look](ToolButtonSpec& b) { b.look = look; });
         });
     }
-    QMenu* images = menu->addMenu(QStringLiteral("Change Button &Image"));
+    QMenu* images = menu->addMenu(QStringLiteral("Change Button I&mage"));
     connect(images->addAction(QStringLiteral("&Own Image")), &QAction::triggered, this, [change] {
         change([](ToolButtonSpec& b) {
             b.imageOf.clear();
