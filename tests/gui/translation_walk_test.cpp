@@ -153,6 +153,14 @@ void TranslationWalk::WalkProgram()
     Command("File.Open");
     WalkWindow("window after a broken file");
     CloseAll();
+    // A file read in part: saving over it asks first.
+    walking.chosenFiles.append({WriteText("partly.kvl",
+                                          "<?xml version=\"1.0\" standalone=\"yes\" ?>\n"
+                                          "<library name=\"Part Library\">\n"
+                                          "<category name=\"Poems\">\n</category>\n<category>\n")});
+    ASSERT_TRUE(Command("File.Open"));
+    Command("File.Save");
+    CloseAll();
 
     walking.chosenFiles.append({library});
     ASSERT_TRUE(Command("File.Open"));
