@@ -1,5 +1,6 @@
 // Karvello's start-up on a library against a bare Qt main window's, and against the
-// same widgets as Karvello's window without Karvello: each program a fresh process,
+// same widgets as Karvello's window without Karvello; and Karvello in German
+// (LANGUAGE=de, its translation and Qt's loaded) against it in English: each program a fresh process,
 // run until its main window is first painted. Timed from the start to the window shown
 // (its first paint done), and as a whole process from start to exit.
 // All run as the same made-up user, without a screen unless QT_QPA_PLATFORM says
@@ -38,22 +39,32 @@ int main(int argc, char** argv)
         const char* title;
         QString program;
         QStringList arguments;
+        const char* language;  // LANGUAGE; none: English
     } programs[] = {
-        {"bare Qt main window", folder + QStringLiteral("bare_window"), {}},
-        {"the same widgets without Karvello", folder + QStringLiteral("same_widgets_window"), {}},
-        {"karvello on the library", folder + QStringLiteral("karvello_until_shown"), {library}},
+        {"bare Qt main window", folder + QStringLiteral("bare_window"), {}, nullptr},
+        {"the same widgets without Karvello", folder + QStringLiteral("same_widgets_window"), {}, nullptr},
+        {"karvello on the library", folder + QStringLiteral("karvello_until_shown"), {library}, nullptr},
+        {"karvello on the library in German", folder + QStringLiteral("karvello_until_shown"), {library}, "de"},
     };
-    constexpr int kPrograms = 3;
-    const QProcessEnvironment environment = user.Environment();
+    constexpr int kPrograms = 4;
+    constexpr int kEnglish = 2;
+    QProcessEnvironment environments[kPrograms];
+    for (int p = 0; p < kPrograms; ++p) {
+        environments[p] = user.Environment();
+        environments[p].remove(QStringLiteral("LANGUAGE"));
+        if (programs[p].language)
+            environments[p].insert(QStringLiteral("LANGUAGE"), QLatin1String(programs[p].language));
+    }
 
     // The first rounds fill caches and register the file type (whose database tools
     // then run for a moment): not counted.
     std::vector<double> shown[kPrograms], wall[kPrograms], cpu[kPrograms];
     std::vector<double> shownRatio[kPrograms], wallRatio[kPrograms], cpuRatio[kPrograms];
+    std::vector<double> germanShown, germanCpu;  // ratios to English
     for (int round = -3; round < runs; ++round) {
         ProcessTimes took[kPrograms];
         for (int p = 0; p < kPrograms; ++p) {
-            took[p] = TimeProcess(programs[p].program, programs[p].arguments, environment);
+            took[p] = TimeProcess(programs[p].program, programs[p].arguments, environments[p]);
             if (!took[p].ok || took[p].shownMs <= 0) {
                 std::fprintf(stderr, "%s: failed to start, to show its window or to end by itself\n", programs[p].title);
                 return 1;
@@ -67,6 +78,10 @@ int main(int argc, char** argv)
             wallRatio[p].push_back(took[p].wallMs / took[0].wallMs);
             cpuRatio[p].push_back(took[p].cpuMs / took[0].cpuMs);
         }
+        if (round >= 0) {
+            germanShown.push_back(took[kPrograms - 1].shownMs / took[kEnglish].shownMs);
+            germanCpu.push_back(took[kPrograms - 1].cpuMs / took[kEnglish].cpuMs);
+        }
     }
     std::printf("medians of %d runs taking turns; ratios to the bare window are medians of the\n"
                 "rounds' ratios\n", runs);
@@ -76,5 +91,7 @@ int main(int argc, char** argv)
         std::printf("  %-34s %8.1f %6.2f   %8.1f %8.1f %6.2f %5.2f\n", programs[p].title,
                     Median(shown[p]), Median(shownRatio[p]), Median(wall[p]), Median(cpu[p]),
                     Median(wallRatio[p]), Median(cpuRatio[p]));
+    std::printf("German against English (medians of the rounds' ratios): start to shown %.3f, cpu %.3f"
+                " (limit 1.05)\n", Median(germanShown), Median(germanCpu));
     return 0;
 }

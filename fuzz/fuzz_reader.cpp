@@ -2,6 +2,7 @@
 // consistent, ordered lists, a result that fits the library, and a library
 // that survives being written and read again.
 #include "Require.h"
+#include "cli/ReadingText.h"
 #include "model/LibraryFile.h"
 
 #include <cstdint>
@@ -57,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require((result.message == ReadMessage::ParsingFailed)
                 == (result.ending == ReadEnding::HeaderFailed || result.ending == ReadEnding::BodyFailed),
             "the parsing message goes with the parsing failures");
-    Require(!ReadStopText(result).empty(), "where reading stopped can be told");
+    Require(!cli::ReadStopText(result, "x.kvl").empty(), "where reading stopped can be told");
     if (!result.taken)
         return 0;
-    Require(!KeptText(library, "name").empty(), "what was kept can be told");
+    Require(!cli::KeptText(library, "name").empty(), "what was kept can be told");
 
     // Equal names come back in reverse order, so two rounds restore the bytes.
     const std::string written = LibraryToBytes(library);

@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev                 # karvello-cli
   libcurl4-openssl-dev ca-certificates # karvello-cli check-locations --links (https)
   qt6-base-dev qt6-svg-dev libgl-dev # the program (Qt6Gui's CMake files look for GL)
+  qt6-tools-dev qt6-l10n-tools      # translations: lupdate, lrelease (Qt6LinguistTools)
+  qt6-translations-l10n              # Qt's own texts in German (tests)
   libx11-dev                         # the CAP, NUM and SCRL indicators on X11
   xvfb xauth                         # the program on a display-less machine
   dpkg-dev file                      # scripts/package.sh (dpkg-shlibdeps)

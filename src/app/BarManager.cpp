@@ -98,7 +98,7 @@ BarManager::BarManager(QMainWindow* frame, ActionManager* actions)
 
 void BarManager::CreateBars(const ToolButtonList& standardButtons)
 {
-    m_menuPane = new QToolBar(QStringLiteral("Menu Bar"), m_frame);
+    m_menuPane = new QToolBar(tr("Menu Bar"), m_frame);
     m_menuPane->setObjectName(QStringLiteral("MenuBar"));
     m_menuBar = new QMenuBar(m_menuPane);
     m_menuBar->setNativeMenuBar(false);
@@ -120,7 +120,8 @@ void BarManager::CreateBars(const ToolButtonList& standardButtons)
         menu.exec(status->mapToGlobal(pos));
     });
 
-    CommandToolBar* standard = AddToolBar(QStringLiteral("Standard"), kStandardKey, false);
+    //: The name of the main toolbar.
+    CommandToolBar* standard = AddToolBar(tr("Standard"), kStandardKey, false);
     standard->SetDefaultButtons(standardButtons);
     standard->Reset();
 }
@@ -128,7 +129,7 @@ void BarManager::CreateBars(const ToolButtonList& standardButtons)
 CommandToolBar* BarManager::AddToolBar(const QString& title, const QString& key, bool userDefined)
 {
     auto* bar = new CommandToolBar(title, key, userDefined, this, m_frame);
-    bar->EnableCustomizeButton(true, QStringLiteral("View.Customize"), QStringLiteral("Customize..."));
+    bar->EnableCustomizeButton(true, QStringLiteral("View.Customize"), tr("Customize..."));
     m_frame->addToolBar(Qt::TopToolBarArea, bar);
     m_toolBars.append(bar);
     return bar;

@@ -33,7 +33,7 @@ private:
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("About Karvello"));
+    setWindowTitle(tr("About Karvello"));
     const DialogUnits units(font());
     setFixedSize(units.Rect(0, 0, 237, 86).size());
 
@@ -45,21 +45,22 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     const struct {
         int x, y, width, height;
-        const char* text;
+        QString text;
     } texts[] = {
-        {60, 6, 114, 8, "Karvello, Version " KARVELLO_VERSION_MAJOR_MINOR},
-        {60, 24, 131, 12, "Written by the Karvello developers"},
-        {12, 42, 210, 8, "Copyright (C) 2026 The Karvello developers"},
-        {12, 60, 156, 8, "Distributed under the MIT License."},
+        {60, 6, 114, 8, tr("Karvello, Version %1").arg(QLatin1String(KARVELLO_VERSION_MAJOR_MINOR))},
+        //: The About box's lines have fixed widths: about as long as the English at most.
+        {60, 24, 131, 12, tr("Written by the Karvello developers")},
+        {12, 42, 210, 8, tr("Copyright (C) 2026 The Karvello developers")},
+        {12, 60, 156, 8, tr("Distributed under the MIT License.")},
     };
     for (const auto& text : texts) {
-        auto* label = new QLabel(QString::fromLatin1(text.text), this);
+        auto* label = new QLabel(text.text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(units.Rect(text.x, text.y, text.width, text.height));
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(units.Rect(90, 72, 50, 12));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

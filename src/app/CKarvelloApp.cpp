@@ -60,7 +60,9 @@ QString ListedLines(const QStringList& lines, const QString& separator = QString
 {
     QStringList listed = lines.mid(0, kMostLinesListed);
     if (lines.size() > kMostLinesListed)
-        listed.append(QStringLiteral("and %1 more").arg(lines.size() - kMostLinesListed));
+        //: Ends a list of names or messages cut short.
+        listed.append(QCoreApplication::translate("CKarvelloApp", "and %n more", nullptr,
+                                                  int(lines.size()) - kMostLinesListed));
     return listed.join(separator);
 }
 
@@ -117,7 +119,8 @@ bool CKarvelloApp::InitInstance(const QStringList& arguments)
 
     DocTemplate::Strings strings;
     strings.docName = QStringLiteral("Karvello");
-    strings.filterName = QStringLiteral("Karvello files (*.kvl)");
+    //: The file dialogs' filter; the pattern stays as it is.
+    strings.filterName = tr("Karvello files (*.kvl)");
     strings.filterExt = QStringLiteral(".kvl");
     m_recovery = std::make_unique<RecoveryStore>(m_places.recoveryFolder.isEmpty()
                                                      ? RecoveryStore::DefaultFolder()
@@ -241,7 +244,7 @@ void CKarvelloApp::ReportAutoSaveFailure()
         return;
     m_bAutoSaveFailureReported = true;
     m_pMainFrame->statusBar()->showMessage(
-        QStringLiteral("Automatic saving failed: no recovery copy could be written to %1.")
+        tr("Automatic saving failed: no recovery copy could be written to %1.")
             .arg(QDir::toNativeSeparators(m_recovery->Folder())));
 }
 
@@ -254,11 +257,10 @@ void CKarvelloApp::OfferRecovery(const QList<RecoveredFile>& left)
                          ? name
                          : name.left(kLongestNameListed / 2) + QStringLiteral("...") + name.right(kLongestNameListed / 2));
     }
-    const bool restore =
-        AppMessageBox(QStringLiteral("Karvello did not close properly last time. Restore the "
-                                     "libraries it saved automatically?\n\n%1")
-                          .arg(ListedLines(names)),
-                      MsgKind::YesNo)
+    const bool restore = AppMessageBox(tr("Karvello did not close properly last time. Restore the "
+                                          "libraries it saved automatically?\n\n%1")
+                                           .arg(ListedLines(names)),
+                                       MsgKind::YesNo)
         == MsgAnswer::Yes;
     for (const RecoveredFile& file : left) {
         if (restore) {
@@ -317,16 +319,18 @@ void CKarvelloApp::OnFilesReceived(const QStringList& paths)
         failed += opened ? 0 : 1;
         QString report = outcome.message;
         if (report.isEmpty() && !opened)
-            report = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
+            report = tr("Cannot open %1.").arg(QDir::toNativeSeparators(path));
         if (!report.isEmpty())
             reports.append(report);
     }
     if (!reports.isEmpty()) {
-        QString text = failed && paths.size() > 1
-            ? QStringLiteral("%1 of the %2 files handed over could not be opened.\n\n").arg(failed).arg(paths.size())
-            : QString();
-        text += ListedLines(reports, QStringLiteral("\n\n"));
-        AppMessageBox(text, MsgKind::Warning);
+        const QString listed = ListedLines(reports, QStringLiteral("\n\n"));
+        //: %n files of the %1 that a later start of the program handed over; %2 lists what was said of each.
+        AppMessageBox(failed && paths.size() > 1
+                          ? tr("%n of the %1 files handed over could not be opened.\n\n%2", nullptr, failed)
+                                .arg(QString::number(paths.size()), listed)
+                          : listed,
+                      MsgKind::Warning);
     }
     if (m_pMainFrame) {
         m_pMainFrame->setWindowState(m_pMainFrame->windowState() & ~Qt::WindowMinimized);

@@ -49,6 +49,32 @@ namespace {
 
 const QString kWorkspace = QStringLiteral("Workspace");
 
+// The lock keys' indicators on the status bar, also their object names.
+const char* const kIndicators[] = {
+    //: Status bar: Caps Lock is on.
+    QT_TRANSLATE_NOOP("CMainFrame", "CAP"),
+    //: Status bar: Num Lock is on.
+    QT_TRANSLATE_NOOP("CMainFrame", "NUM"),
+    //: Status bar: Scroll Lock is on.
+    QT_TRANSLATE_NOOP("CMainFrame", "SCRL"),
+};
+
+// A menu titled in the user's language, known in the stored customised menus by
+// `name`, whatever the language.
+QMenu* NewMenu(const char* name, const char* title, QWidget* parent)
+{
+    auto* menu = new QMenu(QCoreApplication::translate("CMainFrame", title), parent);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QMenu* AddSubmenu(QMenu* menu, const char* name, const char* title)
+{
+    QMenu* submenu = NewMenu(name, title, menu);
+    menu->addMenu(submenu);
+    return submenu;
+}
+
 QStringList DroppedFiles(const QMimeData* data)
 {
     QStringList files;
@@ -118,9 +144,9 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
-QMenu* CMainFrame::AddMenu(const QString& title, const QStringList& ids)
+QMenu* CMainFrame::AddMenu(const char* name, const char* title, const QStringList& ids)
 {
-    auto* menu = new QMenu(title, this);
+    QMenu* menu = NewMenu(name, title, this);
     for (const QString& id : ids) {
         if (id == kSeparator)
             menu->addSeparator();
@@ -146,31 +172,33 @@ void CMainFrame::CreateMenus()
                                      + recent + QStringList{kSeparator, "File.Exit"};
 
     auto viewMenu = [this] {
-        QMenu* view = AddMenu(QStringLiteral("&View"), {});
-        m_bars->AttachPaneMenu(view->addMenu(QStringLiteral("&Toolbars and Docking Windows")));
+        QMenu* view = AddMenu("View", QT_TR_NOOP("&View"), {});
+        m_bars->AttachPaneMenu(AddSubmenu(view, "Toolbars and Docking Windows", QT_TR_NOOP("&Toolbars and Docking Windows")));
         view->addAction(m_actions->action("View.StatusBar"));
-        QMenu* looks = view->addMenu(QStringLiteral("&Application Look"));
+        QMenu* looks = AddSubmenu(view, "Application Look", QT_TR_NOOP("&Application Look"));
         for (const char* id : {"View.Look.Windows2000", "View.Look.OfficeXP", "View.Look.WindowsXP",
                                "View.Look.Office2003", "View.Look.VisualStudio2005",
                                "View.Look.VisualStudio2008"})
             looks->addAction(m_actions->action(QLatin1String(id)));
+        // A product name, the same in every language.
         QMenu* office = looks->addMenu(QStringLiteral("Office 200&7"));
+        office->setObjectName(QStringLiteral("Office 2007"));
         for (const char* id : {"View.Look.Office2007Blue", "View.Look.Office2007Black",
                                "View.Look.Office2007Silver", "View.Look.Office2007Aqua"})
             office->addAction(m_actions->action(QLatin1String(id)));
         return view;
     };
-    QMenu* help = AddMenu(QStringLiteral("&Help"), {"Help.About"});
+    QMenu* help = AddMenu("Help", QT_TR_NOOP("&Help"), {"Help.About"});
 
-    m_menuNoDocument = {AddMenu(QStringLiteral("&File"), fileNoDocument), viewMenu(), help};
+    m_menuNoDocument = {AddMenu("File", QT_TR_NOOP("&File"), fileNoDocument), viewMenu(), help};
 
-    QMenu* window = AddMenu(QStringLiteral("&Window"), {"Window.New", "Window.Split"});
+    QMenu* window = AddMenu("Window", QT_TR_NOOP("&Window"), {"Window.New", "Window.Split"});
     window->addSeparator();
     window->addAction(m_actions->action("Window.Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
-    m_menuDocument = {AddMenu(QStringLiteral("&File"), fileDocument),
-                      AddMenu(QStringLiteral("&Edit"), {"Edit.Undo", "Edit.Redo", kSeparator,
-                                                         "Edit.Cut", "Edit.Copy", "Edit.Paste"}),
+    m_menuDocument = {AddMenu("File", QT_TR_NOOP("&File"), fileDocument),
+                      AddMenu("Edit", QT_TR_NOOP("&Edit"),
+                              {"Edit.Undo", "Edit.Redo", kSeparator, "Edit.Cut", "Edit.Copy", "Edit.Paste"}),
                       viewMenu(), window, help};
 }
 
@@ -180,32 +208,31 @@ void CMainFrame::RegisterMenus()
     const struct {
         const QList<QMenu*>& menus;
         const char* key;
-        const char* name;
-    } bars[] = {{m_menuNoDocument, "128", "Default menu"}, {m_menuDocument, "130", "Karvello"}};
+        const char* name; // %1: the menu's title
+    } bars[] = {{m_menuNoDocument, "128", QT_TR_NOOP("Default menu > %1")},
+                {m_menuDocument, "130", QT_TR_NOOP("Karvello > %1")}};
     for (const auto& bar : bars) {
         for (QMenu* menu : bar.menus) {
-            const QString title = menu->title().remove(QLatin1Char('&'));
-            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + title,
-                                    QLatin1String(bar.name) + QStringLiteral(" > ") + title, menu);
+            m_customMenus->Register(QLatin1String(bar.key) + QLatin1Char('/') + menu->objectName(),
+                                    tr(bar.name).arg(menu->title().remove(QLatin1Char('&'))), menu);
         }
     }
     // Context menus show all their items.
-    auto* edit = new QMenu(QStringLiteral("Edit"), this);
+    auto* edit = new QMenu(tr("Edit"), this);
     for (const char* id : {"Edit.Cut", "Edit.Copy", "Edit.Paste"})
         edit->addAction(m_actions->action(id));
-    m_customMenus->Register(QStringLiteral("Edit"), QStringLiteral("Context menu > Edit"), edit);
+    m_customMenus->Register(QStringLiteral("Edit"), tr("Context menu > Edit"), edit);
 }
 
 void CMainFrame::CreateStatusBar()
 {
-    auto* ready = new QLabel(QStringLiteral("Ready"));
+    auto* ready = new QLabel(tr("Ready"));
     statusBar()->addWidget(ready, 1);
-    const char* texts[] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         auto* indicator = new QLabel;
-        indicator->setObjectName(QLatin1String(texts[i]));
+        indicator->setObjectName(QLatin1String(kIndicators[i]));
         indicator->setAlignment(Qt::AlignCenter);
-        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QLatin1String(texts[i])) + 12);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(tr(kIndicators[i])) + 12);
         indicator->setFrameShape(QFrame::StyledPanel);
         indicator->setFrameShadow(QFrame::Sunken);
         statusBar()->addPermanentWidget(indicator);
@@ -225,7 +252,8 @@ void CMainFrame::SetupTabs()
     m_documentsButton->setArrowType(Qt::DownArrow);
     m_documentsButton->setAutoRaise(true);
     m_documentsButton->setPopupMode(QToolButton::InstantPopup);
-    m_documentsButton->setToolTip(QStringLiteral("Active Files"));
+    //: The button that lists the open documents beside the tabs.
+    m_documentsButton->setToolTip(tr("Active Files"));
     auto* documents = new QMenu(m_documentsButton);
     connect(documents, &QMenu::aboutToShow, this, [this, documents] { FillDocumentsMenu(documents); });
     m_documentsButton->setMenu(documents);
@@ -288,8 +316,8 @@ void CMainFrame::UpdateFrame()
     if (m_findPane)
         m_findPane->SetDocument(qobject_cast<CKarvelloDoc*>(document));
     m_undoCommands->SetDocument(qobject_cast<CKarvelloDoc*>(document));
-    setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - Karvello")
-                            : QStringLiteral("Karvello"));
+    //: The main window's caption: the active document's title, then the program's name.
+    setWindowTitle(document ? tr("%1 - Karvello").arg(document->GetTitle()) : QStringLiteral("Karvello"));
     UpdateTabs();
     m_actions->action(QStringLiteral("Window.New"))->setEnabled(frame != nullptr);
     m_activeCommands->SetFrame(frame);
@@ -332,7 +360,7 @@ void CMainFrame::UpdateRecentFiles()
             action->setVisible(true);
         } else {
             // An empty list shows the greyed "Recent File" item.
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(RecentFileText());
             action->setVisible(i == 0);
         }
     }
@@ -347,7 +375,7 @@ void CMainFrame::FillWindowList(QMenu* menu)
     const QList<ChildFrameBase*> frames = GetFrames();
     for (int i = 0; i < frames.size() && i < 9; ++i) {
         QAction* action = NewFrameAction(frames.at(i), QStringLiteral("&%1 ").arg(i + 1), menu);
-        action->setStatusTip(QStringLiteral("Activate this window"));
+        action->setStatusTip(tr("Activate this window"));
         menu->insertAction(before, action);
         m_windowListActions.append(action);
     }
@@ -376,9 +404,8 @@ void CMainFrame::UpdateIndicators()
 {
     const LockKeys keys = QueryLockKeys();
     const bool on[] = {keys.caps, keys.num, keys.scroll};
-    const char* texts[] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i)
-        m_indicators[i]->setText(on[i] ? QLatin1String(texts[i]) : QString());
+        m_indicators[i]->setText(on[i] ? tr(kIndicators[i]) : QString());
 }
 
 void CMainFrame::OnWindowsDialog()

@@ -74,7 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMenu* AddMenu(const QString& title, const QStringList& ids);
+    // A menu known in the stored state by `name`, whatever language its title is in.
+    QMenu* AddMenu(const char* name, const char* title, const QStringList& ids);
     void CreateMenus();
     void CreateStatusBar();
     // The panes that dock at the window's edges (CMainFramePanes.cpp).

@@ -33,12 +33,14 @@ QDockWidget* NewDockPane(QMainWindow* frame, const QString& title, const QString
 
 void CMainFrame::CreateDockPanes()
 {
-    m_findDock = NewDockPane(this, QStringLiteral("Find"), QStringLiteral("FindPane"),
-                             [this](QDockWidget*) { MakeFindPane(); });
+    //: The title of the pane that finds entries.
+    m_findDock =
+        NewDockPane(this, tr("Find"), QStringLiteral("FindPane"), [this](QDockWidget*) { MakeFindPane(); });
     m_bars->AddDockPane(m_findDock, Qt::BottomDockWidgetArea, QStringLiteral("View.FindPane"));
 
-    QDockWidget* locations = NewDockPane(
-        this, QStringLiteral("Locations"), QStringLiteral("LocationsPane"), [this](QDockWidget* dock) {
+    //: The title of the pane that lists missing files and dead links.
+    QDockWidget* locations =
+        NewDockPane(this, tr("Locations"), QStringLiteral("LocationsPane"), [this](QDockWidget* dock) {
             auto* pane = new LocationsPane(this);
             pane->SetOptions(LoadPaneOptions(QStringLiteral("Locations")));
             connect(pane, &LocationsPane::optionsChanged, pane,

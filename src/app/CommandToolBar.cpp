@@ -58,8 +58,11 @@ private:
         if (m_bars->Options().toolTips) {
             tip = m_command->toolTip();
             const QKeySequence key = m_command->shortcut();
-            if (m_bars->Options().keysInToolTips && !key.isEmpty())
-                tip += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+            if (m_bars->Options().keysInToolTips && !key.isEmpty()) {
+                //: A toolbar button's tooltip: the command's tooltip, then its shortcut key.
+                tip = QCoreApplication::translate("CommandToolBar", "%1 (%2)")
+                          .arg(tip, key.toString(QKeySequence::NativeText));
+            }
         }
         setToolTip(tip);
     }
@@ -249,7 +252,7 @@ void CommandToolBar::EnableCustomizeButton(bool on, const QString& command, cons
 void CommandToolBar::FillCustomizeMenu()
 {
     m_customizeMenu->clear();
-    QMenu* buttons = m_customizeMenu->addMenu(QStringLiteral("&Add or Remove Buttons"));
+    QMenu* buttons = m_customizeMenu->addMenu(tr("&Add or Remove Buttons"));
     for (int i = 0; i < m_buttons.size(); ++i) {
         const ToolButtonSpec& button = m_buttons.at(i);
         if (button.id == kSeparator)
@@ -261,8 +264,7 @@ void CommandToolBar::FillCustomizeMenu()
         connect(item, &QAction::toggled, this, [this, i](bool shown) { SetButtonHidden(i, !shown); });
     }
     buttons->addSeparator();
-    connect(buttons->addAction(QStringLiteral("&Reset Toolbar")), &QAction::triggered, this,
-            &CommandToolBar::Reset);
+    connect(buttons->addAction(tr("&Reset Toolbar")), &QAction::triggered, this, &CommandToolBar::Reset);
     m_customizeMenu->addAction(m_customizeCommand);
 }
 
@@ -522,20 +524,24 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
             Changed();
         }
     };
-    connect(menu->addAction(QStringLiteral("&Reset to Default")), &QAction::triggered, this,
+    connect(menu->addAction(tr("&Reset to Default")), &QAction::triggered, this,
             [change] { change([](ToolButtonSpec& b) { b = ToolButtonSpec{b.id}; }); });
-    connect(menu->addAction(QStringLiteral("&Delete")), &QAction::triggered, this,
+    connect(menu->addAction(tr("&Delete")), &QAction::triggered, this,
             [this, index] { RemoveButton(index); });
     menu->addSeparator();
     auto* looks = new QActionGroup(menu);
     const struct {
         ToolButtonSpec::Look look;
         const char* text;
-    } lookItems[] = {{ToolButtonSpec::Look::Image, "&Image"},
-                     {ToolButtonSpec::Look::Text, "&Text"},
-                     {ToolButtonSpec::Look::ImageAndText, "Image &and Text"}};
+    } lookItems[] = {
+        //: A toolbar button's look: its picture only.
+        {ToolButtonSpec::Look::Image, QT_TR_NOOP("&Image")},
+        //: A toolbar button's look: its text only.
+        {ToolButtonSpec::Look::Text, QT_TR_NOOP("&Text")},
+        {ToolButtonSpec::Look::ImageAndText, QT_TR_NOOP("Image &and Text")},
+    };
     for (const auto& item : lookItems) {
-        QAction* action = menu->addAction(QLatin1String(item.text));
+        QAction* action = menu->addAction(tr(item.text));
         action->setCheckable(true);
         action->setChecked(button.look == item.look);
         looks->addAction(action);
@@ -544,8 +550,8 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
             change([look](ToolButtonSpec& b) { b.look = look; });
         });
     }
-    QMenu* images = menu->addMenu(QStringLiteral("Change Button I&mage"));
-    connect(images->addAction(QStringLiteral("&Own Image")), &QAction::triggered, this, [change] {
+    QMenu* images = menu->addMenu(tr("Change Button I&mage"));
+    connect(images->addAction(tr("&Own Image")), &QAction::triggered, this, [change] {
         change([](ToolButtonSpec& b) {
             b.imageOf.clear();
             b.userImage = -1;
@@ -563,10 +569,9 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
         });
     }
     if (!m_bars->UserImages().isEmpty()) {
-        QMenu* user = images->addMenu(QStringLiteral("&User Images"));
+        QMenu* user = images->addMenu(tr("&User Images"));
         for (int i = 0; i < m_bars->UserImages().size(); ++i) {
-            QAction* action = user->addAction(QIcon(m_bars->UserImages().at(i)),
-                                              QStringLiteral("Image %1").arg(i + 1));
+            QAction* action = user->addAction(QIcon(m_bars->UserImages().at(i)), tr("Image %1").arg(i + 1));
             connect(action, &QAction::triggered, this, [change, i] {
                 change([i](ToolButtonSpec& b) {
                     b.imageOf.clear();
@@ -576,7 +581,7 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
         }
     }
     menu->addSeparator();
-    QAction* group = menu->addAction(QStringLiteral("&Start Group"));
+    QAction* group = menu->addAction(tr("&Start Group"));
     group->setCheckable(true);
     const bool grouped = index > 0 && m_buttons.at(index - 1).id == kSeparator;
     group->setChecked(grouped);

@@ -18,6 +18,8 @@ void AddCommands(ActionManager& actions);
 
 // The command of the recent-file list's item `index` (from 0).
 QString RecentFileCommand(int index);
+// The text of the list's first item while the list is empty.
+QString RecentFileText();
 // The Standard toolbar's buttons as it is first shown.
 ToolButtonList StandardToolBarButtons();
 // The commands that personalised menus always show.

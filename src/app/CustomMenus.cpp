@@ -129,7 +129,7 @@ QJsonObject CustomMenus::Save() const
         QJsonArray entries;
         for (const MenuEntry& entry : popup.entries) {
             if (entry.submenu)
-                entries.append(QJsonObject{{QStringLiteral("submenu"), entry.submenu->text()}});
+                entries.append(QJsonObject{{QStringLiteral("submenu"), entry.submenu->menu()->objectName()}});
             else
                 entries.append(entry.id);
         }
@@ -148,10 +148,12 @@ void CustomMenus::Load(const QJsonObject& state)
         for (const QJsonValue& value : it.value().toArray()) {
             MenuEntry entry;
             if (value.isObject()) {
-                // A submenu is known by its title.
-                const QString title = value.toObject().value(QStringLiteral("submenu")).toString();
+                // A submenu is known by its name, which earlier versions wrote as its
+                // English title ("&Application Look").
+                const QString name =
+                    value.toObject().value(QStringLiteral("submenu")).toString().remove(QLatin1Char('&'));
                 for (const MenuEntry& known : defaults) {
-                    if (known.submenu && known.submenu->text() == title)
+                    if (known.submenu && known.submenu->menu()->objectName() == name)
                         entry.submenu = known.submenu;
                 }
                 if (!entry.submenu)

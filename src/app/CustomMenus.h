@@ -14,7 +14,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// A command (id), a separator (no id, no submenu) or a submenu kept as it is.
+// A command (id), a separator (no id, no submenu) or a submenu kept as it is; a
+// submenu is stored by its menu's object name, which no change of language alters.
 struct MenuEntry {
     QString id;
     QAction* submenu = nullptr;
@@ -30,7 +31,8 @@ public:
 
     CustomMenus(ActionManager* actions, QObject* parent);
 
-    // Takes `menu` with the items it holds now as its defaults; `name` is what users see.
+    // Takes `menu` with the items it holds now as its defaults; `key` names it in the
+    // stored state, `name` is what users see.
     void Register(const QString& key, const QString& name, QMenu* menu);
     QStringList Keys() const { return m_keys; }
     QString Name(const QString& key) const;

@@ -113,7 +113,7 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomM
       m_customMenus(customMenus),
       m_pages(new QTabWidget)
 {
-    setWindowTitle(QStringLiteral("Customize"));
+    setWindowTitle(tr("Customize"));
     for (const QMenu* popup : popups) {
         Category category{popup->title().remove(QLatin1Char('&')), {}};
         CollectCommands(popup, *m_actions, &category.ids);
@@ -126,20 +126,21 @@ CustomizeDialog::CustomizeDialog(BarManager* bars, PersonalMenus* menus, CustomM
                 all.append(id);
         }
     }
-    m_categories.append({QStringLiteral("All Commands"), all});
+    m_categories.append({tr("All Commands"), all});
     // Keys are also given to the commands of the tree's and the list's popups, which
     // no toolbar or menu carries.
     const QStringList popupIds =
         PaneCommands::LibraryMenu() + PaneCommands::CategoryMenu() + PaneCommands::EntryMenu();
     m_keyCategories = m_categories;
-    m_keyCategories.insert(m_keyCategories.size() - 1, {QStringLiteral("Context Menus"), popupIds});
+    m_keyCategories.insert(m_keyCategories.size() - 1, {tr("Context Menus"), popupIds});
     m_keyCategories.last().ids += popupIds;
 
-    m_pages->addTab(NewCommandsPage(), QStringLiteral("&Commands"));
-    m_pages->addTab(NewToolBarsPage(), QStringLiteral("&Toolbars"));
-    m_pages->addTab(NewKeyboardPage(), QStringLiteral("&Keyboard"));
-    m_pages->addTab(NewMenuPage(), QStringLiteral("&Menu"));
-    m_pages->addTab(NewOptionsPage(), QStringLiteral("&Options"));
+    m_pages->addTab(NewCommandsPage(), tr("&Commands"));
+    m_pages->addTab(NewToolBarsPage(), tr("&Toolbars"));
+    m_pages->addTab(NewKeyboardPage(), tr("&Keyboard"));
+    //: The page where the items of menus are arranged.
+    m_pages->addTab(NewMenuPage(), tr("&Menu"));
+    m_pages->addTab(NewOptionsPage(), tr("&Options"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -181,11 +182,11 @@ QWidget* CustomizeDialog::NewCommandsPage()
     categories->setCurrentRow(0);
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("To add a command to a toolbar, select a category and "
-                                                "drag the command out of this dialog box to a toolbar.")),
+    layout->addWidget(new QLabel(tr("To add a command to a toolbar, select a category and "
+                                    "drag the command out of this dialog box to a toolbar.")),
                       0, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Categories:")), 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Commands:")), 1, 1);
+    layout->addWidget(new QLabel(tr("Categories:")), 1, 0);
+    layout->addWidget(new QLabel(tr("Commands:")), 1, 1);
     layout->addWidget(categories, 2, 0);
     layout->addWidget(commands, 2, 1);
     layout->addWidget(description, 3, 0, 1, 2);
@@ -210,12 +211,13 @@ QWidget* CustomizeDialog::NewToolBarsPage()
 {
     auto* page = new QWidget;
     m_barList = new QListWidget;
-    auto* newBar = new QPushButton(QStringLiteral("&New..."));
-    m_rename = new QPushButton(QStringLiteral("Rena&me..."));
-    m_delete = new QPushButton(QStringLiteral("&Delete"));
-    m_reset = new QPushButton(QStringLiteral("&Reset"));
-    auto* resetAll = new QPushButton(QStringLiteral("Reset &All"));
-    m_textLabels = new QCheckBox(QStringLiteral("Show text &labels"));
+    auto* newBar = new QPushButton(tr("&New..."));
+    m_rename = new QPushButton(tr("Rena&me..."));
+    m_delete = new QPushButton(tr("&Delete"));
+    //: Resets the chosen toolbar to its first buttons.
+    m_reset = new QPushButton(tr("&Reset"));
+    auto* resetAll = new QPushButton(tr("Reset &All"));
+    m_textLabels = new QCheckBox(tr("Show text &labels"));
     connect(newBar, &QPushButton::clicked, this, &CustomizeDialog::NewToolBar);
     connect(m_rename, &QPushButton::clicked, this, &CustomizeDialog::RenameToolBar);
     connect(m_delete, &QPushButton::clicked, this, &CustomizeDialog::DeleteToolBar);
@@ -243,7 +245,7 @@ QWidget* CustomizeDialog::NewToolBarsPage()
         buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Toolbars:")), 0, 0);
+    layout->addWidget(new QLabel(tr("Toolbars:")), 0, 0);
     layout->addWidget(m_barList, 1, 0);
     layout->addLayout(buttons, 1, 1);
     layout->addWidget(m_textLabels, 2, 0, 1, 2);
@@ -299,7 +301,7 @@ QString CustomizeDialog::AskName(const QString& title, const QString& proposal)
 {
     QInputDialog ask(this);
     ask.setWindowTitle(title);
-    ask.setLabelText(QStringLiteral("Toolbar name:"));
+    ask.setLabelText(tr("Toolbar name:"));
     ask.setTextValue(proposal);
     if (CurrentSeams().RunModal(&ask) != QDialog::Accepted)
         return QString();
@@ -312,11 +314,13 @@ void CustomizeDialog::NewToolBar()
     for (const CommandToolBar* bar : m_bars->ToolBars())
         users += bar->IsUserDefined() ? 1 : 0;
     if (users >= kMaxUserToolBars) {
-        AppMessageBox(QStringLiteral("You can make at most %1 toolbars of your own.").arg(kMaxUserToolBars),
+        AppMessageBox(tr("You can make at most %n toolbars of your own.", nullptr, kMaxUserToolBars),
                       MsgKind::Information, this);
         return;
     }
-    const QString name = AskName(QStringLiteral("New Toolbar"), QStringLiteral("Custom %1").arg(users + 1));
+    const QString title = tr("New Toolbar");
+    //: The name proposed for a new toolbar of the user's.
+    const QString name = AskName(title, tr("Custom %1").arg(users + 1));
     if (CommandToolBar* bar = m_bars->CreateUserToolBar(name))
         m_barList->setCurrentRow(int(m_bars->Panes().indexOf(bar)));
 }
@@ -326,7 +330,7 @@ void CustomizeDialog::RenameToolBar()
     CommandToolBar* bar = SelectedToolBar();
     if (!bar || !bar->IsUserDefined())
         return;
-    const QString name = AskName(QStringLiteral("Rename Toolbar"), bar->windowTitle());
+    const QString name = AskName(tr("Rename Toolbar"), bar->windowTitle());
     if (!name.isEmpty())
         m_bars->RenameToolBar(bar, name);
 }
@@ -336,7 +340,7 @@ void CustomizeDialog::DeleteToolBar()
     CommandToolBar* bar = SelectedToolBar();
     if (!bar || !bar->IsUserDefined())
         return;
-    if (AppMessageBox(QStringLiteral("Are you sure you want to delete the \"%1\" toolbar?").arg(bar->windowTitle()),
+    if (AppMessageBox(tr("Are you sure you want to delete the \"%1\" toolbar?").arg(bar->windowTitle()),
                       MsgKind::YesNo, this)
         == MsgAnswer::Yes)
         m_bars->DeleteUserToolBar(bar);
@@ -357,9 +361,9 @@ QWidget* CustomizeDialog::NewKeyboardPage()
     m_assignedTo = new QLabel;
     m_keyDescription = new QLabel;
     m_keyDescription->setWordWrap(true);
-    m_assign = new QPushButton(QStringLiteral("&Assign"));
-    m_remove = new QPushButton(QStringLiteral("&Remove"));
-    auto* resetAll = new QPushButton(QStringLiteral("Reset A&ll"));
+    m_assign = new QPushButton(tr("&Assign"));
+    m_remove = new QPushButton(tr("&Remove"));
+    auto* resetAll = new QPushButton(tr("Reset A&ll"));
 
     connect(m_keyCategory, &QComboBox::currentIndexChanged, this,
             [this](int index) { FillCommands(m_keyCommands, index); });
@@ -378,8 +382,7 @@ QWidget* CustomizeDialog::NewKeyboardPage()
             RemoveKey(QKeySequence(item->text(), QKeySequence::NativeText));
     });
     connect(resetAll, &QPushButton::clicked, this, [this] {
-        if (AppMessageBox(QStringLiteral("Are you sure you want to reset the key assignments?"),
-                          MsgKind::YesNo, this)
+        if (AppMessageBox(tr("Are you sure you want to reset the key assignments?"), MsgKind::YesNo, this)
             == MsgAnswer::Yes)
             ResetKeys();
     });
@@ -387,14 +390,14 @@ QWidget* CustomizeDialog::NewKeyboardPage()
     FillCommands(m_keyCommands, 0);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Category:")));
+    left->addWidget(new QLabel(tr("Category:")));
     left->addWidget(m_keyCategory);
-    left->addWidget(new QLabel(QStringLiteral("Commands:")));
+    left->addWidget(new QLabel(tr("Commands:")));
     left->addWidget(m_keyCommands);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Current Keys:")));
+    right->addWidget(new QLabel(tr("Current Keys:")));
     right->addWidget(m_currentKeys);
-    right->addWidget(new QLabel(QStringLiteral("Press New Shortcut Key:")));
+    right->addWidget(new QLabel(tr("Press New Shortcut Key:")));
     right->addWidget(m_newKey);
     right->addWidget(m_assignedTo);
     auto* buttons = new QVBoxLayout;
@@ -408,7 +411,7 @@ QWidget* CustomizeDialog::NewKeyboardPage()
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(columns);
-    layout->addWidget(new QLabel(QStringLiteral("Description:")));
+    layout->addWidget(new QLabel(tr("Description:")));
     layout->addWidget(m_keyDescription);
     UpdateKeys();
     return page;
@@ -450,7 +453,7 @@ void CustomizeDialog::UpdateKeys()
     m_keyDescription->setText(id.isEmpty() ? QString() : m_actions->action(id)->statusTip());
     const QString owner = m_actions->CommandForKey(m_newKey->keySequence());
     m_assignedTo->setText(owner.isEmpty() ? QString()
-                                          : QStringLiteral("Assigned to: %1").arg(m_actions->PlainText(owner)));
+                                          : tr("Assigned to: %1").arg(m_actions->PlainText(owner)));
     m_assign->setEnabled(!id.isEmpty() && !m_newKey->keySequence().isEmpty() && owner != id);
     m_remove->setEnabled(m_currentKeys->currentItem() != nullptr);
 }
@@ -508,17 +511,24 @@ QWidget* CustomizeDialog::NewMenuPage()
         m_menuItems->setCurrentRow(row);
     });
     m_menuItems->setIconSize(QSize(16, 16));
-    auto* up = new QPushButton(QStringLiteral("Move &Up"));
-    auto* down = new QPushButton(QStringLiteral("Move &Down"));
-    auto* remove = new QPushButton(QStringLiteral("&Remove"));
-    auto* separator = new QPushButton(QStringLiteral("Add &Separator"));
-    auto* reset = new QPushButton(QStringLiteral("R&eset"));
-    auto* resetAll = new QPushButton(QStringLiteral("Reset &All"));
-    auto* show = new QPushButton(QStringLiteral("S&how"));
+    auto* up = new QPushButton(tr("Move &Up"));
+    auto* down = new QPushButton(tr("Move &Down"));
+    auto* remove = new QPushButton(tr("&Remove"));
+    auto* separator = new QPushButton(tr("Add &Separator"));
+    //: Resets the chosen menu to its first items.
+    auto* reset = new QPushButton(tr("R&eset"));
+    auto* resetAll = new QPushButton(tr("Reset &All"));
+    //: Opens the chosen menu.
+    auto* show = new QPushButton(tr("S&how"));
     auto* animation = new QComboBox;
-    animation->addItems({QStringLiteral("(None)"), QStringLiteral("Slide"), QStringLiteral("Fade")});
+    //: How menus open: without animation.
+    animation->addItem(tr("(None)"));
+    //: How menus open: sliding out.
+    animation->addItem(tr("Slide"));
+    //: How menus open: fading in.
+    animation->addItem(tr("Fade"));
     animation->setCurrentIndex(int(m_customMenus->MenuAnimation()));
-    auto* shadows = new QCheckBox(QStringLiteral("Menu s&hadows"));
+    auto* shadows = new QCheckBox(tr("Menu s&hadows"));
     shadows->setChecked(m_customMenus->MenuShadows());
 
     connect(m_menuChoice, &QComboBox::currentIndexChanged, this, &CustomizeDialog::FillMenuItems);
@@ -541,7 +551,7 @@ QWidget* CustomizeDialog::NewMenuPage()
             [this] { InsertMenuItem(m_menuItems->currentRow(), MenuEntry{}); });
     connect(reset, &QPushButton::clicked, this, [this] { m_customMenus->Reset(SelectedMenu()); });
     connect(resetAll, &QPushButton::clicked, this, [this] {
-        if (AppMessageBox(QStringLiteral("Are you sure you want to reset all the menus?"), MsgKind::YesNo, this)
+        if (AppMessageBox(tr("Are you sure you want to reset all the menus?"), MsgKind::YesNo, this)
             == MsgAnswer::Yes)
             m_customMenus->ResetAll();
     });
@@ -560,17 +570,17 @@ QWidget* CustomizeDialog::NewMenuPage()
         buttons->addWidget(button);
     buttons->addStretch();
     auto* looks = new QHBoxLayout;
-    auto* animationLabel = new QLabel(QStringLiteral("Menu a&nimations:"));
+    auto* animationLabel = new QLabel(tr("Menu a&nimations:"));
     animationLabel->setBuddy(animation);
     looks->addWidget(animationLabel);
     looks->addWidget(animation);
     looks->addWidget(shadows);
     looks->addStretch();
     auto* layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Menu:")), 0, 0);
+    layout->addWidget(new QLabel(tr("Menu:")), 0, 0);
     layout->addWidget(m_menuChoice, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Drag commands from the Commands page onto the items "
-                                                "to add them.")),
+    layout->addWidget(new QLabel(tr("Drag commands from the Commands page onto the items "
+                                    "to add them.")),
                       1, 0, 1, 3);
     layout->addWidget(m_menuItems, 2, 0, 1, 2);
     layout->addLayout(buttons, 2, 2);
@@ -626,12 +636,12 @@ void CustomizeDialog::InsertMenuItem(int row, const MenuEntry& entry)
 QWidget* CustomizeDialog::NewOptionsPage()
 {
     auto* page = new QWidget;
-    auto* alwaysFull = new QCheckBox(QStringLiteral("Al&ways show full menus"));
-    auto* afterDelay = new QCheckBox(QStringLiteral("Show full menus after a &short delay"));
-    auto* resetUsage = new QPushButton(QStringLiteral("&Reset my usage data"));
-    auto* largeIcons = new QCheckBox(QStringLiteral("&Large icons"));
-    auto* toolTips = new QCheckBox(QStringLiteral("Show &tooltips on toolbars"));
-    auto* keysInTips = new QCheckBox(QStringLiteral("Show shortcut &keys in tooltips"));
+    auto* alwaysFull = new QCheckBox(tr("Al&ways show full menus"));
+    auto* afterDelay = new QCheckBox(tr("Show full menus after a &short delay"));
+    auto* resetUsage = new QPushButton(tr("&Reset my usage data"));
+    auto* largeIcons = new QCheckBox(tr("&Large icons"));
+    auto* toolTips = new QCheckBox(tr("Show &tooltips on toolbars"));
+    auto* keysInTips = new QCheckBox(tr("Show shortcut &keys in tooltips"));
 
     alwaysFull->setChecked(m_menus->AlwaysFullMenus());
     afterDelay->setChecked(m_menus->FullMenusAfterDelay());
@@ -648,10 +658,10 @@ QWidget* CustomizeDialog::NewOptionsPage()
     });
     connect(afterDelay, &QCheckBox::toggled, this, [this](bool on) { m_menus->SetFullMenusAfterDelay(on); });
     connect(resetUsage, &QPushButton::clicked, this, [this] {
-        if (AppMessageBox(QStringLiteral("This will delete the record of the commands you've used in this "
-                                         "application and restore the default set of visible commands to "
-                                         "the menus and toolbars. It will not undo any explicit "
-                                         "customizations. Are you sure you want to do this?"),
+        if (AppMessageBox(tr("This will delete the record of the commands you've used in this "
+                             "application and restore the default set of visible commands to "
+                             "the menus and toolbars. It will not undo any explicit "
+                             "customizations. Are you sure you want to do this?"),
                           MsgKind::YesNo, this)
             == MsgAnswer::Yes)
             m_menus->ResetUsage();
@@ -668,7 +678,7 @@ QWidget* CustomizeDialog::NewOptionsPage()
     connect(toolTips, &QCheckBox::toggled, keysInTips, &QWidget::setEnabled);
     connect(keysInTips, &QCheckBox::toggled, this, setOption(&BarOptions::keysInToolTips));
 
-    auto* personal = new QGroupBox(QStringLiteral("Personalized Menus and Toolbars"));
+    auto* personal = new QGroupBox(tr("Personalized Menus and Toolbars"));
     auto* personalLayout = new QVBoxLayout(personal);
     personalLayout->addWidget(alwaysFull);
     personalLayout->addWidget(afterDelay);
@@ -676,7 +686,8 @@ QWidget* CustomizeDialog::NewOptionsPage()
     resetRow->addWidget(resetUsage);
     resetRow->addStretch();
     personalLayout->addLayout(resetRow);
-    auto* other = new QGroupBox(QStringLiteral("Other"));
+    //: The group of the remaining options.
+    auto* other = new QGroupBox(tr("Other"));
     auto* otherLayout = new QVBoxLayout(other);
     otherLayout->addWidget(largeIcons);
     otherLayout->addWidget(toolTips);

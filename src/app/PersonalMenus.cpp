@@ -76,7 +76,8 @@ void PersonalMenus::Personalise(QMenu* menu)
     button->setAutoRaise(true);
     // An arrow the look draws, in the menu's text colour.
     button->setArrowType(Qt::DownArrow);
-    button->setToolTip(QStringLiteral("Expand"));
+    //: Shows a menu's items that personalised menus leave out.
+    button->setToolTip(tr("Expand"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     expand->setDefaultWidget(button);
     connect(button, &QToolButton::clicked, this, [this, menu] { Expand(menu); });

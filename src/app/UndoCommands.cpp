@@ -44,19 +44,24 @@ void UndoCommands::Update()
 {
     const struct {
         const QString& id;
-        const char* label;
+        QString label;     // the command alone
+        QString labelWhat; // %1: what it would undo or redo
         bool can;
         QString what;
     } commands[] = {
-        {kUndo, "&Undo", m_stack && m_stack->canUndo(), m_stack ? m_stack->undoText() : QString()},
-        {kRedo, "&Redo", m_stack && m_stack->canRedo(), m_stack ? m_stack->redoText() : QString()},
+        {kUndo, tr("&Undo"),
+         //: Edit menu: %1 is the change that would be undone.
+         tr("&Undo %1"), m_stack && m_stack->canUndo(), m_stack ? m_stack->undoText() : QString()},
+        {kRedo, tr("&Redo"),
+         //: Edit menu: %1 is the change that would be redone.
+         tr("&Redo %1"), m_stack && m_stack->canRedo(), m_stack ? m_stack->redoText() : QString()},
     };
     for (const auto& command : commands) {
         QAction* action = m_actions->action(command.id);
         // A name's ampersand is not a mnemonic; the key stays as assigned.
-        QString text = QLatin1String(command.label);
-        if (!command.what.isEmpty())
-            text += QLatin1Char(' ') + QString(command.what).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QString text = command.what.isEmpty()
+            ? command.label
+            : command.labelWhat.arg(QString(command.what).replace(QLatin1Char('&'), QStringLiteral("&&")));
         const QString key = action->text().section(QLatin1Char('\t'), 1);
         if (!key.isEmpty())
             text += QLatin1Char('\t') + key;

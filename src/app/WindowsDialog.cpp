@@ -21,11 +21,12 @@ QString Caption(const QMdiSubWindow* window)
 WindowsDialog::WindowsDialog(QMdiArea* area, std::function<void(QMdiSubWindow*)> save, QWidget* parent)
     : QDialog(parent), m_area(area), m_save(std::move(save))
 {
-    setWindowTitle(QStringLiteral("Windows"));
+    //: The dialog that lists the document windows.
+    setWindowTitle(tr("Windows"));
 
     m_list = new QListWidget(this);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* prompt = new QLabel(QStringLiteral("Select &window:"), this);
+    auto* prompt = new QLabel(tr("Select &window:"), this);
     prompt->setBuddy(m_list);
 
     const auto button = [this](const char* name, const QString& text, std::function<void()> action) {
@@ -34,17 +35,18 @@ WindowsDialog::WindowsDialog(QMdiArea* area, std::function<void(QMdiSubWindow*)>
         connect(b, &QPushButton::clicked, this, std::move(action));
         return b;
     };
-    m_activateButton = button("activate", QStringLiteral("&Activate"), [this] { Activate(); });
-    QPushButton* ok = button("ok", QStringLiteral("OK"), [this] { accept(); });
-    m_saveButton = button("save", QStringLiteral("&Save"), [this] { Save(); });
-    m_closeButton = button("close", QStringLiteral("&Close Window(s)"), [this] { CloseWindows(); });
+    m_activateButton = button("activate", tr("&Activate"), [this] { Activate(); });
+    QPushButton* ok = button("ok", tr("OK"), [this] { accept(); });
+    m_saveButton = button("save", tr("&Save"), [this] { Save(); });
+    m_closeButton = button("close", tr("&Close Window(s)"), [this] { CloseWindows(); });
     m_arrangeButtons = {
-        button("cascade", QStringLiteral("Casca&de"), [this] { Cascade(); }),
-        button("tileHorizontally", QStringLiteral("Tile &Horizontally"), [this] { Tile(Qt::Horizontal); }),
-        button("tileVertically", QStringLiteral("Tile &Vertically"), [this] { Tile(Qt::Vertical); }),
+        button("cascade", tr("Casca&de"), [this] { Cascade(); }),
+        button("tileHorizontally", tr("Tile &Horizontally"), [this] { Tile(Qt::Horizontal); }),
+        button("tileVertically", tr("Tile &Vertically"), [this] { Tile(Qt::Vertical); }),
     };
-    m_minimizeButton = button("minimize", QStringLiteral("&Minimize"), [this] { Minimize(); });
-    m_tabsButton = button("tabs", QStringLiteral("&Tabs"), [this] { ShowAsTabs(); });
+    m_minimizeButton = button("minimize", tr("&Minimize"), [this] { Minimize(); });
+    //: Shows the document windows as tabs again.
+    m_tabsButton = button("tabs", tr("&Tabs"), [this] { ShowAsTabs(); });
     m_activateButton->setDefault(true);
 
     auto* listColumn = new QVBoxLayout;

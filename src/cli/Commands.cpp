@@ -7,6 +7,7 @@
 #include "cli/LibraryJson.h"
 #include "cli/MergeReport.h"
 #include "cli/Outline.h"
+#include "cli/ReadingText.h"
 #include "model/DuplicateFolding.h"
 #include "model/Duplicates.h"
 #include "model/Fingerprint.h"
@@ -35,7 +36,7 @@ bool Open(const std::string& path, Library& library, ReadResult& result, std::os
     result = ReadLibraryFile(std::filesystem::u8path(path), library);
     if (result.ending != ReadEnding::CannotOpen)
         return true;
-    ReportError(err, path + ": " + result.reason);
+    ReportError(err, path + ": " + ReadStopReason(result, path));
     return false;
 }
 
@@ -47,7 +48,7 @@ int OpenTaken(const std::string& path, Library& library, ReadResult& result, con
         return kExitError;
     if (result.taken)
         return kExitOk;
-    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    err << "karvello-cli: " << path << ": " << ReadStopText(result, path) << "; nothing " << done << '\n';
     return kExitIncomplete;
 }
 
@@ -61,7 +62,7 @@ int OpenWhole(const std::string& path, Library& library, const char* done, std::
         return kExitError;
     if (ReadCompletely(result))
         return kExitOk;
-    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    err << "karvello-cli: " << path << ": " << ReadStopText(result, path) << "; nothing " << done << '\n';
     return kExitIncomplete;
 }
 
@@ -73,7 +74,7 @@ bool OpenToReport(const std::string& path, Library& library, std::ostream& err)
     if (!Open(path, library, result, err))
         return false;
     if (!result.taken) {
-        ReportError(err, path + ": " + ReadStopText(result));
+        ReportError(err, path + ": " + ReadStopText(result, path));
         return false;
     }
     if (const std::string message = ReadMessageText(result, path); !message.empty())
@@ -90,7 +91,7 @@ int ReportPartial(const std::string& path, const ReadResult& result, const Libra
 {
     if (ReadCompletely(result))
         return kExitOk;
-    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; " << done << ' ' << Kept(library) << '\n';
+    err << "karvello-cli: " << path << ": " << ReadStopText(result, path) << "; " << done << ' ' << Kept(library) << '\n';
     return kExitIncomplete;
 }
 
@@ -99,12 +100,12 @@ int ReportPartial(const std::string& path, const ReadResult& result, const Libra
 bool Whole(const std::string& path, const ReadResult& result, const char* done, std::ostream& err)
 {
     if (result.ending == ReadEnding::CannotOpen) {
-        ReportError(err, path + ": " + result.reason);
+        ReportError(err, path + ": " + ReadStopReason(result, path));
         return false;
     }
     if (ReadCompletely(result))
         return true;
-    err << "karvello-cli: " << path << ": " << ReadStopText(result) << "; nothing " << done << '\n';
+    err << "karvello-cli: " << path << ": " << ReadStopText(result, path) << "; nothing " << done << '\n';
     return false;
 }
 
@@ -155,7 +156,7 @@ int Show(const std::string& path, bool json, std::ostream& out, std::ostream& er
         if (!message.empty())
             err << "karvello-cli: " << message << '\n';
         if (!result.taken)
-            err << "karvello-cli: " << path << ": " << ReadStopText(result) << '\n';
+            err << "karvello-cli: " << path << ": " << ReadStopText(result, path) << '\n';
     }
     return result.taken ? kExitOk : kExitIncomplete;
 }
@@ -170,7 +171,7 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err)
         out << path << ": read completely: " << Kept(library) << '\n';
         return kExitOk;
     }
-    out << path << ": " << ReadStopText(result) << '\n';
+    out << path << ": " << ReadStopText(result, path) << '\n';
     const std::string message = ReadMessageText(result, path);
     if (!message.empty())
         out << "message: " << message << '\n';

@@ -2,18 +2,17 @@
 
 #include <QLineEdit>
 
-CDlgNewLink::CDlgNewLink(QWidget* parent)
-    : TemplateDialog(parent, QStringLiteral("Add a hyperlink"), QSize(297, 110))
-{
-}
+CDlgNewLink::CDlgNewLink(QWidget* parent) : TemplateDialog(parent, tr("Add a hyperlink"), QSize(297, 110)) {}
 
 void CDlgNewLink::CreateControls()
 {
     AddOkCancel(QRect(70, 89, 50, 14), QRect(172, 89, 50, 14));
     m_link = AddEdit(QRect(12, 61, 276, 17), "IDC_LINK");
-    AddStatic(QStringLiteral("the hyperlink"), QRect(12, 48, 156, 12));
+    AddStatic(
+        //: The label over the field for the hyperlink's address.
+        tr("the hyperlink"), QRect(12, 48, 156, 12));
     m_name = AddEdit(QRect(12, 18, 276, 18), "IDC_LINK_NAME");
-    AddStatic(QStringLiteral("Name for this hyperlink"), QRect(12, 0, 222, 12));
+    AddStatic(tr("Name for this hyperlink"), QRect(12, 0, 222, 12));
 }
 
 void CDlgNewLink::UpdateData(bool saveAndValidate)

@@ -4,9 +4,7 @@
 #include <QLineEdit>
 
 EntryTextDialog::EntryTextDialog(QWidget* parent, const Template& dialog, const QString& text)
-    : TemplateDialog(parent, QString::fromLatin1(dialog.title), dialog.size)
-    , m_template(dialog)
-    , m_text(text)
+    : TemplateDialog(parent, tr(dialog.title), dialog.size), m_template(dialog), m_text(text)
 {
 }
 

@@ -14,7 +14,7 @@ signals:
 
 protected:
     struct Template {
-        const char* title;
+        const char* title; // marked for translation in the context EntryTextDialog
         QSize size;
         QRect ok, cancel;
         const char* caption;

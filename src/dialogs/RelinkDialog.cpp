@@ -53,7 +53,7 @@ public:
         places->setModel(new PlaceList(choice, places));
         if (auto* list = qobject_cast<QListView*>(places->view()))
             list->setUniformItemSizes(true);
-        places->setPlaceholderText(QStringLiteral("found in %1 places").arg(choice.CandidateCount()));
+        places->setPlaceholderText(RelinkTableModel::PlacesText(choice.CandidateCount()));
         connect(places, &QComboBox::activated, this, [this, places] {
             auto* self = const_cast<PlaceDelegate*>(this);
             emit self->commitData(places);
@@ -79,19 +79,20 @@ RelinkDialog::RelinkDialog(kvl::RelinkProposal proposal, const QString& folder, 
                            QWidget* parent)
     : QDialog(parent), m_model(new RelinkTableModel(std::move(proposal), this)), m_rows(new QTreeView)
 {
-    setWindowTitle(QStringLiteral("Find in Folder"));
+    setWindowTitle(tr("Find in Folder"));
     const kvl::RelinkProposal& choices = m_model->Proposal();
     std::size_t found = 0;
     for (std::size_t row = 0; row < choices.size(); ++row)
         found += choices[row].CandidateCount() > 0;
-    QString text = QStringLiteral("Files found in %1 for %2 of %3 missing entries. "
-                                  "Ticked entries are relinked to their new folder.")
-                       .arg(QDir::toNativeSeparators(folder))
-                       .arg(found)
-                       .arg(choices.size());
+    //: %1 is a folder, %2 the number of the %n entries found there.
+    QString text = tr("Files found in %1 for %2 of %n missing entries. "
+                      "Ticked entries are relinked to their new folder.",
+                      nullptr, static_cast<int>(choices.size()))
+                       .arg(QDir::toNativeSeparators(folder), QString::number(found));
     if (!complete)
-        text += QStringLiteral("\nThe search stopped at its limit: choose a folder closer to the files "
-                               "to find more.");
+        text += QLatin1Char('\n')
+            + tr("The search stopped at its limit: choose a folder closer to the files "
+                 "to find more.");
     auto* label = new QLabel(text);
     label->setWordWrap(true);
 
@@ -106,7 +107,8 @@ RelinkDialog::RelinkDialog(kvl::RelinkProposal proposal, const QString& folder, 
     m_rows->resizeColumnToContents(RelinkTableModel::OldColumn);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Relink"));
+    //: The button that relinks the ticked entries.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Relink"));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(found > 0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -31,6 +31,11 @@ std::vector<std::pair<std::size_t, kvl::Text>> RelinkTableModel::Relinks() const
     return relinks;
 }
 
+QString RelinkTableModel::PlacesText(std::size_t count)
+{
+    return tr("found in %n places", nullptr, static_cast<int>(count));
+}
+
 int RelinkTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_proposal.size());
@@ -62,8 +67,8 @@ QVariant RelinkTableModel::data(const QModelIndex& index, int role) const
         if (choice.chosen >= 0)
             return NativeFolder(choice.Candidate(choice.chosen));
         if (choice.CandidateCount() == 0)
-            return QStringLiteral("not found");
-        return QStringLiteral("found in %1 places").arg(choice.CandidateCount());
+            return tr("not found");
+        return PlacesText(choice.CandidateCount());
     }
     return {};
 }
@@ -74,11 +79,11 @@ QVariant RelinkTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case EntryColumn:
-        return QStringLiteral("Entry");
+        return tr("Entry");
     case OldColumn:
-        return QStringLiteral("Old folder");
+        return tr("Old folder");
     case NewColumn:
-        return QStringLiteral("New folder");
+        return tr("New folder");
     }
     return {};
 }

@@ -19,6 +19,8 @@ public:
     const kvl::RelinkProposal& Proposal() const { return m_proposal; }
     // The rows ticked: (row, new folder).
     std::vector<std::pair<std::size_t, kvl::Text>> Relinks() const;
+    // What the new folder column says of an entry found in `count` places, none chosen.
+    static QString PlacesText(std::size_t count);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

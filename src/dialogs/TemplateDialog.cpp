@@ -1,5 +1,6 @@
 #include "dialogs/TemplateDialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,12 +47,13 @@ void TemplateDialog::SetTitle(const QString& title)
 
 void TemplateDialog::AddOkCancel(QRect ok, QRect cancel)
 {
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    // Qt's own translations hold the standard buttons' texts.
+    auto* okButton = new QPushButton(QCoreApplication::translate("QPlatformTheme", "OK"), this);
     okButton->setObjectName(QStringLiteral("IDOK"));
     okButton->setDefault(true);
     Place(okButton, ok);
     connect(okButton, &QPushButton::clicked, this, &TemplateDialog::OnBnClickedOk);
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("QPlatformTheme", "Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("IDCANCEL"));
     Place(cancelButton, cancel);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("Karvello Files (*.kvl)");
 const QString kSuffix = QStringLiteral("kvl");
 constexpr int kMaxPathLength = 2000;
 // Writers of a file (sync clients, editors) often take several steps.
@@ -23,7 +22,7 @@ QString ChooseFile(FileDialogRequest::Mode mode)
 {
     FileDialogRequest request;
     request.mode = mode;
-    request.filter = kFilter;
+    request.filter = CKarvelloDoc::tr("Karvello Files (*.kvl)");
     request.defaultSuffix = kSuffix;
     const QStringList chosen = CurrentSeams().ChooseFiles(nullptr, request);
     return chosen.isEmpty() ? QString() : chosen.first();
@@ -98,16 +97,12 @@ DocOutcome CKarvelloDoc::OnOpenDocument(const QString& path)
         const bool partly = !kvl::ReadCompletely(result);
         m_partlyReadFile = partly ? QFileInfo(path).absoluteFilePath() : QString();
         if (partly)
-            stop = QString::fromStdString(kvl::ReadStopText(result));
+            stop = ReadStopText(result, path);
         m_partlyReadStop = stop;
     }
-    QString message = QString::fromStdString(
-        kvl::ReadMessageText(result, QDir::toNativeSeparators(path).toStdString()));
+    QString message = ReadMessageText(result, QDir::toNativeSeparators(path));
     if (!message.isEmpty() && !stop.isEmpty())
-        message += QStringLiteral("\n%1.\nKept: %2.")
-                       .arg(Capitalised(stop),
-                            QString::fromStdString(kvl::KeptText(
-                                m_library, QString::fromStdU16String(m_library.name).toStdString())));
+        message += tr("\n%1.\nKept: %2.").arg(Capitalised(stop), KeptText(m_library));
     if (message.isEmpty() && result.ending == kvl::ReadEnding::CannotOpen) {
         // The path once: the reason for tools names it again.
         message = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
@@ -186,7 +181,8 @@ void CKarvelloDoc::FoldDuplicates(const std::vector<kvl::DuplicateGroup>& groups
     private:
         CKarvelloDoc* m_document;
     } edits(this);
-    const EditGroup oneStep(this, QStringLiteral("Fold Duplicates"));
+    //: An undo step.
+    const EditGroup oneStep(this, tr("Fold Duplicates"));
     for (const kvl::DuplicateGroup& group : groups)
         kvl::FoldGroup(group, edits);
 }
@@ -227,7 +223,7 @@ DocOutcome CKarvelloDoc::OnSaveDocument(const QString& path)
     const kvl::WriteResult result = kvl::WriteLibraryFile(ToFsPath(path), m_library);
     if (!result.ok)
         return DocOutcome::Refusal(
-            QStringLiteral("The library could not be saved to %1.\n%2")
+            tr("The library could not be saved to %1.\n%2")
                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.error)));
     m_strFilePath = path;
     SetModifiedFlag(false);
@@ -240,21 +236,22 @@ DocOutcome CKarvelloDoc::OnSaveDocument(const QString& path)
 bool CKarvelloDoc::MaySaveOver(const QString& file)
 {
     if (file == m_partlyReadFile
-        && AppMessageBox(QStringLiteral("Only part of %1 was read (%2).\nSaving replaces the whole "
-                                        "file with that part; the rest of the file is lost.\n"
-                                        "Save anyway?")
+        //: %2 says where and why the read stopped.
+        && AppMessageBox(tr("Only part of %1 was read (%2).\nSaving replaces the whole "
+                            "file with that part; the rest of the file is lost.\n"
+                            "Save anyway?")
                              .arg(QDir::toNativeSeparators(file), m_partlyReadStop),
                          MsgKind::YesNo)
-               != MsgAnswer::Yes)
+            != MsgAnswer::Yes)
         return false;
     if (file != m_diskFile)
         return true;
     const DiskState now = DiskState::Of(file);
     if (!now.exists || now.SameContents(m_diskState))
         return true;
-    const MsgAnswer answer = AppMessageBox(QStringLiteral("%1 has been changed by another program since it was "
-                                                          "read or saved here.\nReplace it with the library in "
-                                                          "this window?")
+    const MsgAnswer answer = AppMessageBox(tr("%1 has been changed by another program since it was "
+                                              "read or saved here.\nReplace it with the library in "
+                                              "this window?")
                                                .arg(QDir::toNativeSeparators(file)),
                                            MsgKind::YesNoMerge);
     // A merge is not saved: the window shows it, modified, for a look first.
@@ -297,11 +294,11 @@ void CKarvelloDoc::CheckDisk()
     // Unsaved changes are read over only on the user's word; merging keeps them.
     const bool modified = IsModified();
     const MsgAnswer answer = modified
-        ? AppMessageBox(QStringLiteral("%1 has been changed by another program, and this window has unsaved "
-                                       "changes.\nRead it again, dropping them?")
+        ? AppMessageBox(tr("%1 has been changed by another program, and this window has unsaved "
+                           "changes.\nRead it again, dropping them?")
                             .arg(file),
                         MsgKind::YesNoMerge)
-        : AppMessageBox(QStringLiteral("%1 has been changed by another program.\nRead it again?").arg(file),
+        : AppMessageBox(tr("%1 has been changed by another program.\nRead it again?").arg(file),
                         MsgKind::YesNo);
     if (!self)
         return;

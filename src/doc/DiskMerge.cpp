@@ -21,9 +21,12 @@ bool CKarvelloDoc::MergeFile(const QString& file, const kvl::LibraryFingerprint&
     const kvl::ReadResult& result = reading.result;
     // What was not read would look removed there.
     if (!result.taken || !kvl::ReadCompletely(result)) {
-        QString why = QString::fromStdString(result.taken ? kvl::ReadStopText(result) : result.systemError);
-        AppMessageBox(QStringLiteral("%1 was not merged: it could not be read whole%2.")
-                          .arg(QDir::toNativeSeparators(file), why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)),
+        QString why = result.taken ? ReadStopText(result, file) : QString::fromStdString(result.systemError);
+        const QString shown = QDir::toNativeSeparators(file);
+        AppMessageBox(why.isEmpty()
+                          ? tr("%1 was not merged: it could not be read whole.").arg(shown)
+                          //: %2 says why the file could not be read.
+                          : tr("%1 was not merged: it could not be read whole (%2).").arg(shown, why),
                       MsgKind::Warning);
         return false;
     }
@@ -44,7 +47,8 @@ bool CKarvelloDoc::MergeFromDisk(const QString& file)
 {
     LibraryReading reading;
     bool changed = false;
-    if (!MergeFile(file, m_base, QStringLiteral("Merge"), reading, &changed))
+    //: An undo step: merging what another program wrote to the file.
+    if (!MergeFile(file, m_base, tr("Merge"), reading, &changed))
         return false;
     // The window now holds what the file holds: the base of the next merge, and
     // nothing a save over the file would lose. No state of the undo stack is that
@@ -63,7 +67,8 @@ bool CKarvelloDoc::MergeCopy(const QString& copy)
     const bool descends = m_diskState.exists && QFileInfo(copy).lastModified() >= m_diskState.modified;
     LibraryReading reading;
     bool changed = false;
-    return MergeFile(copy, descends ? m_base : kvl::LibraryFingerprint(), QStringLiteral("Merge Copy"), reading,
+    //: An undo step: merging a conflicting copy of the library's file.
+    return MergeFile(copy, descends ? m_base : kvl::LibraryFingerprint(), tr("Merge Copy"), reading,
                      &changed);
 }
 

@@ -1,5 +1,7 @@
 #include "doc/LibraryEdits.h"
 
+#include <QCoreApplication>
+
 LibraryEdit::LibraryEdit(CKarvelloDoc* document, const QString& text, QUndoCommand* group)
     : QUndoCommand(text, group), m_document(document)
 {
@@ -40,17 +42,26 @@ Moves MovesOf(const kvl::FileEntry*)
     return {LibraryChange::EntryAdded, LibraryChange::EntryRemoved, LibraryChange::EntryAdded};
 }
 
+// The undo steps' names, %1 the name of what they change.
+QString EditName(const char* text, std::u16string_view name)
+{
+    return QCoreApplication::translate("LibraryEdit", text)
+        .arg(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 QString EditText(const kvl::Category& category, bool adds)
 {
-    return QStringLiteral("%1 Category \"%2\"")
-        .arg(adds ? QStringLiteral("Add") : QStringLiteral("Delete"), QString::fromStdU16String(category.name));
+    return EditName(adds ? QT_TRANSLATE_NOOP("LibraryEdit", "Add Category \"%1\"")
+                         : QT_TRANSLATE_NOOP("LibraryEdit", "Delete Category \"%1\""),
+                    category.name);
 }
 
 QString EditText(const kvl::FileEntry& entry, bool adds)
 {
-    const QString what = adds ? entry.isUrl ? QStringLiteral("Add Hyperlink") : QStringLiteral("Add File")
-                              : QStringLiteral("Delete Entry");
-    return QStringLiteral("%1 \"%2\"").arg(what, QString::fromStdU16String(entry.name));
+    return EditName(!adds             ? QT_TRANSLATE_NOOP("LibraryEdit", "Delete Entry \"%1\"")
+                        : entry.isUrl ? QT_TRANSLATE_NOOP("LibraryEdit", "Add Hyperlink \"%1\"")
+                                      : QT_TRANSLATE_NOOP("LibraryEdit", "Add File \"%1\""),
+                    entry.name);
 }
 
 } // namespace
@@ -113,7 +124,8 @@ template class RecordEdit<kvl::FileEntry>;
 
 CategoryNameEdit::CategoryNameEdit(CKarvelloDoc* document, kvl::Category* category, std::u16string_view name,
                                    QUndoCommand* group)
-    : LibraryEdit(document, QStringLiteral("Rename Category \"%1\"").arg(QString::fromStdU16String(category->name)),
+    : LibraryEdit(document,
+                  EditName(QT_TRANSLATE_NOOP("LibraryEdit", "Rename Category \"%1\""), category->name),
                   group),
       m_category(category), m_name(name)
 {
@@ -131,10 +143,12 @@ namespace {
 
 QString EntryTextEditText(kvl::StoredText kvl::FileEntry::*field, const kvl::FileEntry& entry)
 {
-    const QString what = field == &kvl::FileEntry::artist        ? QStringLiteral("Edit Authors of")
-                         : field == &kvl::FileEntry::description ? QStringLiteral("Edit Description of")
-                                                                 : QStringLiteral("Relink");
-    return QStringLiteral("%1 \"%2\"").arg(what, QString::fromStdU16String(entry.name));
+    return EditName(field == &kvl::FileEntry::artist
+                        ? QT_TRANSLATE_NOOP("LibraryEdit", "Edit Authors of \"%1\"")
+                        : field == &kvl::FileEntry::description
+                        ? QT_TRANSLATE_NOOP("LibraryEdit", "Edit Description of \"%1\"")
+                        : QT_TRANSLATE_NOOP("LibraryEdit", "Relink \"%1\""),
+                    entry.name);
 }
 
 } // namespace
@@ -154,8 +168,9 @@ void EntryTextEdit::Trade()
 }
 
 LibraryNameEdit::LibraryNameEdit(CKarvelloDoc* document, std::u16string_view name, QUndoCommand* group)
-    : LibraryEdit(document, QStringLiteral("Rename Library \"%1\"").arg(QString::fromStdU16String(document->m_library.name)),
-                  group),
+    : LibraryEdit(
+        document,
+        EditName(QT_TRANSLATE_NOOP("LibraryEdit", "Rename Library \"%1\""), document->m_library.name), group),
       m_name(name)
 {
 }

@@ -21,6 +21,14 @@ struct LibraryReading {
 // Reads `path` into `library`, which is replaced once the file's header is accepted.
 LibraryReading ReadLibrary(const QString& path, kvl::Library& library);
 
+// The words the window has for a reading, in the user's language.
+// The message of a result ("Parsing <path> failed."); empty for none.
+QString ReadMessageText(const kvl::ReadResult& result, const QString& path);
+// Where and why reading stopped: "reading stopped at line 7: ...".
+QString ReadStopText(const kvl::ReadResult& result, const QString& path);
+// What a reading kept: "the library "<name>" with 2 categories and 5 entries".
+QString KeptText(const kvl::Library& library);
+
 // A library file being read ahead. Destroyed untaken, it waits for the reading
 // to end and drops what was read.
 class LibraryReadAhead {

@@ -20,15 +20,28 @@ QString ToQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString FieldName(kvl::MergeField field)
+{
+    switch (field) {
+    case kvl::MergeField::LibraryName: return MergeConflictsDialog::tr("library name");
+    case kvl::MergeField::CategoryName: return MergeConflictsDialog::tr("category name");
+    case kvl::MergeField::Authors: return MergeConflictsDialog::tr("authors");
+    case kvl::MergeField::Description: return MergeConflictsDialog::tr("description");
+    }
+    return {};
+}
+
 // Where the field is: the library, a category, or an entry of a category.
 QString RecordOf(const kvl::MergeConflict& conflict)
 {
     if (!conflict.category)
-        return QStringLiteral("Library");
+        //: A record of a merge conflict: the library itself (its name).
+        return MergeConflictsDialog::tr("Library");
     const QString category = ToQString(conflict.category->name.view());
     if (!conflict.entry)
         return category;
-    return QStringLiteral("%1: %2").arg(category, ToQString(conflict.entry->name.view()));
+    //: A record of a merge conflict: %1 is a category, %2 an entry of it.
+    return MergeConflictsDialog::tr("%1: %2").arg(category, ToQString(conflict.entry->name.view()));
 }
 
 QRadioButton* SideButton(const kvl::Text& text)
@@ -45,16 +58,15 @@ MergeConflictsDialog::MergeConflictsDialog(std::vector<kvl::MergeConflict>& conf
                                            QWidget* parent)
     : QDialog(parent), m_conflicts(conflicts)
 {
-    setWindowTitle(QStringLiteral("Merge Conflicts"));
+    setWindowTitle(tr("Merge Conflicts"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("These fields were changed both in this window and in %1.\nChoose the value to keep:")
-            .arg(QDir::toNativeSeparators(file))));
+    layout->addWidget(
+        new QLabel(tr("These fields were changed both in this window and in %1.\nChoose the value to keep:")
+                       .arg(QDir::toNativeSeparators(file))));
 
     auto* table = new QTableWidget(static_cast<int>(conflicts.size()), ColumnCount, this);
     table->setObjectName(QStringLiteral("conflicts"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Record"), QStringLiteral("Field"),
-                                      QStringLiteral("Keep mine"), QStringLiteral("Keep theirs")});
+    table->setHorizontalHeaderLabels({tr("Record"), tr("Field"), tr("Keep mine"), tr("Keep theirs")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->verticalHeader()->hide();
@@ -65,7 +77,7 @@ MergeConflictsDialog::MergeConflictsDialog(std::vector<kvl::MergeConflict>& conf
     for (int row = 0; row < table->rowCount(); ++row) {
         kvl::MergeConflict& conflict = conflicts[static_cast<std::size_t>(row)];
         table->setItem(row, Record, new QTableWidgetItem(RecordOf(conflict)));
-        table->setItem(row, Field, new QTableWidgetItem(QString::fromLatin1(kvl::MergeFieldName(conflict.field))));
+        table->setItem(row, Field, new QTableWidgetItem(FieldName(conflict.field)));
         auto* group = new QButtonGroup(table);
         QRadioButton* mine = SideButton(conflict.ours);
         QRadioButton* theirs = SideButton(conflict.theirs);
@@ -83,9 +95,9 @@ MergeConflictsDialog::MergeConflictsDialog(std::vector<kvl::MergeConflict>& conf
     layout->addWidget(table);
 
     auto* all = new QHBoxLayout;
-    auto* keepMine = new QPushButton(QStringLiteral("Keep Mine for All"));
+    auto* keepMine = new QPushButton(tr("Keep Mine for All"));
     keepMine->setObjectName(QStringLiteral("keepMineForAll"));
-    auto* keepTheirs = new QPushButton(QStringLiteral("Keep Theirs for All"));
+    auto* keepTheirs = new QPushButton(tr("Keep Theirs for All"));
     keepTheirs->setObjectName(QStringLiteral("keepTheirsForAll"));
     connect(keepMine, &QPushButton::clicked, this, [this] { KeepAll(kvl::MergeSide::Ours); });
     connect(keepTheirs, &QPushButton::clicked, this, [this] { KeepAll(kvl::MergeSide::Theirs); });
@@ -95,7 +107,8 @@ MergeConflictsDialog::MergeConflictsDialog(std::vector<kvl::MergeConflict>& conf
     layout->addLayout(all);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Merge"));
+    //: The button that merges with the values chosen.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Merge"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

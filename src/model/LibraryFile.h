@@ -26,6 +26,35 @@ enum class ReadEnding {
 
 enum class ReadMessage { None, ParsingFailed, InsufficientMemory };
 
+// Why reading ended at its line (or did not begin).
+enum class ReadStop {
+    CannotOpen,           // the file cannot be opened: systemError says why
+    CannotRead,           // the file cannot be read on after the line before `line` (none
+                          // when `line` is 1): systemError says why
+    BigEndian,            // the file is marked as big-endian UTF-16
+    NoWholeCharacter,     // the file holds no whole character
+    Empty,                // the file is empty
+    NoXmlDeclaration,     // the first line has no XML declaration
+    NoLibraryLine,        // the file has no library line
+    NoLibraryTag,         // the second line has no library tag
+    NoLibraryName,        // the library tag has no quoted name
+    EndOfFile,            // the end of the file
+    NotCategoryLine,      // a line that is not a category line
+    NoCategoryName,       // the category tag has no quoted name
+    NoMemoryForCategory,  // no memory for a category
+    NotEntryLine,         // a line that is neither an entry nor the end of the category
+    EndsInsideEntry,      // the file ends inside an entry
+    NoNameTag,            // the entry's name line has no <name tag
+    NoArtistTag,          // the entry's artist line has no <artist tag
+    NoDiscreptionTag,     // the entry's description line has no <discreption tag
+    NoLocationTag,        // the entry's location line has no <location tag
+    NoFileEndTag,         // the entry's last line has no </file tag
+    NameCannotBeTaken,    // the entry's name cannot be taken
+    NoLocation,           // the entry has no location
+    NoMemoryForEntry,     // no memory for an entry
+    OutOfMemory,          // out of memory
+};
+
 struct ReadResult {
     bool taken = false;          // TRUE: the library was replaced (wholly or in part)
     ReadEnding ending = ReadEnding::CannotOpen;
@@ -33,20 +62,20 @@ struct ReadResult {
     std::size_t line = 0;        // 1-based line at which reading stopped (0: at the end of the file)
     bool unreadLines = false;    // the file has lines after `line` that were never read
     std::size_t droppedBytes = 0;  // bytes at the file's end that make no character
-    std::string reason;          // a short English explanation for tools
+    ReadStop stop = ReadStop::CannotOpen;
     std::string systemError;     // the system's words where the file could not be opened or
                                  // read ("No such file or directory"), else empty
 };
 
-// The message the program shows for a result, with the path as given; empty for none.
-std::string ReadMessageText(const ReadResult& result, const std::string& path);
-
 // Every byte of the file was read: reading ended at its last line or its end.
 bool ReadCompletely(const ReadResult& result);
-// Where and why reading stopped, for people: "reading stopped at line 7: ...".
-std::string ReadStopText(const ReadResult& result);
-// What a reading kept: "the library "<shownName>" with 2 categories and 5 entries".
-std::string KeptText(const Library& library, const std::string& shownName);
+
+struct LibraryCounts {
+    std::size_t categories = 0;
+    std::size_t entries = 0;
+};
+// What a library holds, e.g. what a reading kept.
+LibraryCounts CountsOf(const Library& library);
 
 // Reads a library file into `library` exactly as the program opens it. A mark
 // FF FE means UTF-16LE, EF BB BF UTF-8; FE FF cannot be read; an unmarked file

@@ -96,10 +96,7 @@ class FileSource : public ByteSource {
 public:
     using Seen = std::function<void(std::string_view)>;
 
-    FileSource(std::FILE* file, const std::filesystem::path& path, const Seen* seen)
-        : m_file(file), m_path(path), m_seen(seen)
-    {
-    }
+    FileSource(std::FILE* file, const Seen* seen) : m_file(file), m_seen(seen) {}
     ~FileSource() override { std::fclose(m_file); }
 
     std::size_t Read(char* buffer, std::size_t size) override
@@ -122,17 +119,13 @@ public:
         }
     }
 
-    std::string Error() const override
-    {
-        return m_error ? "\"" + m_path.u8string() + "\": " + SystemError() : std::string();
-    }
+    bool Failed() const override { return m_error != 0; }
 
     std::string SystemError() const { return m_error ? std::generic_category().message(m_error) : std::string(); }
 
 private:
     static constexpr std::size_t kRestPiece = 1 << 16;
     std::FILE* m_file;
-    const std::filesystem::path& m_path;
     const Seen* m_seen;
     int m_error = 0;
 };
@@ -163,8 +156,8 @@ public:
     // False without memory.
     virtual bool AddCategory(const RawValue& name) = 0;
     virtual void EndCategory() noexcept = 0;
-    // Null, or why the entry could not be taken.
-    virtual const char* AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
+    // False without memory.
+    virtual bool AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
                                  const RawValue& location, bool isUrl) = 0;
     // Links in whatever was kept back.
     virtual void LinkPending() = 0;
@@ -209,7 +202,7 @@ public:
         m_category = nullptr;
     }
 
-    const char* AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
+    bool AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
                          const RawValue& location, bool isUrl) override
     {
         FileEntry* entry = nullptr;
@@ -223,14 +216,14 @@ public:
         } catch (const std::bad_alloc&) {
             if (entry)
                 entry->~FileEntry();  // its memory goes with the library's
-            return "no memory for an entry";
+            return false;
         }
         try {
             Link(entry);
         } catch (const std::bad_alloc&) {
-            return "no memory for an entry";
+            return false;
         }
-        return nullptr;
+        return true;
     }
 
     void LinkPending() override
@@ -308,16 +301,16 @@ public:
 
     void EndCategory() noexcept override {}
 
-    const char* AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
+    bool AddEntry(const RawValue& name, const RawValue& artist, const RawValue& description,
                          const RawValue& location, bool isUrl) override
     {
         try {
             m_builder.AddEntry(Plain(name, m_texts[0]), Plain(location, m_texts[1]), isUrl, Plain(artist, m_texts[2]),
                                Plain(description, m_texts[3]));
         } catch (const std::bad_alloc&) {
-            return "no memory for an entry";
+            return false;
         }
-        return nullptr;
+        return true;
     }
 
     void LinkPending() override {}
@@ -350,7 +343,7 @@ public:
             return ReadFile();
         } catch (const std::bad_alloc&) {
             return End(ReadEnding::OutOfMemory, m_lines ? m_lines->LineNumber() : 0,
-                       "out of memory");
+                       ReadStop::OutOfMemory);
         }
     }
 
@@ -359,20 +352,20 @@ private:
     {
         m_lines.emplace(m_source);
         if (m_lines->Encoding() == FileEncoding::Utf16Be)
-            return End(ReadEnding::BadEncoding, 0, "the file is marked as big-endian UTF-16");
+            return End(ReadEnding::BadEncoding, 0, ReadStop::BigEndian);
         View line;
         if (!NextLine(line))
-            return CannotContinue(1, m_lines->DroppedBytes() ? "the file holds no whole character" : "the file is empty");
+            return CannotContinue(1, m_lines->DroppedBytes() ? ReadStop::NoWholeCharacter : ReadStop::Empty);
         if (!HasXmlDeclaration(line))
-            return End(ReadEnding::HeaderFailed, 1, "the first line has no XML declaration");
+            return End(ReadEnding::HeaderFailed, 1, ReadStop::NoXmlDeclaration);
         if (!NextLine(line))
-            return CannotContinue(2, "the file has no library line");
+            return CannotContinue(2, ReadStop::NoLibraryLine);
         const std::size_t tag = FindText(line, u"<library");
         if (tag == npos)
-            return End(ReadEnding::HeaderFailed, 2, "the second line has no library tag");
+            return End(ReadEnding::HeaderFailed, 2, ReadStop::NoLibraryTag);
         const std::optional<View> quoted = QuotedAttribute(line, tag + 8, u"name=");
         if (!quoted)
-            return End(ReadEnding::HeaderFailed, 2, "the library tag has no quoted name");
+            return End(ReadEnding::HeaderFailed, 2, ReadStop::NoLibraryName);
 
         m_target.Take(Unescaped(NameValue(*quoted).text));
         m_taken = true;
@@ -385,23 +378,23 @@ private:
         View line;
         for (;;) {
             if (!NextLine(line))
-                return CannotContinue(0, "the end of the file");
+                return CannotContinue(0, ReadStop::EndOfFile);
             const std::size_t number = m_lines->LineNumber();
             if (!inCategory) {
                 const std::size_t tag = FindText(line, u"<category");
                 if (tag == npos)
-                    return End(ReadEnding::Finished, number, "a line that is not a category line");
+                    return End(ReadEnding::Finished, number, ReadStop::NotCategoryLine);
                 const std::optional<View> quoted = QuotedAttribute(line, tag + 9, u"name");
                 if (!quoted)
-                    return End(ReadEnding::BodyFailed, number, "the category tag has no quoted name");
+                    return End(ReadEnding::BodyFailed, number, ReadStop::NoCategoryName);
                 if (!m_target.AddCategory(NameValue(*quoted)))
-                    return End(ReadEnding::OutOfMemory, number, "no memory for a category");
+                    return End(ReadEnding::OutOfMemory, number, ReadStop::NoMemoryForCategory);
                 inCategory = true;
             } else if (Contains(line, u"</category")) {
                 m_target.EndCategory();
                 inCategory = false;
             } else if (!Contains(line, u"<file")) {
-                return End(ReadEnding::Finished, number, "a line that is neither an entry nor the end of the category");
+                return End(ReadEnding::Finished, number, ReadStop::NotEntryLine);
             } else {
                 std::optional<ReadResult> stop = ReadEntry(line);
                 if (stop)
@@ -414,19 +407,15 @@ private:
     std::optional<ReadResult> ReadEntry(View fileLine)
     {
         static constexpr View kTags[] = {u"<name", u"<artist", u"<discreption", u"<location", u"</file"};
-        static constexpr const char* kMissingTag[] = {
-            "the entry's name line has no <name tag",
-            "the entry's artist line has no <artist tag",
-            "the entry's description line has no <discreption tag",
-            "the entry's location line has no <location tag",
-            "the entry's last line has no </file tag",
-        };
+        static constexpr ReadStop kMissingTag[] = {ReadStop::NoNameTag, ReadStop::NoArtistTag,
+                                                   ReadStop::NoDiscreptionTag, ReadStop::NoLocationTag,
+                                                   ReadStop::NoFileEndTag};
         const bool isUrl = Contains(fileLine, u"url");
         const std::size_t first = m_lines->LineNumber();
         View block[std::size(kTags)];
         if (!m_lines->Next(block, std::size(kTags)))
-            return m_lines->Failed() ? CannotContinue(0, "")
-                                     : End(ReadEnding::BodyFailed, first, "the file ends inside an entry");
+            return m_lines->Failed() ? CannotContinue(0, ReadStop::CannotRead)
+                                     : End(ReadEnding::BodyFailed, first, ReadStop::EndsInsideEntry);
         for (std::size_t i = 0; i < std::size(kTags); ++i)
             if (!Contains(block[i], kTags[i]))
                 return End(ReadEnding::BodyFailed, first + 1 + i, kMissingTag[i]);
@@ -437,44 +426,34 @@ private:
         const std::optional<RawValue> location = EntryValue(block[3], true);
         // An empty name is kept: hyperlinks may have one.
         if (!name)
-            return End(ReadEnding::StoppedQuietly, first + 1, "the entry's name cannot be taken");
+            return End(ReadEnding::StoppedQuietly, first + 1, ReadStop::NameCannotBeTaken);
         if (!location || location->text.empty())
-            return End(ReadEnding::StoppedQuietly, first + 4, "the entry has no location");
-        if (const char* failed = m_target.AddEntry(*name, *artist, *description, *location, isUrl))
-            return End(ReadEnding::StoppedQuietly, first, failed);
+            return End(ReadEnding::StoppedQuietly, first + 4, ReadStop::NoLocation);
+        if (!m_target.AddEntry(*name, *artist, *description, *location, isUrl))
+            return End(ReadEnding::StoppedQuietly, first, ReadStop::NoMemoryForEntry);
         return std::nullopt;
     }
 
     bool NextLine(View& line) { return m_lines->Next(line); }
 
     // The end of the lines: the end of the file, or a failure to read on.
-    ReadResult CannotContinue(std::size_t line, const char* reason)
+    ReadResult CannotContinue(std::size_t line, ReadStop stop)
     {
         if (!m_lines->Failed())
-            return End(m_taken ? ReadEnding::Finished : ReadEnding::HeaderFailed, line, reason);
+            return End(m_taken ? ReadEnding::Finished : ReadEnding::HeaderFailed, line, stop);
         // What was taken stays, and the user learns that it is not all.
-        ReadResult result = End(m_taken ? ReadEnding::BodyFailed : ReadEnding::CannotOpen,
-                                m_lines->LineNumber() + 1, "");
-        try {
-            const std::size_t read = m_lines->LineNumber();
-            result.reason = (read ? "cannot read on after line " + std::to_string(read) : std::string("cannot read"))
-                + " " + m_source.Error();
-        } catch (const std::bad_alloc&) {
-        }
-        return result;
+        return End(m_taken ? ReadEnding::BodyFailed : ReadEnding::CannotOpen, m_lines->LineNumber() + 1,
+                   ReadStop::CannotRead);
     }
 
     // Builds the result; allocates nothing that could fail it.
-    ReadResult End(ReadEnding ending, std::size_t line, const char* reason)
+    ReadResult End(ReadEnding ending, std::size_t line, ReadStop stop)
     {
         m_target.LinkPending();
         ReadResult result;
         result.ending = ending;
         result.line = line;
-        try {
-            result.reason = reason;
-        } catch (const std::bad_alloc&) {
-        }
+        result.stop = stop;
         switch (ending) {
         case ReadEnding::HeaderFailed:
         case ReadEnding::BodyFailed:
@@ -511,51 +490,19 @@ private:
 
 } // namespace
 
-std::string ReadMessageText(const ReadResult& result, const std::string& path)
-{
-    switch (result.message) {
-    case ReadMessage::ParsingFailed:
-        return "Parsing " + path + " failed.";
-    case ReadMessage::InsufficientMemory:
-        return "There is insufficient memory.";
-    case ReadMessage::None:
-        break;
-    }
-    return {};
-}
-
 bool ReadCompletely(const ReadResult& result)
 {
     return result.ending == ReadEnding::Finished && !result.unreadLines && result.droppedBytes == 0;
 }
 
-std::string ReadStopText(const ReadResult& result)
-{
-    const std::size_t dropped = result.droppedBytes;
-    const std::string droppedText = std::to_string(dropped) + (dropped == 1 ? " byte" : " bytes")
-        + " at the end of the file made no whole character and " + (dropped == 1 ? "was" : "were")
-        + " dropped";
-    if (result.taken && result.ending == ReadEnding::Finished && !result.unreadLines && dropped)
-        return "every line was read, but " + droppedText;
-    std::string text = result.taken ? "reading stopped" : "not opened";
-    if (result.line != 0)
-        text += " at line " + std::to_string(result.line);
-    text += ": " + result.reason;
-    if (dropped)
-        text += "; " + droppedText;
-    return text;
-}
-
-std::string KeptText(const Library& library, const std::string& shownName)
+LibraryCounts CountsOf(const Library& library)
 {
     // The lists keep their counts: a check of a large library walks no entry here.
-    const std::size_t categories = library.categories.Count();
-    std::size_t entries = 0;
+    LibraryCounts counts;
+    counts.categories = library.categories.Count();
     for (const Category* category = library.categories.head; category; category = category->next)
-        entries += category->entries.Count();
-    return "the library \"" + shownName + "\" with " + std::to_string(categories)
-        + (categories == 1 ? " category and " : " categories and ") + std::to_string(entries)
-        + (entries == 1 ? " entry" : " entries");
+        counts.entries += category->entries.Count();
+    return counts;
 }
 
 namespace {
@@ -567,10 +514,9 @@ ReadResult ReadFile(const std::filesystem::path& path, ReadTarget& target, const
         const int error = errno;
         ReadResult result;
         result.systemError = std::generic_category().message(error);
-        result.reason = "cannot open \"" + path.u8string() + "\": " + result.systemError;
         return result;
     }
-    FileSource source(file, path, seen);
+    FileSource source(file, seen);
     ReadResult result = Reader(source, target).Run();
     try {
         result.systemError = source.SystemError();
@@ -595,7 +541,7 @@ ReadResult Fingerprint(FingerprintTarget& target, ReadResult result, LibraryFing
         } catch (const std::bad_alloc&) {
             result.ending = ReadEnding::OutOfMemory;
             result.message = ReadMessage::InsufficientMemory;
-            result.reason = "out of memory";
+            result.stop = ReadStop::OutOfMemory;
         }
     }
     return result;

@@ -26,7 +26,8 @@ enum class MergeField { LibraryName, CategoryName, Authors, Description };
 // A new entry, out of any list, with the texts of `from`.
 std::unique_ptr<FileEntry> CopyOfEntry(const FileEntry& from);
 
-// "library name", "category name", "authors", "description".
+// The field's name for tools (karvello-cli's reports): "library name", "category
+// name", "authors", "description". The window has words of its own.
 const char* MergeFieldName(MergeField field);
 
 struct MergeConflict {

@@ -16,8 +16,8 @@ public:
     virtual ~ByteSource() = default;
     // Fills up to `size` bytes; 0 at the end of the bytes or after an error.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
-    // Why reading failed (what and why); empty while it has not.
-    virtual std::string Error() const { return {}; }
+    // Whether reading failed.
+    virtual bool Failed() const { return false; }
 };
 
 enum class FileEncoding { Utf16Le, Utf8, EightBit, Utf16Be };
@@ -37,7 +37,7 @@ public:
 
     // The 1-based number of the last line Next returned.
     std::size_t LineNumber() const { return m_lineNumber; }
-    bool Failed() const { return !m_source.Error().empty(); }
+    bool Failed() const { return m_source.Failed(); }
     // Bytes at the end of the file that make no whole character (an odd last byte
     // of UTF-16); known once the lines have run out.
     std::size_t DroppedBytes() const { return m_end ? m_carry : 0; }

@@ -7,6 +7,7 @@
 #include "platform/Seams.h"
 #include "platform/View.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 DocTemplate::DocTemplate(Strings strings, DocumentFactory createDocument,
@@ -27,7 +28,8 @@ namespace {
 
 DocOutcome CannotCreate()
 {
-    return DocOutcome::Refusal(QStringLiteral("Failed to create empty document."));
+    return DocOutcome::Refusal(
+        QCoreApplication::translate("DocTemplate", "Failed to create empty document."));
 }
 
 } // namespace
@@ -120,7 +122,9 @@ FileDialogRequest DocTemplate::FileRequest(FileDialogRequest::Mode mode) const
 {
     FileDialogRequest request;
     request.mode = mode;
-    request.filter = m_strings.filterName + QStringLiteral(";;All Files (*)");
+    // ";;" separates the filters of a file dialog.
+    request.filter = m_strings.filterName + QLatin1String(";;")
+        + QCoreApplication::translate("DocTemplate", "All Files (*)");
     request.defaultSuffix = m_strings.filterExt;
     if (request.defaultSuffix.startsWith(QLatin1Char('.')))
         request.defaultSuffix.remove(0, 1);

@@ -106,8 +106,7 @@ DocOutcome Document::SaveModified()
 {
     if (!IsModified())
         return {};
-    switch (AppMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle),
-                          MsgKind::YesNoCancel)) {
+    switch (AppMessageBox(tr("Save changes to %1?").arg(m_strTitle), MsgKind::YesNoCancel)) {
     case MsgAnswer::Yes: return DoFileSave();
     case MsgAnswer::No:
         return {};

@@ -1,6 +1,7 @@
 // LinkChecker on Qt Network, built as the module that LinkChecker::Load() loads.
 #include "platform/LinkChecker.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -84,7 +85,9 @@ public:
             m_urls.push_back(url);
             if (!url.isValid() || url.host().isEmpty() || !IsWeb(url)) {
                 const std::size_t index = i;
-                const QString why = url.isValid() ? QStringLiteral("not a web address") : url.errorString();
+                const QString why = url.isValid()
+                    ? QCoreApplication::translate("QtLinkChecker", "not a web address")
+                    : url.errorString();
                 QTimer::singleShot(0, &m_manager, [this, index, why] {
                     Answer(index, {LinkFailure::BadAddress, 0, why.toStdString()});
                 });
@@ -194,7 +197,8 @@ private:
             outcome.failure = LinkFailure::Timeout;
         } else if (transfer.leftTheWeb) {
             outcome.failure = LinkFailure::Other;
-            outcome.message = "redirected away from the web";
+            outcome.message =
+                QCoreApplication::translate("QtLinkChecker", "redirected away from the web").toStdString();
         } else if (status >= 400) {
             outcome.failure = LinkFailure::HttpStatus;
         } else if (error != QNetworkReply::NoError && (status < 200 || status >= 300)) {

@@ -48,7 +48,8 @@ MsgAnswer Seams::ShowMessage(QWidget* parent, const QString& caption, const QStr
     case MsgKind::YesNoMerge: {
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        QPushButton* merge = box.addButton(QStringLiteral("&Merge"), QMessageBox::AcceptRole);
+        QPushButton* merge =
+            box.addButton(QCoreApplication::translate("Seams", "&Merge"), QMessageBox::AcceptRole);
         box.setDefaultButton(merge);
         box.setEscapeButton(QMessageBox::No);
         box.exec();

@@ -2,6 +2,7 @@
 
 #include "platform/Seams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -10,7 +11,7 @@ namespace {
 
 void ReportNoProgram(const QString& shown)
 {
-    AppMessageBox(QStringLiteral("There is no program to open '%1'.").arg(shown));
+    AppMessageBox(QCoreApplication::translate("ShellOpen", "There is no program to open '%1'.").arg(shown));
 }
 
 } // namespace
@@ -30,8 +31,10 @@ void ShellOpenFile(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path)) {
-        AppMessageBox(QStringLiteral("Cannot find '%1'. Make sure the name is correct, and "
-                                     "then try again.").arg(shown));
+        AppMessageBox(QCoreApplication::translate("ShellOpen",
+                                                  "Cannot find '%1'. Make sure the name is correct, and "
+                                                  "then try again.")
+                          .arg(shown));
         return;
     }
     if (!CurrentSeams().OpenLocation(QUrl::fromLocalFile(path)))

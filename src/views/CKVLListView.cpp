@@ -18,15 +18,16 @@ constexpr int kColumnWidth = 75;
 } // namespace
 
 CKVLListView::CKVLListView(CKarvelloDoc* document, QWidget* parent)
-    : QTreeView(parent), View(document)
-    , m_dlgAuthors(this)
-    , m_dlgDescription(this)
-    , m_pRows(new EntryTableModel(this))
-    , m_authorsEdit{m_dlgAuthors, m_dlgAuthors.m_strAuthors, &kvl::FileEntry::artist,
-                    EntryTableModel::AuthorColumn, "Authors of ", "-Editing authors"}
-    , m_descriptionEdit{m_dlgDescription, m_dlgDescription.m_strDescription,
-                        &kvl::FileEntry::description, EntryTableModel::DescriptionColumn,
-                        "Description of ", "-Editing description"}
+    : QTreeView(parent), View(document), m_dlgAuthors(this), m_dlgDescription(this),
+      m_pRows(new EntryTableModel(this)),
+      m_authorsEdit{m_dlgAuthors, m_dlgAuthors.m_strAuthors, &kvl::FileEntry::artist,
+                    EntryTableModel::AuthorColumn, QT_TR_NOOP("Authors of %1"),
+                    //: The title of the authors dialog; %1 is the library's name.
+                    QT_TR_NOOP("%1-Editing authors")},
+      m_descriptionEdit{m_dlgDescription, m_dlgDescription.m_strDescription, &kvl::FileEntry::description,
+                        EntryTableModel::DescriptionColumn, QT_TR_NOOP("Description of %1"),
+                        //: The title of the description dialog; %1 is the library's name.
+                        QT_TR_NOOP("%1-Editing description")}
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -174,10 +175,9 @@ void CKVLListView::OpenEdit(EntryEdit& edit)
     MoveEdit(edit, m_nHitItem);
     if (!edit.entry)
         return;
-    edit.dialog.m_strCaption = QLatin1String(edit.caption)
-                               + m_pRows->text(m_nHitItem, EntryTableModel::NameColumn);
+    edit.dialog.m_strCaption = tr(edit.caption).arg(m_pRows->text(m_nHitItem, EntryTableModel::NameColumn));
     edit.text = m_pRows->text(m_nHitItem, edit.column);
-    edit.dialog.ShowWith(LibraryName() + QLatin1String(edit.titleSuffix));
+    edit.dialog.ShowWith(tr(edit.title).arg(LibraryName()));
     GetDocument()->SetModifiedFlag(true);
 }
 
@@ -191,7 +191,7 @@ void CKVLListView::Retitle(EntryEdit& edit)
 {
     // A dialog never shown yet gets its title when it is first shown.
     if (edit.dialog.HasWindow())
-        edit.dialog.SetTitle(LibraryName() + QLatin1String(edit.titleSuffix));
+        edit.dialog.SetTitle(tr(edit.title).arg(LibraryName()));
 }
 
 void CKVLListView::OnDeleteEntry()

@@ -64,8 +64,8 @@ private:
         QString& text;
         kvl::StoredText kvl::FileEntry::*field;
         int column;
-        const char* caption;
-        const char* titleSuffix;
+        const char* caption; // "... %1": the entry's name
+        const char* title;   // "%1...": the library's name
         kvl::FileEntry* entry = nullptr;
     };
 

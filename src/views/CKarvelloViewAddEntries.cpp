@@ -52,8 +52,8 @@ void CKarvelloView::OnAddFile()
 {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::OpenMany;
-    request.title = QStringLiteral("Select your Files");
-    request.filter = QStringLiteral("All Files (*)");
+    request.title = tr("Select your Files");
+    request.filter = tr("All Files (*)");
     const QStringList paths = CurrentSeams().ChooseFiles(this, request);
     if (paths.isEmpty())
         return;
@@ -70,7 +70,8 @@ void CKarvelloView::AddSelectedFiles(const QStringList& paths)
     // A file picked alone keeps the separator after its folder; files picked
     // together get the bare folder (a root folder always ends in its separator).
     const bool alone = paths.size() == 1;
-    const CKarvelloDoc::EditGroup group(GetDocument(), QStringLiteral("Add Files"));
+    //: An undo step: the files picked together.
+    const CKarvelloDoc::EditGroup group(GetDocument(), tr("Add Files"));
     std::vector<const kvl::FileEntry*> added;
     for (const QString& path : paths) {
         const QFileInfo file(path);
@@ -103,11 +104,13 @@ void CKarvelloView::NoteAlsoElsewhere(const kvl::Category* category, const std::
     if (!elsewhere)
         return;
     const int count = int(added.size());
-    const QString note = count == 1 ? QStringLiteral("1 added; it is also in %1").arg(names.join(QStringLiteral(", ")))
-                                    : QStringLiteral("%1 added; %2 of them also in %3")
-                                          .arg(count)
-                                          .arg(elsewhere)
-                                          .arg(names.join(QStringLiteral(", ")));
+    //: Separates the names of categories in a list.
+    const QString categories = names.join(tr(", "));
+    const QString note = count == 1
+        ? tr("1 added; it is also in %1").arg(categories)
+        //: %n entries added to a category; %1 of them are also in the
+        //: categories %2.
+        : tr("%n added; %1 of them also in %2", nullptr, count).arg(QString::number(elsewhere), categories);
     m_pMainFrame->statusBar()->showMessage(note);
 }
 
@@ -118,11 +121,10 @@ void CKarvelloView::OnAddHyperlink()
     m_linkCategoryIndex = m_hContextItem ? indexFromItem(m_hContextItem) : QModelIndex();
     m_dlgNewLink.m_strName.clear();
     m_dlgNewLink.m_strLink.clear();
-    m_dlgNewLink.ShowWith(
-        QStringLiteral("%1(%2)%3")
-            .arg(QString::fromStdU16String(GetDocument()->m_library.name),
-                 m_hContextItem ? m_hContextItem->text(0) : QString(),
-                 QStringLiteral("-Add new hyperlink")));
+    //: The title of the hyperlink dialog: the library's name, (the category's name).
+    m_dlgNewLink.ShowWith(tr("%1(%2)-Add new hyperlink")
+                              .arg(QString::fromStdU16String(GetDocument()->m_library.name),
+                                   m_hContextItem ? m_hContextItem->text(0) : QString()));
 }
 
 void CKarvelloView::OnHyperlinkEntered()

@@ -85,8 +85,8 @@ void CKarvelloView::EndCategoryLabelEdit(QTreeWidgetItem* item, const QString& t
             continue;
         if (g_bDuplicateWarningArmed) {
             g_bDuplicateWarningArmed = false;
-            AppMessageBox(QStringLiteral("Cannot rename this category: A category with the name "
-                                         "you specified already exists. Specify a different name."),
+            AppMessageBox(tr("Cannot rename this category: A category with the name "
+                             "you specified already exists. Specify a different name."),
                           MsgKind::Error, this);
         }
         return;

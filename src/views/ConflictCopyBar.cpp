@@ -21,9 +21,9 @@ ConflictCopyBar::ConflictCopyBar(CKarvelloDoc* document, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_text = new QLabel(this);
     m_text->setWordWrap(true);
-    m_merge = new QPushButton(QStringLiteral("&Merge"), this);
+    m_merge = new QPushButton(tr("&Merge"), this);
     m_merge->setObjectName(QStringLiteral("merge"));
-    m_trash = new QPushButton(QStringLiteral("Move to &Trash"), this);
+    m_trash = new QPushButton(tr("Move to &Trash"), this);
     m_trash->setObjectName(QStringLiteral("trash"));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("close"));
@@ -91,12 +91,12 @@ void ConflictCopyBar::Look()
 
 void ConflictCopyBar::Offer()
 {
-    m_text->setText(QStringLiteral("%1 is a conflicting copy of this library left by a sync program. Merge its "
-                                   "changes into this library?")
+    m_text->setText(tr("%1 is a conflicting copy of this library left by a sync program. Merge its "
+                       "changes into this library?")
                         .arg(QFileInfo(m_copy).fileName()));
     m_merge->show();
     m_trash->hide();
-    m_close->setText(QStringLiteral("&Not Now"));
+    m_close->setText(tr("&Not Now"));
     show();
 }
 
@@ -104,17 +104,17 @@ void ConflictCopyBar::Merge()
 {
     if (!m_document->MergeCopy(m_copy))
         return;
-    m_text->setText(QStringLiteral("%1 was merged into this library (not saved yet). Move the copy to the trash?")
+    m_text->setText(tr("%1 was merged into this library (not saved yet). Move the copy to the trash?")
                         .arg(QFileInfo(m_copy).fileName()));
     m_merge->hide();
     m_trash->show();
-    m_close->setText(QStringLiteral("&Keep It"));
+    m_close->setText(tr("&Keep It"));
 }
 
 void ConflictCopyBar::Trash()
 {
     if (!QFile::moveToTrash(m_copy)) {
-        AppMessageBox(QStringLiteral("%1 could not be moved to the trash.").arg(QDir::toNativeSeparators(m_copy)),
+        AppMessageBox(tr("%1 could not be moved to the trash.").arg(QDir::toNativeSeparators(m_copy)),
                       MsgKind::Warning, this);
         return;
     }

@@ -19,31 +19,24 @@ constexpr int kEntryRole = Qt::UserRole + 1;
 
 QString Shown(const kvl::StoredText& text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
-QString Count(std::size_t count, const char* one, const char* many)
-{
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 } // namespace
 
 DuplicatesPanel::DuplicatesPanel(QWidget* parent)
-    : QWidget(parent)
-    , m_contents(new QCheckBox(QStringLiteral("Compare contents")))
-    , m_keep(new QPushButton(QStringLiteral("Keep this one")))
-    , m_fold(new QPushButton(QStringLiteral("Fold")))
-    , m_notDuplicates(new QPushButton(QStringLiteral("Not duplicates")))
-    , m_foldAll(new QPushButton(QStringLiteral("Fold all")))
-    , m_status(new QLabel)
-    , m_groupsView(new QTreeWidget)
+    : QWidget(parent), m_contents(new QCheckBox(tr("Compare contents"))),
+      m_keep(new QPushButton(tr("Keep this one"))),
+      m_fold(new QPushButton(
+          //: A button: folds the entries of a group of duplicates into one.
+          tr("Fold"))),
+      m_notDuplicates(new QPushButton(tr("Not duplicates"))), m_foldAll(new QPushButton(tr("Fold all"))),
+      m_status(new QLabel), m_groupsView(new QTreeWidget)
 {
-    m_contents->setToolTip(QStringLiteral("Also group different files with the same bytes"));
-    m_keep->setToolTip(QStringLiteral("Keep the selected entry: the group's others fold into it"));
-    m_fold->setToolTip(QStringLiteral("Fold the group's other entries into the kept one and remove them"));
-    m_notDuplicates->setToolTip(QStringLiteral("Do not show this group again for this library file"));
+    m_contents->setToolTip(tr("Also group different files with the same bytes"));
+    m_keep->setToolTip(tr("Keep the selected entry: the group's others fold into it"));
+    m_fold->setToolTip(tr("Fold the group's other entries into the kept one and remove them"));
+    m_notDuplicates->setToolTip(tr("Do not show this group again for this library file"));
     m_status->setWordWrap(true);
     m_groupsView->setColumnCount(ColumnCount);
-    m_groupsView->setHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Category"), QStringLiteral("Author"),
-                                   QStringLiteral("Location")});
+    m_groupsView->setHeaderLabels({tr("Entry"), tr("Category"), tr("Author"), tr("Location")});
     SetPaneColors(m_groupsView);
     m_groupsView->header()->resizeSection(EntryColumn, 180);
     m_groupsView->header()->resizeSection(CategoryColumn, 120);
@@ -110,13 +103,18 @@ void DuplicatesPanel::Refresh()
                 if (group.entries[i].entry == chosen)
                     group.kept = i;
         }
-        QString text = m_groups.empty() ? QStringLiteral("No duplicates.")
-                                         : Count(m_groups.size(), "group", "groups") + QStringLiteral(" of duplicates.");
-        if (!report.uncompared.empty())
-            text += QStringLiteral(" %1 not compared (cannot be read).")
-                        .arg(Count(report.uncompared.size(), "file", "files"));
-        m_status->setText(text + QStringLiteral(" Groups marked \"not duplicates\" are kept in this computer's "
-                                                "settings, for this library file."));
+        const int groups = int(m_groups.size());
+        const int uncompared = int(report.uncompared.size());
+        QStringList sentences{groups == 0       ? tr("No duplicates.")
+                                  : groups == 1 ? tr("1 group of duplicates.")
+                                                : tr("%n groups of duplicates.", nullptr, groups)};
+        if (uncompared == 1)
+            sentences << tr("1 file not compared (cannot be read).");
+        else if (uncompared > 1)
+            sentences << tr("%n files not compared (cannot be read).", nullptr, uncompared);
+        sentences << tr(
+            "Groups marked \"not duplicates\" are kept in this computer's settings, for this library file.");
+        m_status->setText(sentences.join(QLatin1Char(' ')));
     } else {
         m_status->clear();
     }
@@ -132,7 +130,8 @@ void DuplicatesPanel::Fill()
         auto* top = new QTreeWidgetItem;
         const kvl::FileEntry* kept = group.entries[group.kept].entry;
         top->setText(EntryColumn, Shown(kept->name));
-        top->setText(CategoryColumn, Count(group.entries.size(), "entry", "entries"));
+        const int entries = int(group.entries.size());
+        top->setText(CategoryColumn, entries == 1 ? tr("1 entry") : tr("%n entries", nullptr, entries));
         top->setText(LocationColumn, QString::fromStdString(group.key));
         top->setData(EntryColumn, Qt::UserRole, int(g));
         top->setData(EntryColumn, kEntryRole, -1);
@@ -151,7 +150,7 @@ void DuplicatesPanel::Fill()
                 bold.setBold(true);
                 for (int column = 0; column < ColumnCount; ++column)
                     row->setFont(column, bold);
-                row->setToolTip(EntryColumn, QStringLiteral("Kept: the others fold into it"));
+                row->setToolTip(EntryColumn, tr("Kept: the others fold into it"));
             }
         }
         items.append(top);
@@ -240,7 +239,7 @@ void DuplicatesPanel::UpdateButtons()
     const bool hasFile = m_doc && !m_doc->m_strFilePath.isEmpty();
     m_notDuplicates->setEnabled(inGroup && hasFile);
     m_notDuplicates->setToolTip(hasFile || !m_doc
-                                    ? QStringLiteral("Do not show this group again for this library file")
-                                    : QStringLiteral("Save the library to a file first: the marks are kept per file"));
+                                    ? tr("Do not show this group again for this library file")
+                                    : tr("Save the library to a file first: the marks are kept per file"));
     m_foldAll->setEnabled(m_doc && !m_groups.empty());
 }

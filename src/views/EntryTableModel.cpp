@@ -19,8 +19,9 @@ const kvl::StoredText& Field(const kvl::FileEntry& entry, int column)
 } // namespace
 
 EntryTableModel::EntryTableModel(QObject* parent)
-    : TextTableModel({QStringLiteral("Name"), QStringLiteral("Author"), QStringLiteral("Discreption"),
-                      QStringLiteral("Location")},
+    : TextTableModel({tr("Name"), tr("Author"),
+                      //: The column of the entries' descriptions (spelt so in English).
+                      tr("Discreption"), tr("Location")},
                      parent)
 {
 }

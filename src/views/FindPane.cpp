@@ -27,7 +27,7 @@ FindPane::FindPane(QWidget* parent)
     , m_rows(new FindResultsModel(this))
 {
     m_field->setObjectName(QStringLiteral("FindField"));
-    m_field->setPlaceholderText(QStringLiteral("Find entries by name, authors, description or location"));
+    m_field->setPlaceholderText(tr("Find entries by name, authors, description or location"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, [this] { Search(false); });
@@ -182,9 +182,9 @@ void FindPane::OpenRow(int row)
 void FindPane::ShowCount()
 {
     const int count = m_rows->rowCount();
-    m_count->setText(m_query.empty() ? QString()
-                     : count == 1   ? QStringLiteral("1 entry")
-                                    : QStringLiteral("%L1 entries").arg(count));
+    m_count->setText(m_query.empty()  ? QString()
+                         : count == 1 ? tr("1 entry")
+                                      : tr("%Ln entries", nullptr, count));
 }
 
 bool FindPane::eventFilter(QObject* watched, QEvent* event)

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 FindResultsModel::FindResultsModel(QObject* parent)
-    : TextTableModel({QStringLiteral("Category"), QStringLiteral("Name"), QStringLiteral("Author"),
-                      QStringLiteral("Location")},
-                     parent)
+    : TextTableModel({tr("Category"), tr("Name"), tr("Author"), tr("Location")}, parent)
 {
 }
 

@@ -2,11 +2,12 @@
 
 #include "model/Library.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPagedPaintDevice>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -15,7 +16,10 @@
 
 namespace {
 
-const char* const kColumnTitles[] = {"Name", "Author", "Discreption", "Location"};
+const char* const kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("LibraryPrinter", "Name"), QT_TRANSLATE_NOOP("LibraryPrinter", "Author"),
+    //: The column of the entries' descriptions (spelt so in English).
+    QT_TRANSLATE_NOOP("LibraryPrinter", "Discreption"), QT_TRANSLATE_NOOP("LibraryPrinter", "Location")};
 // Shares of the page width; descriptions get the most room.
 const qreal kColumnShares[] = {0.24, 0.18, 0.34, 0.24};
 constexpr int kColumnCount = 4;
@@ -161,7 +165,8 @@ private:
     {
         Block header;
         for (int column = 0; column < kColumnCount; ++column)
-            AddCell(header, QString::fromLatin1(kColumnTitles[column]), m_headerFont, column);
+            AddCell(header, QCoreApplication::translate("LibraryPrinter", kColumnTitles[column]),
+                    m_headerFont, column);
         return header;
     }
 
@@ -225,7 +230,8 @@ private:
             return;
         m_painter->setFont(m_footerFont);
         const QRectF area(0, m_bodyBottom, m_width, m_footerHeight);
-        m_painter->drawText(area, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Page %1").arg(m_page));
+        m_painter->drawText(area, Qt::AlignHCenter | Qt::AlignBottom,
+                            QCoreApplication::translate("LibraryPrinter", "Page %1").arg(m_page));
     }
 
     // Ends the page; inside a category the next page starts with its heading again.

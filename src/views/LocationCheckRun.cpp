@@ -18,7 +18,7 @@ QString ToQString(const kvl::Text& text)
     return QString::fromStdU16String(text);
 }
 
-// What the link checker requests.
+// What the link checker requests; the text for the others names them.
 const kvl::CheckedSchemes kRequested{"http", "https"};
 
 } // namespace
@@ -78,8 +78,9 @@ void LocationCheckRun::Start(kvl::Library& library, kvl::Category* category,
             if (address.url.empty() || !kRequested.Has(address.scheme)) {
                 link.notChecked = !address.url.empty();
                 link.found = address.url.empty()
-                    ? QStringLiteral("no address")
-                    : QString::fromStdString(kRequested.NotCheckedText());
+                    ? tr("no address")
+                    //: Said of a hyperlink of another kind (mailto:, ftp:, ...).
+                    : tr("not checked: only http and https addresses are checked");
                 settled.append(link);
                 continue;
             }
@@ -108,7 +109,9 @@ void LocationCheckRun::Start(kvl::Library& library, kvl::Category* category,
             });
         } else {
             for (std::size_t url = 0; url < urls.size(); ++url)
-                OnLinkAnswered(url, {kvl::LinkFailure::Other, 0, "the module for web addresses is missing"});
+                OnLinkAnswered(url,
+                               {kvl::LinkFailure::Other, 0,
+                                tr("the module for web addresses is missing").toStdString()});
         }
     }
     if (!m_files.empty()) {
@@ -137,7 +140,7 @@ void LocationCheckRun::CheckFiles(int run)
             finding.name = QString::fromUtf8(item.path.data() + item.locationSize + 1,
                                              qsizetype(item.path.size() - item.locationSize - 1));
             finding.where = QString::fromStdString(item.path);
-            finding.found = QString::fromStdString(file.message);
+            finding.found = FileText(file);
             finding.missingFile = file.problem == "missing";
             findings.append(std::move(finding));
         }
@@ -170,12 +173,54 @@ void LocationCheckRun::OnLinkAnswered(std::size_t url, const kvl::LinkOutcome& o
         QList<LocationFinding> findings;
         for (std::size_t link : links) {
             LocationFinding finding = m_links[link];
-            finding.found = QString::fromStdString(kvl::LinkOutcomeText(outcome));
+            finding.found = LinkText(outcome);
             findings.append(std::move(finding));
         }
         emit found(findings);
     }
     Advance(static_cast<int>(links.size()));
+}
+
+QString LocationCheckRun::FileText(const kvl::FileFinding& file)
+{
+    // The system's words for a file that cannot be looked at come with them.
+    return file.problem == "missing" ? tr("no such file") : QString::fromStdString(file.message);
+}
+
+QString LocationCheckRun::LinkText(const kvl::LinkOutcome& outcome)
+{
+    QString text;
+    switch (outcome.failure) {
+    case kvl::LinkFailure::BadAddress:
+        text = tr("not a valid address");
+        break;
+    case kvl::LinkFailure::NoSuchHost:
+        text = tr("no such host");
+        break;
+    case kvl::LinkFailure::ConnectionRefused:
+        text = tr("connection refused");
+        break;
+    case kvl::LinkFailure::CannotConnect:
+        text = tr("cannot connect");
+        break;
+    case kvl::LinkFailure::Tls:
+        text = tr("TLS failure");
+        break;
+    case kvl::LinkFailure::Timeout:
+        text = tr("timed out");
+        break;
+    case kvl::LinkFailure::HttpStatus:
+        text = tr("HTTP status %1").arg(outcome.status);
+        break;
+    case kvl::LinkFailure::None:
+    case kvl::LinkFailure::Other:
+        text = tr("failed");
+        break;
+    }
+    if (outcome.message.empty())
+        return text;
+    //: %1 says why an address did not answer, %2 is the network's own account of it.
+    return tr("%1 (%2)").arg(text, QString::fromStdString(outcome.message));
 }
 
 void LocationCheckRun::Advance(int count)

@@ -20,6 +20,7 @@ class QThread;
 namespace kvl {
 struct Category;
 struct FileEntry;
+struct FileFinding;
 struct Library;
 }
 
@@ -55,6 +56,9 @@ public:
     int Done() const { return m_done; }
     int Total() const { return m_total; }
 
+    // What was found at a file entry's path that is not there, for people.
+    static QString FileText(const kvl::FileFinding& file);
+
 signals:
     void found(const QList<LocationFinding>& findings);
     void progressed(int done, int total);
@@ -74,6 +78,7 @@ private:
     void OnFilesChecked(int run, const QList<LocationFinding>& findings, int count);
     void OnLinkAnswered(std::size_t url, const kvl::LinkOutcome& outcome);
     void Advance(int count);
+    static QString LinkText(const kvl::LinkOutcome& outcome);
     void Stop();
 
     std::vector<std::pair<QString, kvl::Category*>> m_categories;

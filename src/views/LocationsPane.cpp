@@ -35,11 +35,6 @@ namespace {
 
 enum Scope { WholeLibraryScope, ShownCategoryScope };
 
-QString Count(int count, const char* one, const char* many)
-{
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 int FindingOf(const QTreeWidgetItem* item)
 {
     return item->data(LocationsPane::EntryColumn, Qt::UserRole).toInt();
@@ -57,29 +52,25 @@ void ShowWhere(QTreeWidgetItem* item, const LocationFinding& finding)
 } // namespace
 
 LocationsPane::LocationsPane(MainFrameBase* mainFrame, QWidget* parent)
-    : QWidget(parent), m_mainFrame(mainFrame)
-    , m_check(new QPushButton(QStringLiteral("Check")))
-    , m_duplicatesButton(new QPushButton(QStringLiteral("Duplicates")))
-    , m_scope(new QComboBox)
-    , m_links(new QCheckBox(QStringLiteral("Web addresses")))
-    , m_findInFolder(new QPushButton(QStringLiteral("Find in folder...")))
-    , m_progress(new QProgressBar)
-    , m_cancel(new QPushButton(QStringLiteral("Cancel")))
-    , m_status(new QLabel)
-    , m_results(new QTreeWidget)
-    , m_duplicates(new DuplicatesPanel)
-    , m_shown(new QStackedWidget)
+    : QWidget(parent), m_mainFrame(mainFrame), m_check(new QPushButton(
+                                                   //: A button: checks the entries' files and addresses.
+                                                   tr("Check"))),
+      m_duplicatesButton(new QPushButton(tr("Duplicates"))), m_scope(new QComboBox),
+      m_links(new QCheckBox(tr("Web addresses"))), m_findInFolder(new QPushButton(tr("Find in folder..."))),
+      m_progress(new QProgressBar), m_cancel(new QPushButton(tr("Cancel"))), m_status(new QLabel),
+      m_results(new QTreeWidget), m_duplicates(new DuplicatesPanel), m_shown(new QStackedWidget)
 {
-    m_duplicatesButton->setToolTip(QStringLiteral("Find entries, in any categories, that are the same reference"));
-    m_scope->addItems({QStringLiteral("Whole library"), QStringLiteral("Shown category")});
+    m_duplicatesButton->setToolTip(tr("Find entries, in any categories, that are the same reference"));
+    m_scope->addItems({tr("Whole library"), tr("Shown category")});
     m_links->setChecked(true);
-    m_links->setToolTip(QStringLiteral("Also request every hyperlink's address"));
+    m_links->setToolTip(tr("Also request every hyperlink's address"));
     m_findInFolder->setToolTip(
-        QStringLiteral("Look for the missing files (those selected, or all) in a folder and relink them"));
+        tr("Look for the missing files (those selected, or all) in a folder and relink them"));
     m_progress->setTextVisible(true);
     m_results->setColumnCount(ColumnCount);
-    m_results->setHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Category"),
-                                QStringLiteral("Location"), QStringLiteral("Found")});
+    m_results->setHeaderLabels({tr("Entry"), tr("Category"), tr("Location"),
+                                //: A column: what the check found at the entry's location.
+                                tr("Found")});
     m_results->setRootIsDecorated(false);
     SetPaneColors(m_results);  // entries look as they do in the list and in Find
     m_results->setUniformRowHeights(true);
@@ -199,7 +190,7 @@ void LocationsPane::OnCheck()
     if (m_scope->currentIndex() == ShownCategoryScope) {
         category = ShownCategory();
         if (!category) {
-            m_status->setText(QStringLiteral("No category is shown: click one in the tree."));
+            m_status->setText(tr("No category is shown: click one in the tree."));
             return;
         }
     }
@@ -275,7 +266,7 @@ void LocationsPane::OnLibraryChanged(const LibraryChange& change)
         OnEntryChanged(change.entry);
         break;
     case LibraryChange::LibraryReplaced:
-        Forget(QStringLiteral("The library was read again: check it again."));
+        Forget(tr("The library was read again: check it again."));
         break;
     case LibraryChange::EntryAdded:
     case LibraryChange::CategoryAdded:
@@ -297,7 +288,7 @@ void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
         return;  // its authors or description
     finding.location = location;
     if (entry->isUrl) {
-        finding.found = QStringLiteral("address changed since the check");
+        finding.found = tr("address changed since the check");
     } else {
         const std::filesystem::path path = kvl::EntryFilePath(*entry);
         const kvl::FileFinding file = kvl::CheckFilePath(path);
@@ -306,7 +297,7 @@ void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
             return;
         }
         finding.where = QString::fromStdU16String(path.u16string());
-        finding.found = QString::fromStdString(file.message);
+        finding.found = LocationCheckRun::FileText(file);
         finding.missingFile = file.problem == "missing";
     }
     ShowWhere(item, finding);
@@ -373,7 +364,7 @@ void LocationsPane::OnCheckFinished(bool cancelled)
 {
     SetBusy(false);
     if (cancelled) {
-        m_status->setText(QStringLiteral("Cancelled after %1 of %2 entries.").arg(m_run.Done()).arg(m_run.Total()));
+        m_status->setText(tr("Cancelled after %1 of %n entries.", nullptr, m_run.Total()).arg(m_run.Done()));
         return;
     }
     int missing = 0;
@@ -384,12 +375,16 @@ void LocationsPane::OnCheckFinished(bool cancelled)
         failed += finding.isUrl && !finding.notChecked;
         notChecked += finding.notChecked;
     }
-    QString text = QStringLiteral("%1 checked: %2 missing, %3 failed")
-                       .arg(Count(m_run.Total(), "entry", "entries"), Count(missing, "file", "files"),
-                            Count(failed, "hyperlink", "hyperlinks"));
-    if (notChecked)
-        text += QStringLiteral(", %1 not checked").arg(notChecked);
-    m_status->setText(text + QLatin1Char('.'));
+    const int total = m_run.Total();
+    //: Counts in "%1 checked: %2 missing, %3 failed.": the entries checked.
+    const QString entries = total == 1 ? tr("1 entry") : tr("%n entries", nullptr, total);
+    //: Counts in "%1 checked: %2 missing, %3 failed.": the files missing.
+    const QString files = missing == 1 ? tr("1 file") : tr("%n files", nullptr, missing);
+    //: Counts in "%1 checked: %2 missing, %3 failed.": the hyperlinks that failed.
+    const QString hyperlinks = failed == 1 ? tr("1 hyperlink") : tr("%n hyperlinks", nullptr, failed);
+    m_status->setText(notChecked ? tr("%1 checked: %2 missing, %3 failed, %4 not checked.")
+                                       .arg(entries, files, hyperlinks, QString::number(notChecked))
+                                 : tr("%1 checked: %2 missing, %3 failed.").arg(entries, files, hyperlinks));
 }
 
 std::vector<int> LocationsPane::MissingFilesToFind() const
@@ -415,7 +410,7 @@ void LocationsPane::OnFindInFolder()
         return;
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Folder;
-    request.title = QStringLiteral("Find in Folder");
+    request.title = tr("Find in Folder");
     // Moved files are often near where they were: the nearest folder still there.
     QString near = m_findings.at(missing.front()).location;
     while (!near.isEmpty() && !QFileInfo(near).isDir()) {
@@ -446,17 +441,23 @@ void LocationsPane::OnFindInFolder()
         *found = kvl::FindFilesByName(root, names, kvl::FileSearchLimits(), &m_cancelSearch);
         if (m_cancelSearch)
             return;
-        *proposal = kvl::ProposeRelinks(std::move(choices), found, [this](std::size_t done, std::size_t total) {
-            QMetaObject::invokeMethod(this, [this, done, total] {
-                m_status->setText(QStringLiteral("Matching the files found..."));
-                m_progress->setRange(0, static_cast<int>(total));
-                m_progress->setValue(static_cast<int>(done));
-            }, Qt::QueuedConnection);
-        }, &m_cancelSearch);
+        *proposal = kvl::ProposeRelinks(
+            std::move(choices), found,
+            [this](std::size_t done, std::size_t total) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, done, total] {
+                        m_status->setText(tr("Matching the files found..."));
+                        m_progress->setRange(0, static_cast<int>(total));
+                        m_progress->setValue(static_cast<int>(done));
+                    },
+                    Qt::QueuedConnection);
+            },
+            &m_cancelSearch);
     });
     connect(m_search, &QThread::finished, this,
             [this, folder, missing] { OnSearchFinished(folder, missing); });
-    m_status->setText(QStringLiteral("Searching %1...").arg(QDir::toNativeSeparators(folder)));
+    m_status->setText(tr("Searching %1...").arg(QDir::toNativeSeparators(folder)));
     SetBusy(true);
     m_progress->setRange(0, 0);
     m_search->start();
@@ -471,12 +472,12 @@ void LocationsPane::OnSearchFinished(const QString& folder, std::vector<int> mis
     const std::shared_ptr<kvl::FoundFiles> found = std::move(m_found);
     const std::shared_ptr<kvl::RelinkProposal> proposal = std::move(m_proposal);
     if (m_cancelSearch) {
-        m_status->setText(QStringLiteral("Search cancelled."));
+        m_status->setText(tr("Search cancelled."));
         return;
     }
     if (found->error && found->folders.empty()) {  // with some found, the dialog says it is not all
-        m_status->setText(QStringLiteral("Cannot search %1: %2.")
-                              .arg(folder, QString::fromLocal8Bit(found->error.message())));
+        m_status->setText(
+            tr("Cannot search %1: %2.").arg(folder, QString::fromLocal8Bit(found->error.message())));
         return;
     }
     m_status->clear();
@@ -497,7 +498,8 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
     if (!m_doc)
         return;
     int relinked = 0;
-    const CKarvelloDoc::EditGroup group(m_doc, QStringLiteral("Relink"));
+    //: An undo step: relinking entries to the files found.
+    const CKarvelloDoc::EditGroup group(m_doc, tr("Relink"));
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const LocationFinding& finding = m_findings.at(findings[i]);
         if (!finding.entry)
@@ -508,7 +510,8 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
         ++relinked;
     }
     if (relinked)
-        m_status->setText(Count(relinked, "entry", "entries") + QStringLiteral(" relinked."));
+        m_status->setText(relinked == 1 ? tr("1 entry relinked.")
+                                        : tr("%n entries relinked.", nullptr, relinked));
 }
 
 void LocationsPane::SetBusy(bool busy)

@@ -7,6 +7,7 @@
 #include "app/CustomMenus.h"
 #include "app/CustomizeDialog.h"
 #include "app/PersonalMenus.h"
+#include "app/Translations.h"
 #include "platform/ActionManager.h"
 #include "platform/UserImages.h"
 
@@ -23,11 +24,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 
 namespace {
 
@@ -48,6 +51,15 @@ QStringList Ids(const ToolButtonList& buttons)
     for (const ToolButtonSpec& button : buttons)
         ids.append(button.id);
     return ids;
+}
+
+// The settings as an earlier version left them, from a file of the test data.
+void UseStoredSettings(const char* file)
+{
+    const QSettings stored(QStringLiteral(KARVELLO_TEST_DATA_DIR "/") + QLatin1String(file), QSettings::IniFormat);
+    QSettings settings;
+    for (const QString& key : stored.allKeys())
+        settings.setValue(key, stored.value(key));
 }
 
 QMenu* SubMenu(const QMenu* menu, const QString& title)
@@ -97,6 +109,18 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseBu
                       modifiers);
     QApplication::sendEvent(widget, &event);
 }
+
+// A language that has words for some menu titles.
+class MenuTitlesTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QHash<QString, QString> words{{"&View", "&Ansicht"},
+                                                   {"&Application Look", "&Anwendungsdarstellung"}};
+        return qstrcmp(context, "CMainFrame") == 0 ? words.value(QString::fromUtf8(source)) : QString();
+    }
+};
 
 class BarsTest : public ProgramTest {
 protected:
@@ -479,16 +503,39 @@ TEST_F(BarsTest, MenusTakeCommandsDroppedOnThemLoseItemsDraggedOffKeepThemAndRes
     EXPECT_EQ(Shown(MainFrame()->GetMenus()[4]), QStringList({"&About Karvello..."}));
 }
 
+TEST_F(BarsTest, AMenuCustomisedInOneLanguageIsKeptInAnother)
+{
+    auto translator = std::make_unique<MenuTitlesTranslator>();
+    QCoreApplication::installTranslator(translator.get());
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(MainFrame()->GetMenus()[2]->title(), "&Ansicht");
+    CustomizeDialog* dialog = OpenCustomize();
+    dialog->SelectMenu("130/View");
+    EXPECT_EQ(MainFrame()->GetCustomMenus()->Name("130/View"), "Karvello > Ansicht");
+    dialog->MenuItems()->setCurrentRow(1);
+    ASSERT_EQ(dialog->MenuItems()->currentItem()->text(), "Status Bar");
+    for (QPushButton* button : dialog->Pages()->widget(3)->findChildren<QPushButton*>()) {
+        if (button->text() == "&Remove")
+            button->click();
+    }
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[2]),
+              QStringList({"&Toolbars and Docking Windows", "&Anwendungsdarstellung"}));
+    dialog->close();
+
+    // Back in English, the same menu without the same item.
+    translator.reset();
+    Restart();
+    EXPECT_EQ(Shown(MainFrame()->GetMenus()[2]),
+              QStringList({"&Toolbars and Docking Windows", "&Application Look"}));
+    EXPECT_EQ(
+        QSettings().value("Workspace/Menus").toString(),
+        R"({"130/View":[{"submenu":"Toolbars and Docking Windows"},{"submenu":"Application Look"}]})");
+}
+
 TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
 {
-    {
-        // The workspace as the version that stored commands by number left it.
-        const QSettings stored(QStringLiteral(KARVELLO_TEST_DATA_DIR "/workspace-stored-by-number.conf"),
-                               QSettings::IniFormat);
-        QSettings settings;
-        for (const QString& key : stored.allKeys())
-            settings.setValue(key, stored.value(key));
-    }
+    // The workspace as the version that stored commands by number left it.
+    UseStoredSettings("workspace-stored-by-number.conf");
     ASSERT_TRUE(Start());
     for (const char* run : {"read by number", "read back by id"}) {
         SCOPED_TRACE(run);
@@ -529,6 +576,27 @@ TEST_F(BarsTest, CustomisationsStoredByNumberAreKeptAndWrittenBackByIds)
               R"({"id":"Edit.Cut"},{"id":"Edit.Copy"},{"id":"Edit.Paste"},"",{"id":"File.Print"}],"key":"Standard"},)"
               R"({"buttons":[{"id":"File.Save"},"",{"id":"Help.About","imageOf":"Edit.Copy","look":3},)"
               R"({"id":"View.Look.Office2007Blue"}],"key":"UserToolbar59432","name":"Mine"}]})");
+}
+
+// Earlier versions stored a customised menu's submenus by their English titles:
+// a user who switches to German keeps them, and they are written back by name.
+TEST_F(BarsTest, SubmenusStoredByTitleAreKeptInAnyLanguageAndWrittenBackByName)
+{
+    UseStoredSettings("workspace-submenus-stored-by-title.conf");
+    InstallTranslations(*qApp, {QStringLiteral("de")});
+    ASSERT_TRUE(Start());
+    const QMenu* view = MainFrame()->GetCustomMenus()->Menu("130/View");
+    const QList<QAction*> items = view->actions();
+    ASSERT_EQ(items.size(), 3);
+    ASSERT_TRUE(items[0]->menu() && items[2]->menu());
+    EXPECT_TRUE(items[0]->menu()->actions().contains(MainFrame()->GetActions()->action("View.Look.Office2003")));
+    EXPECT_EQ(items[1], MainFrame()->GetActions()->action("View.StatusBar"));
+    EXPECT_FALSE(items[2]->menu()->actions().isEmpty());  // the panes and toolbars
+    MainFrame()->close();
+    EXPECT_EQ(QSettings().value("Workspace/Menus").toString(),
+              R"({"130/View":[{"submenu":"Application Look"},"View.StatusBar",)"
+              R"({"submenu":"Toolbars and Docking Windows"}]})");
+    InstallTranslations(*qApp, {QStringLiteral("en")});
 }
 
 TEST_F(BarsTest, AKeyIsAssignedUsedKeptAndReset)

@@ -1,6 +1,8 @@
-// GoogleTest main for widget tests: one QApplication for the whole run, with the
-// user's folders pointed at a private temporary home so tests never touch real
-// settings, data or runtime files.
+// GoogleTest main for widget tests: one QApplication for the whole run, in English,
+// with the user's folders pointed at a private temporary home so tests never touch
+// real settings, data or runtime files.
+#include "app/Translations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,5 +28,7 @@ int main(int argc, char** argv)
     setenv("XDG_CACHE_HOME", (root + "/cache").constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // As the program starts for an English user.
+    InstallTranslations(app, {QStringLiteral("en")});
     return RUN_ALL_TESTS();
 }

@@ -49,6 +49,7 @@ void CheckFingerprint(const Case& c, const ReadResult& read, const Library& befo
     EXPECT_EQ(result.taken, read.taken) << c.what;
     EXPECT_EQ(result.ending, read.ending) << c.what;
     EXPECT_EQ(result.line, read.line) << c.what;
+    EXPECT_EQ(result.stop, read.stop) << c.what;
     EXPECT_EQ(ReadCompletely(result), ReadCompletely(read)) << c.what;
     EXPECT_TRUE(print == LibraryFingerprint::Of(after)) << c.what;
 }
@@ -62,7 +63,7 @@ void Check(const Case& c)
     const ReadResult result = ReadLibraryBytes(c.bytes, library);
     CheckFingerprint(c, result, before, library);
     EXPECT_EQ(result.taken, c.taken) << c.what;
-    EXPECT_EQ(result.ending, c.ending) << c.what << ": " << result.reason;
+    EXPECT_EQ(result.ending, c.ending) << c.what << ": stop " << static_cast<int>(result.stop);
     EXPECT_EQ(result.line, c.line) << c.what;
     EXPECT_EQ(Dump(library), c.library) << c.what;
     EXPECT_EQ(library.isNew, !c.taken) << c.what;
@@ -202,7 +203,7 @@ TEST(Reader, ReadsLargeFilesPieceByPiece)
     for (const std::string& bytes : {Utf16File(text), "\xEF\xBB\xBF" + text}) {
         Library library;
         const ReadResult result = ReadLibraryBytes(bytes, library);
-        EXPECT_EQ(result.ending, ReadEnding::Finished) << result.reason;
+        EXPECT_EQ(result.ending, ReadEnding::Finished) << static_cast<int>(result.stop);
         EXPECT_EQ(result.line, lines);
         EXPECT_EQ(Dump(library), expected);
     }
@@ -236,7 +237,8 @@ TEST(Reader, ReportsFilesItCannotOpen)
     ReadResult result = ReadLibraryFile(missing, library);
     EXPECT_EQ(result.ending, ReadEnding::CannotOpen);
     EXPECT_FALSE(result.taken);
-    EXPECT_NE(result.reason.find(missing.u8string()), std::string::npos) << result.reason;
+    EXPECT_EQ(result.stop, ReadStop::CannotOpen);
+    EXPECT_FALSE(result.systemError.empty());
 
     result = ReadLibraryFile(testing::TempDir(), library);  // a folder
     EXPECT_EQ(result.ending, ReadEnding::CannotOpen);
@@ -263,17 +265,6 @@ TEST(Reader, ShowsEveryByteOfTheFile)
         EXPECT_TRUE(seen == bytes);
     }
     std::filesystem::remove(path);
-}
-
-TEST(Reader, MessageTexts)
-{
-    ReadResult result;
-    result.message = ReadMessage::ParsingFailed;
-    EXPECT_EQ(ReadMessageText(result, "../My Books.kvl"), "Parsing ../My Books.kvl failed.");
-    result.message = ReadMessage::InsufficientMemory;
-    EXPECT_EQ(ReadMessageText(result, "x"), "There is insufficient memory.");
-    result.message = ReadMessage::None;
-    EXPECT_EQ(ReadMessageText(result, "x"), "");
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST(RoundTrip, EveryTextComesBack)
         const std::string bytes = LibraryToBytes(written);
         Library read;
         const ReadResult result = ReadLibraryBytes(bytes, read);
-        ASSERT_EQ(result.ending, ReadEnding::Finished) << result.reason;
+        ASSERT_EQ(result.ending, ReadEnding::Finished) << static_cast<int>(result.stop);
         ASSERT_FALSE(result.unreadLines);
         ASSERT_EQ(test::Dump(read), test::Dump(expected)) << "round " << round;
         ASSERT_EQ(LibraryToBytes(read), LibraryToBytes(expected));
