@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandToolBar.h"
 #include "app/CustomizeDialog.h"
+#include "app/Translations.h"
 #include "doc/CKarvelloDoc.h"
 #include "model/LibraryFile.h"
 #include "platform/ActionManager.h"
@@ -32,13 +33,28 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <memory>
 
 namespace {
+
+// Names that stay as they are in every language: the looks are products.
+const QStringList kProductNames = {"Karvello",           "Windows 2000", "Office XP",
+                                   "Windows XP",         "Office 2003",  "Visual Studio 2005",
+                                   "Visual Studio 2008", "Office 2007",  "MIT"};
+// Words that German writes as English does: the glossary keeps Name, Hyperlink and
+// Link; a German toolbar is "Standard", a button shows its "Text", the About box
+// names the "Version"; Qt's German keeps "OK".
+const QStringList kSameInBoth = {"Name", "Hyperlink", "Link", "OK", "Version", "Standard", "Text"};
 
 // The mnemonic-free texts of every line of what the walk saw.
 QSet<QString> Lines(const QList<ShownText>& shown)
@@ -80,6 +96,86 @@ protected:
         written.categories.FindByName(u"Papers")->entries.head->description = description;
         EXPECT_TRUE(kvl::WriteLibraryFile(ToFsPath(path), written).ok);
         return path;
+    }
+
+    // The texts of the program's data, which no language changes: the files and
+    // folders of the walk, the library's contents, what the walk typed, and the
+    // system's own words for a missing file.
+    QStringList DataNames() const
+    {
+        const QString folder = QDir::cleanPath(TempPath(QString()));
+        return {folder,
+                QDir::toNativeSeparators(folder),
+                "file:" + folder,
+                "files",
+                "moved",
+                "walk.kvl",
+                "broken.kvl",
+                "partly.kvl",
+                "Part Library",
+                "Poems",
+                "walk (conflicted copy 2026-12-17 101500).kvl",
+                "Walk Library",
+                "Papers",
+                "Links",
+                "Copies",
+                "present.pdf",
+                "gone.pdf",
+                "mailto:ann@example.org",
+                "mail",
+                "read again",
+                "mine",
+                "theirs",
+                "pdf",
+                QString::fromLocal8Bit(std::strerror(ENOENT))};
+    }
+
+    // True where the text is only names, numbers and signs, or words German shares.
+    bool SameInEveryLanguage(const QString& text) const
+    {
+        QStringList names = DataNames() + kProductNames;
+        // The longest first: a name may hold another.
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        QString rest = text;
+        for (const QString& name : std::as_const(names))
+            rest.replace(name, QStringLiteral(" "));
+        static const QRegularExpression nonWords(QStringLiteral("[\\d\\p{P}\\p{S}]"));
+        rest.replace(nonWords, QStringLiteral(" "));
+        for (const QString& word : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!kSameInBoth.contains(word))
+                return false;
+        }
+        return true;
+    }
+
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        RemoveTranslations();
+    }
+
+    static void RemoveTranslations()
+    {
+        for (QTranslator* translator :
+             qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    // Walks a program started afresh in `language`, as a user's language starts it.
+    void WalkIn(const char* language)
+    {
+        if (walked) {
+            EndProgram();
+            NewProgram();
+        }
+        walked = true;
+        RemoveTranslations();
+        InstallTranslations(*qApp, {QLatin1String(language)});
+        walk = TextWalk();
+        WalkProgram();
     }
 
     QMenuBar* MenuBar() const { return MainFrame()->GetBars()->MenuBar(); }
@@ -131,6 +227,7 @@ protected:
 
     TextWalk walk;
     WalkingSeams walking{&walk};
+    bool walked = false;
     QString files;
     QString moved;
     QString library;
@@ -365,7 +462,7 @@ void TranslationWalk::WalkCustomization()
 
 TEST_F(TranslationWalk, EnglishShowsTheProgramsOwnTexts)
 {
-    WalkProgram();
+    WalkIn("en");
     const QStringList view = {"&Toolbars and Docking Windows", "&Status Bar", "&Application Look"};
     const QStringList looks = {"Windows &2000",       "Office &XP",          "&Windows XP", "Office 200&3",
                                "Visual Studio 200&5", "Visual Studio 200&8", "Office 200&7"};
@@ -425,17 +522,34 @@ TEST_F(TranslationWalk, EnglishShowsTheProgramsOwnTexts)
 
 TEST_F(TranslationWalk, NoMenuGivesTwoItemsOneAccelerator)
 {
-    WalkProgram();
-    for (auto menu = walk.menus.cbegin(); menu != walk.menus.cend(); ++menu) {
-        QMap<QString, QString> taken;
-        for (const QString& item : menu.value()) {
-            const QString letter = Accelerator(item);
-            if (letter.isEmpty())
-                continue;
-            EXPECT_FALSE(taken.contains(letter))
-                << menu.key().toStdString() << ": " << taken.value(letter).toStdString() << " and "
-                << item.toStdString() << " share " << letter.toStdString();
-            taken.insert(letter, item);
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        WalkIn(language);
+        for (auto menu = walk.menus.cbegin(); menu != walk.menus.cend(); ++menu) {
+            QMap<QString, QString> taken;
+            for (const QString& item : menu.value()) {
+                const QString letter = Accelerator(item);
+                if (letter.isEmpty())
+                    continue;
+                EXPECT_FALSE(taken.contains(letter))
+                    << menu.key().toStdString() << ": " << taken.value(letter).toStdString() << " and "
+                    << item.toStdString() << " share " << letter.toStdString();
+                taken.insert(letter, item);
+            }
+        }
+    }
+}
+
+TEST_F(TranslationWalk, GermanLeavesNoTextInEnglish)
+{
+    WalkIn("en");
+    const QSet<QString> english = Lines(walk.shown);
+    WalkIn("de");
+    for (const ShownText& shown : walk.shown) {
+        for (const QString& line : shown.text.split(QLatin1Char('\n'))) {
+            const QString plain = PlainText(line);
+            if (english.contains(plain) && !SameInEveryLanguage(plain))
+                ADD_FAILURE() << shown.where.toStdString() << ": " << line.toStdString();
         }
     }
 }
