@@ -37,7 +37,6 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -152,16 +151,8 @@ protected:
     void TearDown() override
     {
         ProgramTest::TearDown();
-        RemoveTranslations();
-    }
-
-    static void RemoveTranslations()
-    {
-        for (QTranslator* translator :
-             qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        // Back to the language the tests run in.
+        InstallTranslations(*qApp, {QStringLiteral("en")});
     }
 
     // Walks a program started afresh in `language`, as a user's language starts it.
@@ -172,7 +163,6 @@ protected:
             NewProgram();
         }
         walked = true;
-        RemoveTranslations();
         InstallTranslations(*qApp, {QLatin1String(language)});
         walk = TextWalk();
         WalkProgram();
