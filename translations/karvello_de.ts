@@ -198,6 +198,10 @@ Möchten Sie die Datei erneut lesen?</translation>
         <extracomment>An undo step: merging a conflicting copy of the library&apos;s file.</extracomment>
         <translation>Kopie zusammenführen</translation>
     </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>CKarvelloView</name>
@@ -239,6 +243,10 @@ Möchten Sie die Datei erneut lesen?</translation>
     <message>
         <source>Cannot rename this category: A category with the name you specified already exists. Specify a different name.</source>
         <translation>Diese Kategorie kann nicht umbenannt werden: Eine Kategorie mit dem angegebenen Namen ist bereits vorhanden. Geben Sie einen anderen Namen an.</translation>
+    </message>
+    <message>
+        <source>Untitled Library%1</source>
+        <translation>Unbenannte Bibliothek%1</translation>
     </message>
 </context>
 <context>
@@ -380,7 +388,7 @@ Möchten Sie die Datei erneut lesen?</translation>
         <translation>Bild &amp;und Text</translation>
     </message>
     <message>
-        <source>Change Button &amp;Image</source>
+        <source>Change Button I&amp;mage</source>
         <translation>Schaltflächenbild ä&amp;ndern</translation>
     </message>
     <message>
@@ -1434,6 +1442,7 @@ Vorheriger Bereich</translation>
     </message>
     <message numerus="yes">
         <source>%n category(s)</source>
+        <extracomment>Stands after &quot;with&quot; in &quot;the library ... with %2 and %3&quot;.</extracomment>
         <translation>
             <numerusform>%n Kategorie</numerusform>
             <numerusform>%n Kategorien</numerusform>
@@ -1441,9 +1450,10 @@ Vorheriger Bereich</translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s)</source>
+        <extracomment>Stands after &quot;with&quot; in &quot;the library ... with %2 and %3&quot;.</extracomment>
         <translation>
             <numerusform>%n Eintrag</numerusform>
-            <numerusform>%n Einträge</numerusform>
+            <numerusform>%n Einträgen</numerusform>
         </translation>
     </message>
 </context>

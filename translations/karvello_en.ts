@@ -137,6 +137,7 @@
     </message>
     <message numerus="yes">
         <source>%n category(s)</source>
+        <extracomment>Stands after &quot;with&quot; in &quot;the library ... with %2 and %3&quot;.</extracomment>
         <translation>
             <numerusform>%n category</numerusform>
             <numerusform>%n categories</numerusform>
@@ -144,6 +145,7 @@
     </message>
     <message numerus="yes">
         <source>%n entry(s)</source>
+        <extracomment>Stands after &quot;with&quot; in &quot;the library ... with %2 and %3&quot;.</extracomment>
         <translation>
             <numerusform>%n entry</numerusform>
             <numerusform>%n entries</numerusform>

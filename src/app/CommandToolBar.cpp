@@ -554,7 +554,7 @@ QMenu* CommandToolBar::NewButtonMenu(int index, QWidget* parent)
             change([look](ToolButtonSpec& b) { b.look = look; });
         });
     }
-    QMenu* images = menu->addMenu(tr("Change Button &Image"));
+    QMenu* images = menu->addMenu(tr("Change Button I&mage"));
     connect(images->addAction(tr("&Own Image")), &QAction::triggered, this, [change] {
         change([](ToolButtonSpec& b) {
             b.imageOf.clear();

@@ -133,7 +133,7 @@ DocOutcome CKarvelloDoc::OnOpenDocument(const QString& path)
         message += tr("\n%1.\nKept: %2.").arg(Capitalised(stop), KeptText(m_library));
     if (message.isEmpty() && result.ending == kvl::ReadEnding::CannotOpen) {
         // The path once: the reason for tools names it again.
-        message = QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(path));
+        message = tr("Cannot open %1.").arg(QDir::toNativeSeparators(path));
         if (!result.systemError.empty())
             message += QStringLiteral("\n%1.").arg(QString::fromStdString(result.systemError));
     }

@@ -140,6 +140,8 @@ QString KeptText(const kvl::Library& library)
     const kvl::LibraryCounts counts = kvl::CountsOf(library);
     return QCoreApplication::translate("LibraryReading", "the library \"%1\" with %2 and %3")
         .arg(QString::fromStdU16String(library.name),
+             //: Stands after "with" in "the library ... with %2 and %3".
              QCoreApplication::translate("LibraryReading", "%n category(s)", nullptr, int(counts.categories)),
+             //: Stands after "with" in "the library ... with %2 and %3".
              QCoreApplication::translate("LibraryReading", "%n entry(s)", nullptr, int(counts.entries)));
 }

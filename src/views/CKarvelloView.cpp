@@ -164,7 +164,7 @@ bool CKarvelloView::InitNewLibrary()
         // Signed 16 bits: after 32767 comes -32768.
         m_pMainFrame->m_nUntitledLibraryCount =
             qint16(quint16(m_pMainFrame->m_nUntitledLibraryCount) + 1u);
-        untitled = QStringLiteral("Untitled Library%1").arg(m_pMainFrame->m_nUntitledLibraryCount);
+        untitled = tr("Untitled Library%1").arg(m_pMainFrame->m_nUntitledLibraryCount);
     }
     if (library.name.empty())
         library.name = untitled.toStdU16String();

@@ -115,6 +115,17 @@ void ProgramTest::SetUp()
     recoveryFolder = TempPath(QStringLiteral("recovery"));
     seams.printFile = TempPath(QStringLiteral("printout.pdf"));
     InstallSeams(&seams);
+    NewProgram();
+}
+
+void ProgramTest::TearDown()
+{
+    EndProgram();
+    InstallSeams(nullptr);
+}
+
+void ProgramTest::NewProgram()
+{
     // Settings start empty, in the place of earlier versions and in today's.
     QCoreApplication::setApplicationName(QStringLiteral("Karvello"));
     for (const char* organization : {"Local AppWizard-Generated Applications", "Karvello"}) {
@@ -124,14 +135,13 @@ void ProgramTest::SetUp()
     app = std::make_unique<CKarvelloApp>(KarvelloAppPlaces{m_instanceName, recoveryFolder, false});
 }
 
-void ProgramTest::TearDown()
+void ProgramTest::EndProgram()
 {
     if (app) {
         app->ExitInstance();
         app.reset();
     }
     Settle();
-    InstallSeams(nullptr);
 }
 
 bool ProgramTest::Start(const QStringList& arguments)

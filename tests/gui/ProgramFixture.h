@@ -79,6 +79,10 @@ QStringList Labels(const QTreeWidgetItem* root);
 QStringList ListColumn(const CKVLListView* list, int column);
 
 class ProgramTest : public ::testing::Test {
+public:
+    // Lets posted messages arrive and deferred deletions happen.
+    static void Settle();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -87,6 +91,10 @@ protected:
     bool Start(const QStringList& arguments = {});
     // Ends it as a crash would: no clean exit, automatic copies stay behind.
     void Crash();
+    // Ends it as a clean exit does.
+    void EndProgram();
+    // Makes a new program on empty settings, not yet started.
+    void NewProgram();
 
     CMainFrame* MainFrame() const;
     CChildFrame* ActiveFrame() const;
@@ -106,8 +114,6 @@ protected:
     // The category item of the active tree with that label (the root expanded).
     QTreeWidgetItem* CategoryItem(const QString& label) const;
     void ClickItem(QTreeWidgetItem* item);
-    // Lets posted messages arrive and deferred deletions happen.
-    static void Settle();
     QString SingleInstanceName() const { return m_instanceName; }
 
     RecordingSeams seams;
