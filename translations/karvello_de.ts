@@ -1431,6 +1431,11 @@ Vorheriger Bereich</translation>
         <extracomment>%1 says why an address did not answer, %2 is the network&apos;s own account of it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>cannot be checked: %1</source>
+        <extracomment>%1 is the system&apos;s reason why the file cannot be looked at.</extracomment>
+        <translation>kann nicht geprüft werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocationsPane</name>
@@ -1738,6 +1743,57 @@ Wählen Sie den Wert, der erhalten bleiben soll:</translation>
     <message>
         <source>New folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SavingText</name>
+    <message>
+        <source>cannot save: no file name was given</source>
+        <translation>kann nicht gespeichert werden: Es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>cannot save to &quot;%1&quot;: the path names a folder, not a file</source>
+        <translation>kann nicht unter „%1“ gespeichert werden: Der Pfad bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot save to &quot;%1&quot;: it is a folder</source>
+        <translation>kann nicht unter „%1“ gespeichert werden: Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot replace &quot;%1&quot;: not a regular file</source>
+        <translation>„%1“ kann nicht ersetzt werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: the file is read-only</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: the file is write-protected</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Neben „%1“ kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep the permissions of &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Die Zugriffsrechte von „%1“ können nicht beibehalten werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>„%1“ kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: out of memory</source>
+        <translation>„%1“ kann nicht geschrieben werden: nicht genügend Speicher</translation>
     </message>
 </context>
 <context>

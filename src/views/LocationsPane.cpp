@@ -292,13 +292,13 @@ void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
     } else {
         const std::filesystem::path path = kvl::EntryFilePath(*entry);
         const kvl::FileFinding file = kvl::CheckFilePath(path);
-        if (file.found) {
+        if (file.problem == kvl::FileProblem::None) {
             DropRow(item);
             return;
         }
         finding.where = QString::fromStdU16String(path.u16string());
         finding.found = LocationCheckRun::FileText(file);
-        finding.missingFile = file.problem == "missing";
+        finding.missingFile = file.problem == kvl::FileProblem::Missing;
     }
     ShowWhere(item, finding);
 }
