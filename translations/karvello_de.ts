@@ -1036,20 +1036,12 @@ Vorheriger Bereich</translation>
         <source>No duplicates.</source>
         <translation>Keine Duplikate.</translation>
     </message>
-    <message>
-        <source>1 group of duplicates.</source>
-        <translation>1 Gruppe von Duplikaten.</translation>
-    </message>
     <message numerus="yes">
         <source>%n groups of duplicates.</source>
         <translation>
             <numerusform>%n Gruppe von Duplikaten.</numerusform>
             <numerusform>%n Gruppen von Duplikaten.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 file not compared (cannot be read).</source>
-        <translation>1 Datei nicht verglichen (nicht lesbar).</translation>
     </message>
     <message numerus="yes">
         <source>%n files not compared (cannot be read).</source>
@@ -1061,10 +1053,6 @@ Vorheriger Bereich</translation>
     <message>
         <source>Groups marked &quot;not duplicates&quot; are kept in this computer&apos;s settings, for this library file.</source>
         <translation>Als „Keine Duplikate“ markierte Gruppen werden für diese Bibliotheksdatei in den Einstellungen dieses Computers gespeichert.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
@@ -1118,10 +1106,6 @@ Vorheriger Bereich</translation>
     <message>
         <source>Find entries by name, authors, description or location</source>
         <translation>Einträge nach Name, Autoren, Beschreibung oder Speicherort suchen</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries</source>
@@ -1516,37 +1500,25 @@ Vorheriger Bereich</translation>
             <numerusform>Abgebrochen nach %1 von %n Einträgen.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 entry</source>
-        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the entries checked.</extracomment>
-        <translation>1 Eintrag</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the entries checked.</extracomment>
         <translation>
             <numerusform>%n Eintrag</numerusform>
             <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 file</source>
-        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the files missing.</extracomment>
-        <translation>1 Datei</translation>
-    </message>
     <message numerus="yes">
         <source>%n files</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the files missing.</extracomment>
         <translation>
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 hyperlink</source>
-        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the hyperlinks that failed.</extracomment>
-        <translation>1 Hyperlink</translation>
-    </message>
     <message numerus="yes">
         <source>%n hyperlinks</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the hyperlinks that failed.</extracomment>
         <translation>
             <numerusform>%n Hyperlink</numerusform>
             <numerusform>%n Hyperlinks</numerusform>
@@ -1584,10 +1556,6 @@ Vorheriger Bereich</translation>
         <source>Relink</source>
         <extracomment>An undo step: relinking entries to the files found.</extracomment>
         <translation>Neu verknüpfen</translation>
-    </message>
-    <message>
-        <source>1 entry relinked.</source>
-        <translation>1 Eintrag neu verknüpft.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries relinked.</source>
