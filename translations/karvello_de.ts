@@ -1093,20 +1093,12 @@ Vorheriger Bereich</translation>
         <source>No duplicates.</source>
         <translation>Keine Duplikate.</translation>
     </message>
-    <message>
-        <source>1 group of duplicates.</source>
-        <translation>1 Gruppe von Duplikaten.</translation>
-    </message>
     <message numerus="yes">
         <source>%n groups of duplicates.</source>
         <translation>
             <numerusform>%n Gruppe von Duplikaten.</numerusform>
             <numerusform>%n Gruppen von Duplikaten.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 file not compared (cannot be read).</source>
-        <translation>1 Datei nicht verglichen (nicht lesbar).</translation>
     </message>
     <message numerus="yes">
         <source>%n files not compared (cannot be read).</source>
@@ -1118,10 +1110,6 @@ Vorheriger Bereich</translation>
     <message>
         <source>Groups marked &quot;not duplicates&quot; are kept in this computer&apos;s settings, for this library file.</source>
         <translation>Als „Keine Duplikate“ markierte Gruppen werden für diese Bibliotheksdatei in den Einstellungen dieses Computers gespeichert.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
@@ -1190,10 +1178,6 @@ Vorheriger Bereich</translation>
     <message>
         <source>Find entries by name, authors, description or location</source>
         <translation>Einträge nach Name, Autoren, Beschreibung oder Speicherort suchen</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries</source>
@@ -1512,6 +1496,11 @@ Vorheriger Bereich</translation>
         <extracomment>%1 says why an address did not answer, %2 is the network&apos;s own account of it.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>cannot be checked: %1</source>
+        <extracomment>%1 is the system&apos;s reason why the file cannot be looked at.</extracomment>
+        <translation>kann nicht geprüft werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocationsPane</name>
@@ -1592,37 +1581,25 @@ Vorheriger Bereich</translation>
             <numerusform>Abgebrochen nach %1 von %n Einträgen.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 entry</source>
-        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the entries checked.</extracomment>
-        <translation>1 Eintrag</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the entries checked.</extracomment>
         <translation>
             <numerusform>%n Eintrag</numerusform>
             <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 file</source>
-        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the files missing.</extracomment>
-        <translation>1 Datei</translation>
-    </message>
     <message numerus="yes">
         <source>%n files</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the files missing.</extracomment>
         <translation>
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 hyperlink</source>
-        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the hyperlinks that failed.</extracomment>
-        <translation>1 Hyperlink</translation>
-    </message>
     <message numerus="yes">
         <source>%n hyperlinks</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the hyperlinks that failed.</extracomment>
         <translation>
             <numerusform>%n Hyperlink</numerusform>
             <numerusform>%n Hyperlinks</numerusform>
@@ -1660,10 +1637,6 @@ Vorheriger Bereich</translation>
         <source>Relink</source>
         <extracomment>An undo step: relinking entries to the files found.</extracomment>
         <translation>Neu verknüpfen</translation>
-    </message>
-    <message>
-        <source>1 entry relinked.</source>
-        <translation>1 Eintrag neu verknüpft.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries relinked.</source>
@@ -1819,6 +1792,57 @@ Wählen Sie den Wert, der erhalten bleiben soll:</translation>
     <message>
         <source>New folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SavingText</name>
+    <message>
+        <source>cannot save: no file name was given</source>
+        <translation>kann nicht gespeichert werden: Es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>cannot save to &quot;%1&quot;: the path names a folder, not a file</source>
+        <translation>kann nicht unter „%1“ gespeichert werden: Der Pfad bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot save to &quot;%1&quot;: it is a folder</source>
+        <translation>kann nicht unter „%1“ gespeichert werden: Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot replace &quot;%1&quot;: not a regular file</source>
+        <translation>„%1“ kann nicht ersetzt werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: the file is read-only</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: the file is write-protected</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Neben „%1“ kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep the permissions of &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Die Zugriffsrechte von „%1“ können nicht beibehalten werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>„%1“ kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: out of memory</source>
+        <translation>„%1“ kann nicht geschrieben werden: nicht genügend Speicher</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,7 @@
     </message>
     <message numerus="yes">
         <source>%n entries</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the entries checked.</extracomment>
         <translation>
             <numerusform>%n entry</numerusform>
             <numerusform>%n entries</numerusform>
@@ -170,6 +171,7 @@
     </message>
     <message numerus="yes">
         <source>%n files</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the files missing.</extracomment>
         <translation>
             <numerusform>%n file</numerusform>
             <numerusform>%n files</numerusform>
@@ -177,6 +179,7 @@
     </message>
     <message numerus="yes">
         <source>%n hyperlinks</source>
+        <extracomment>Counts in &quot;%1 checked: %2 missing, %3 failed.&quot;: the hyperlinks that failed.</extracomment>
         <translation>
             <numerusform>%n hyperlink</numerusform>
             <numerusform>%n hyperlinks</numerusform>

@@ -18,7 +18,7 @@ public:
     bool Open() { return m_buffer.file.Open(); }
     // Writes what is buffered and puts the file in the target's place.
     bool Commit() { return m_buffer.WriteBuffered() && m_buffer.file.Commit(); }
-    const std::string& Error() const { return m_buffer.file.Error(); }
+    const SaveError& Error() const { return m_buffer.file.Error(); }
 
 private:
     struct Buffer : std::streambuf {

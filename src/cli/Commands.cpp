@@ -8,6 +8,7 @@
 #include "cli/MergeReport.h"
 #include "cli/Outline.h"
 #include "cli/ReadingText.h"
+#include "cli/SavingText.h"
 #include "model/DuplicateFolding.h"
 #include "model/Duplicates.h"
 #include "model/Fingerprint.h"
@@ -112,7 +113,7 @@ bool Whole(const std::string& path, const ReadResult& result, const char* done, 
 int Save(const std::string& path, const Library& library, std::ostream& err)
 {
     const WriteResult written = WriteLibraryFile(std::filesystem::u8path(path), library);
-    return written.ok ? kExitOk : ReportError(err, written.error);
+    return written.ok ? kExitOk : ReportError(err, SaveErrorText(written.error));
 }
 
 // Reads the bookmark file at `path` piece by piece. Returns why it is not read,
@@ -225,7 +226,7 @@ int Duplicates(const std::string& path, bool contents, bool json, std::ostream& 
     options.compareContents = contents;
     const DuplicateReport report = FindDuplicates(library, options);
     for (const UncomparedFile& file : report.uncompared)
-        err << "karvello-cli: not compared: " << file.path.u8string() << ": " << file.message << '\n';
+        err << "karvello-cli: not compared: " << file.path.u8string() << ": " << UncomparedText(file) << '\n';
     if (json)
         WriteDuplicateReportJson(out, path, contents, report);
     else
@@ -366,10 +367,10 @@ int Export(const std::string& path, ExportFormat format, bool raw, const std::st
     } else {
         AtomicFileStream file(std::filesystem::u8path(output));
         if (!file.Open())
-            return ReportError(err, file.Error());
+            return ReportError(err, SaveErrorText(file.Error()));
         write(file);
         if (!file.Commit())
-            return ReportError(err, file.Error());
+            return ReportError(err, SaveErrorText(file.Error()));
     }
     return ReportPartial(path, result, library, "exported", err);
 }

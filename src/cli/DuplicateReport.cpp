@@ -21,6 +21,11 @@ std::size_t EntriesIn(const DuplicateReport& report)
 
 } // namespace
 
+std::string UncomparedText(const UncomparedFile& file)
+{
+    return (file.step == UnreadStep::Open ? "cannot open: " : "cannot read: ") + file.systemError;
+}
+
 void WriteDuplicateReport(std::ostream& out, const std::string& path, const DuplicateReport& report)
 {
     for (const DuplicateGroup& group : report.groups) {
@@ -56,7 +61,7 @@ void WriteDuplicateReportJson(std::ostream& out, const std::string& path, bool c
         json["groups"].push_back({{"key", group.key}, {"kept", group.kept}, {"entries", std::move(entries)}});
     }
     for (const UncomparedFile& file : report.uncompared)
-        json["notCompared"].push_back({{"path", file.path.u8string()}, {"message", file.message}});
+        json["notCompared"].push_back({{"path", file.path.u8string()}, {"message", UncomparedText(file)}});
     out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 

@@ -7,6 +7,8 @@
 
 namespace kvl::cli {
 
+// Why a file was not compared: "cannot open: Permission denied".
+std::string UncomparedText(const UncomparedFile& file);
 // Each group's key, then its entries (the kept one first), then a summary line
 // for `path`.
 void WriteDuplicateReport(std::ostream& out, const std::string& path, const DuplicateReport& report);

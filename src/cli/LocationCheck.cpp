@@ -24,16 +24,55 @@ constexpr std::size_t kSettled = static_cast<std::size_t>(-1);
 bool FileFound(const FileEntry& entry, LocationProblem& problem)
 {
     const fs::path path = EntryFilePath(entry);
-    FileFinding finding = CheckFilePath(path);
-    if (finding.found)
+    const FileFinding finding = CheckFilePath(path);
+    if (finding.problem == FileProblem::None)
         return true;
     problem.where = path.u8string();
-    problem.problem = std::move(finding.problem);
-    problem.message = std::move(finding.message);
+    if (finding.problem == FileProblem::Missing) {
+        problem.problem = "missing";
+        problem.message = "no such file";
+    } else {
+        problem.problem = "unreadable";
+        problem.message = "cannot be checked: " + finding.systemError;
+    }
     return false;
 }
 
 const CheckedSchemes kChecked{"http", "https", "ftp"};
+
+// "not checked: only http, https and ftp addresses are checked"
+std::string NotCheckedText(const CheckedSchemes& checked)
+{
+    const std::vector<std::string>& schemes = checked.Schemes();
+    std::string text = "not checked: only ";
+    for (std::size_t i = 0; i < schemes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == schemes.size() ? " and " : ", ";
+        text += schemes[i];
+    }
+    return text + " addresses are checked";
+}
+
+// What was found: "no such host", "HTTP status 404", with the client's words in
+// parentheses where it gave some.
+std::string LinkOutcomeText(const LinkOutcome& outcome)
+{
+    std::string text;
+    switch (outcome.failure) {
+    case LinkFailure::BadAddress: text = "not a valid address"; break;
+    case LinkFailure::NoSuchHost: text = "no such host"; break;
+    case LinkFailure::ConnectionRefused: text = "connection refused"; break;
+    case LinkFailure::CannotConnect: text = "cannot connect"; break;
+    case LinkFailure::Tls: text = "TLS failure"; break;
+    case LinkFailure::Timeout: text = "timed out"; break;
+    case LinkFailure::HttpStatus: text = "HTTP status " + std::to_string(outcome.status); break;
+    case LinkFailure::None:
+    case LinkFailure::Other: text = "failed"; break;
+    }
+    if (!outcome.message.empty())
+        text += " (" + outcome.message + ')';
+    return text;
+}
 
 // One line on a terminal, "checking hyperlinks: 12 of 300 answered, 65 s", that
 // each showing overwrites; cleared when the check ends.
@@ -154,7 +193,7 @@ LocationReport CheckEntryLocations(const Library& library, const LocationCheckOp
             const LinkAddress address = EntryLinkAddress(entry->location);
             problem.where = address.url;
             if (!address.url.empty() && !kChecked.Has(address.scheme)) {
-                problem.message = kChecked.NotCheckedText();
+                problem.message = NotCheckedText(kChecked);
                 report.notChecked.push_back(std::move(problem));
                 continue;
             }

@@ -2,6 +2,7 @@
 
 #include "doc/HoldingCheck.h"
 #include "doc/LibraryEdits.h"
+#include "doc/SavingText.h"
 #include "model/DuplicateFolding.h"
 #include "model/LibraryFile.h"
 #include "platform/FileWatcher.h"
@@ -328,7 +329,7 @@ DocOutcome CKarvelloDoc::OnSaveDocument(const QString& path)
     if (!result.ok)
         return DocOutcome::Refusal(
             tr("The library could not be saved to %1.\n%2")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.error)));
+                .arg(QDir::toNativeSeparators(path), SaveErrorText(result.error)));
     m_strFilePath = path;
     SetModifiedFlag(false);
     RememberDisk(file, DiskState::Of(file), kvl::LibraryFingerprint::Of(m_library));

@@ -91,25 +91,29 @@ void RemoveTemp(const fs::path& temp)
     fs::remove(temp, ec);
 }
 
-// Why an existing file must not be replaced, empty when it may be: a file that
-// cannot be opened for writing is not replaced by a rename either.
-std::string WriteProtection(const fs::path& target)
+// Why an existing file must not be replaced, None when it may be: a file that
+// cannot be opened for writing is not replaced by a rename either. `systemError`
+// gets the system's words where it gave the reason.
+SaveFailure WriteProtection(const fs::path& target, std::string& systemError)
 {
 #ifdef _WIN32
+    (void)systemError;
     const DWORD attributes = GetFileAttributesW(SystemPath(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return "the file is read-only";
+        return SaveFailure::ReadOnly;
 #else
     struct stat info;
     if (stat(target.c_str(), &info) != 0)
-        return {};  // gone meanwhile: writing creates it
+        return SaveFailure::None;  // gone meanwhile: writing creates it
     // No write permission for anyone is a write-protected file, even to the superuser.
     if ((info.st_mode & 0222) == 0)
-        return "the file is write-protected";
-    if (access(target.c_str(), W_OK) != 0)
-        return ErrnoText(errno);
+        return SaveFailure::WriteProtected;
+    if (access(target.c_str(), W_OK) != 0) {
+        systemError = ErrnoText(errno);
+        return SaveFailure::CannotWrite;
+    }
 #endif
-    return {};
+    return SaveFailure::None;
 }
 
 long ProcessId()
@@ -193,8 +197,6 @@ std::FILE* CreateTemporary(const fs::path& temp, unsigned mode)
 #endif
 }
 
-std::string Quoted(const fs::path& path) { return "\"" + path.u8string() + "\""; }
-
 } // namespace
 
 AtomicFile::AtomicFile(const fs::path& target) : m_target(target)
@@ -215,23 +217,23 @@ bool AtomicFile::Open()
     // The temporary file goes beside the target: a path without a file name would
     // put it wherever the program happens to run.
     if (m_target.empty())
-        return Fail("cannot save", "no file name was given");
+        return Fail(SaveFailure::NoFileName);
     if (!m_target.has_filename())
-        return Fail("cannot save to " + Quoted(m_target), "the path names a folder, not a file");
+        return Fail(SaveFailure::NamesFolder);
     std::error_code ec;
     const fs::file_status old = fs::status(m_target, ec);
     if (fs::is_directory(old))
-        return Fail("cannot save to " + Quoted(m_target), "it is a folder");
+        return Fail(SaveFailure::IsFolder);
     // Read and write for the owner at most; an existing target's own mode limits it further.
     unsigned mode = 0666;
     if (fs::exists(old)) {
         // Only a file is replaced: rename() would put one in the place of a device or a
         // pipe (/dev/null).
         if (!fs::is_regular_file(old))
-            return Fail("cannot replace " + Quoted(m_target), "not a regular file");
-        const std::string why = WriteProtection(m_target);
-        if (!why.empty())
-            return Fail("cannot write " + Quoted(m_target), why);
+            return Fail(SaveFailure::NotRegularFile);
+        std::string why;
+        if (const SaveFailure protection = WriteProtection(m_target, why); protection != SaveFailure::None)
+            return Fail(protection, why);
         mode = static_cast<unsigned>(old.permissions()) & 0600;
     }
     RemoveStaleTemporaries(m_target);
@@ -254,7 +256,7 @@ bool AtomicFile::Open()
             break;
     }
     const int error = errno;
-    return Fail("cannot create a temporary file beside " + Quoted(m_target), ErrnoText(error));
+    return Fail(SaveFailure::CannotCreateTemporary, ErrnoText(error));
 }
 
 bool AtomicFile::Write(std::string_view bytes)
@@ -263,7 +265,7 @@ bool AtomicFile::Write(std::string_view bytes)
         return false;
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
         const int error = errno;
-        return Fail("cannot write " + Quoted(m_target), ErrnoText(error));
+        return Fail(SaveFailure::CannotWrite, ErrnoText(error));
     }
     m_written += bytes.size();
     SendOnToDisk();
@@ -291,31 +293,31 @@ bool AtomicFile::Commit()
         return false;
     std::string why = FlushToDisk(m_file);
     if (!why.empty())
-        return Fail("cannot write " + Quoted(m_target), why);
+        return Fail(SaveFailure::CannotWrite, why);
     const int closed = std::fclose(m_file);
     const int error = errno;
     m_file = nullptr;
     if (closed != 0)
-        return Fail("cannot write " + Quoted(m_target), ErrnoText(error));
+        return Fail(SaveFailure::CannotWrite, ErrnoText(error));
 
     std::error_code ec;
     const fs::file_status old = fs::status(m_target, ec);
     if (!ec && fs::exists(old)) {
         fs::permissions(m_temp, old.permissions(), ec);
         if (ec)
-            return Fail("cannot keep the permissions of " + Quoted(m_target), ec.message());
+            return Fail(SaveFailure::CannotKeepPermissions, ec.message());
     }
     why = ReplaceTarget(m_temp, m_target);
     if (!why.empty())
-        return Fail("cannot replace " + Quoted(m_target), why);
+        return Fail(SaveFailure::CannotReplace, why);
     m_temp.clear();
     return true;
 }
 
-bool AtomicFile::Fail(const std::string& what, const std::string& why)
+bool AtomicFile::Fail(SaveFailure failure, const std::string& systemError)
 {
-    if (m_error.empty())
-        m_error = what + ": " + why;
+    if (m_error.failure == SaveFailure::None)
+        m_error = {failure, m_target, systemError};
     Discard();
     return false;
 }

@@ -14,6 +14,28 @@
 
 namespace kvl {
 
+// Why a save failed, as a value: the program and the tool each put it into words.
+enum class SaveFailure {
+    None,
+    NoFileName,             // no file name was given
+    NamesFolder,            // the path names a folder, not a file
+    IsFolder,               // the target is a folder
+    NotRegularFile,         // the target is a device, a pipe or the like: not replaced
+    ReadOnly,               // the target has the read-only attribute
+    WriteProtected,         // the target has no write permission for anyone
+    CannotWrite,            // the target or its temporary file cannot be written: systemError says why
+    CannotCreateTemporary,  // no temporary file beside the target: systemError says why
+    CannotKeepPermissions,  // the target's permissions cannot be given to the new file
+    CannotReplace,          // the new file cannot be put in the target's place
+    OutOfMemory,            // no memory to write the file
+};
+
+struct SaveError {
+    SaveFailure failure = SaveFailure::None;
+    std::filesystem::path path;  // the file that was to be saved
+    std::string systemError;     // the system's words where it gave some, else empty
+};
+
 class AtomicFile {
 public:
     explicit AtomicFile(const std::filesystem::path& target);
@@ -21,15 +43,15 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Each returns false once anything has failed; Error() then says why.
+    // Each returns false once anything has failed; Error() then tells why.
     bool Open();
     bool Write(std::string_view bytes);
     bool Commit();
 
-    const std::string& Error() const { return m_error; }
+    const SaveError& Error() const { return m_error; }
 
 private:
-    bool Fail(const std::string& what, const std::string& why);
+    bool Fail(SaveFailure failure, const std::string& systemError = {});
     void SendOnToDisk();
     void Discard();
 
@@ -38,7 +60,7 @@ private:
     std::FILE* m_file = nullptr;
     std::size_t m_written = 0;   // bytes handed over so far
     std::size_t m_sent = 0;      // of them, already sent on their way to the disk
-    std::string m_error;
+    SaveError m_error;
 };
 
 } // namespace kvl

@@ -168,7 +168,7 @@ void JoinSameContents(const Keyed& keyed, std::vector<Found>& groups,
     }
     const IdenticalFiles identical = FindIdenticalFiles(paths);
     for (const UnreadFile& unread : identical.unread)
-        report.uncompared.push_back({paths[unread.file], unread.message});
+        report.uncompared.push_back({paths[unread.file], unread.step, unread.systemError});
 
     std::vector<bool> joined(groups.size() + 1, false);
     std::vector<Found> same;

@@ -2,6 +2,7 @@
 // Duplicates across a library: entries of any categories that are the same
 // reference (see EntryIdentity), and with contents compared, file entries whose
 // different files hold the same bytes.
+#include "model/IdenticalFiles.h"
 #include "model/Library.h"
 
 #include <cstddef>
@@ -35,7 +36,8 @@ struct DuplicateOptions {
 // A file whose contents were to be compared and could not be read.
 struct UncomparedFile {
     std::filesystem::path path;
-    std::string message;
+    UnreadStep step;
+    std::string systemError;  // the system's words for why
 };
 
 struct DuplicateReport {

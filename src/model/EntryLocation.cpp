@@ -91,28 +91,6 @@ std::string Encoded(std::string_view text)
     return encoded;
 }
 
-// The failure's name in reports and its words for people.
-struct FailureText {
-    const char* name;
-    const char* words;
-};
-
-FailureText TextOf(LinkFailure failure)
-{
-    switch (failure) {
-    case LinkFailure::None: break;
-    case LinkFailure::BadAddress: return {"bad-address", "not a valid address"};
-    case LinkFailure::NoSuchHost: return {"no-such-host", "no such host"};
-    case LinkFailure::ConnectionRefused: return {"connection-refused", "connection refused"};
-    case LinkFailure::CannotConnect: return {"cannot-connect", "cannot connect"};
-    case LinkFailure::Tls: return {"tls", "TLS failure"};
-    case LinkFailure::Timeout: return {"timeout", "timed out"};
-    case LinkFailure::HttpStatus: return {"http-status", "HTTP status"};
-    case LinkFailure::Other: break;
-    }
-    return {"failed", "failed"};
-}
-
 } // namespace
 
 FileFinding CheckFilePath(const std::filesystem::path& path)
@@ -120,10 +98,10 @@ FileFinding CheckFilePath(const std::filesystem::path& path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (std::filesystem::exists(status))
-        return {true, {}, {}};
+        return {};
     if (status.type() == std::filesystem::file_type::not_found)
-        return {false, "missing", "no such file"};
-    return {false, "unreadable", "cannot be checked: " + error.message()};
+        return {FileProblem::Missing, {}};
+    return {FileProblem::Unreadable, error.message()};
 }
 
 CheckedSchemes::CheckedSchemes(std::initializer_list<const char*> schemes)
@@ -136,30 +114,20 @@ bool CheckedSchemes::Has(const std::string& scheme) const
     return std::find(m_schemes.begin(), m_schemes.end(), scheme) != m_schemes.end();
 }
 
-std::string CheckedSchemes::NotCheckedText() const
-{
-    std::string text = "not checked: only ";
-    for (std::size_t i = 0; i < m_schemes.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == m_schemes.size() ? " and " : ", ";
-        text += m_schemes[i];
-    }
-    return text + " addresses are checked";
-}
-
 const char* LinkFailureName(LinkFailure failure)
 {
-    return TextOf(failure).name;
-}
-
-std::string LinkOutcomeText(const LinkOutcome& outcome)
-{
-    std::string text = TextOf(outcome.failure).words;
-    if (outcome.failure == LinkFailure::HttpStatus)
-        text += ' ' + std::to_string(outcome.status);
-    if (!outcome.message.empty())
-        text += " (" + outcome.message + ')';
-    return text;
+    switch (failure) {
+    case LinkFailure::None: break;
+    case LinkFailure::BadAddress: return "bad-address";
+    case LinkFailure::NoSuchHost: return "no-such-host";
+    case LinkFailure::ConnectionRefused: return "connection-refused";
+    case LinkFailure::CannotConnect: return "cannot-connect";
+    case LinkFailure::Tls: return "tls";
+    case LinkFailure::Timeout: return "timeout";
+    case LinkFailure::HttpStatus: return "http-status";
+    case LinkFailure::Other: break;
+    }
+    return "failed";
 }
 
 bool IsPathSeparator(char16_t c) noexcept

@@ -30,10 +30,15 @@ struct LinkAddress {
 LinkAddress EntryLinkAddress(const Text& location);
 
 // What a check of a file entry found at its path.
+enum class FileProblem {
+    None,        // the file is there
+    Missing,     // no such file
+    Unreadable,  // the path cannot be looked at: systemError says why
+};
+
 struct FileFinding {
-    bool found = false;
-    std::string problem;  // "missing" or "unreadable" when not found
-    std::string message;  // what was found, for people
+    FileProblem problem = FileProblem::None;
+    std::string systemError;  // the system's words for an Unreadable path, else empty
 };
 FileFinding CheckFilePath(const std::filesystem::path& path);
 
@@ -53,17 +58,15 @@ enum class LinkFailure {
 struct LinkOutcome {
     LinkFailure failure = LinkFailure::None;
     long status = 0;      // the final HTTP status, 0 when none came
-    std::string message;  // the client's words for a failed transfer, for people
+    std::string message;  // the client's own words for a failed transfer, where it gave some
 };
 
-// The schemes a check of hyperlinks requests (lower case, as LinkAddress gives
-// them), and what it says of a hyperlink of another scheme.
+// The schemes a check of hyperlinks requests (lower case, as LinkAddress gives them).
 class CheckedSchemes {
 public:
     CheckedSchemes(std::initializer_list<const char*> schemes);
     bool Has(const std::string& scheme) const;
-    // "not checked: only http, https and ftp addresses are checked"
-    std::string NotCheckedText() const;
+    const std::vector<std::string>& Schemes() const { return m_schemes; }
 
 private:
     std::vector<std::string> m_schemes;
@@ -71,8 +74,5 @@ private:
 
 // The failure's name in reports: "no-such-host", "http-status", ...
 const char* LinkFailureName(LinkFailure failure);
-// What was found, for people: "no such host", "HTTP status 404", with the client's
-// words in parentheses where it gave some.
-std::string LinkOutcomeText(const LinkOutcome& outcome);
 
 } // namespace kvl

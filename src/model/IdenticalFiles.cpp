@@ -21,14 +21,13 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 
 File Open(const fs::path& path) { return File(OpenFile(path, "rb"), std::fclose); }
 
-std::string ReadError(const char* what) { return std::string(what) + ": " + std::generic_category().message(errno); }
-
-// FNV-1a over the file's bytes; false (with why) when it cannot be read.
-bool HashFile(const fs::path& path, std::uint64_t& hash, std::string& error)
+// FNV-1a over the file's bytes; false (with where and why) when it cannot be read.
+bool HashFile(const fs::path& path, std::uint64_t& hash, UnreadFile& unread)
 {
     const File file = Open(path);
     if (!file) {
-        error = ReadError("cannot open");
+        unread.step = UnreadStep::Open;
+        unread.systemError = std::generic_category().message(errno);
         return false;
     }
     std::vector<unsigned char> block(kBlock);
@@ -37,7 +36,8 @@ bool HashFile(const fs::path& path, std::uint64_t& hash, std::string& error)
         for (std::size_t i = 0; i < got; ++i)
             hash = (hash ^ block[i]) * 1099511628211ull;
     if (std::ferror(file.get())) {
-        error = ReadError("cannot read");
+        unread.step = UnreadStep::Read;
+        unread.systemError = std::generic_category().message(errno);
         return false;
     }
     return true;
@@ -111,11 +111,11 @@ IdenticalFiles FindIdenticalFiles(const std::vector<fs::path>& paths)
             ++end;
         sameSize.clear();
         for (std::size_t i = start; end - start > 1 && i < end; ++i) {
-            std::string error;
-            if (HashFile(paths[sized[i].file], sized[i].hash, error))
+            UnreadFile unread{sized[i].file, UnreadStep::Open, {}};
+            if (HashFile(paths[sized[i].file], sized[i].hash, unread))
                 sameSize.push_back(sized[i]);
             else
-                found.unread.push_back({sized[i].file, std::move(error)});
+                found.unread.push_back(std::move(unread));
         }
         GroupBySameBytes(sameSize, paths, found);
         start = end;

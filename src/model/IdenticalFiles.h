@@ -15,10 +15,14 @@ struct IdenticalFileGroup {
     std::vector<std::size_t> files;  // indexes into the paths given, two or more, ascending
 };
 
+// Where reading a file failed.
+enum class UnreadStep { Open, Read };
+
 // A file that was to be read and could not be.
 struct UnreadFile {
-    std::size_t file;     // index into the paths given
-    std::string message;  // why, for people
+    std::size_t file;         // index into the paths given
+    UnreadStep step;
+    std::string systemError;  // the system's words for why
 };
 
 struct IdenticalFiles {

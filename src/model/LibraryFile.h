@@ -1,5 +1,6 @@
 #pragma once
 // The .kvl file: the writer and the line-oriented reader.
+#include "model/AtomicFile.h"
 #include "model/Library.h"
 
 #include <cstddef>
@@ -99,7 +100,7 @@ ReadResult ReadLibraryFingerprintBytes(std::string_view bytes, LibraryFingerprin
 
 struct WriteResult {
     bool ok = false;
-    std::string error;  // why writing failed (with the path), empty on success
+    SaveError error;  // why writing failed; SaveFailure::None on success
 };
 
 // The file's bytes: UTF-16LE with mark FF FE, CR LF, no line end after the last tag.

@@ -84,7 +84,7 @@ WriteResult WriteLibraryFile(const std::filesystem::path& path, const Library& l
         }
         result.error = file.Error();
     } catch (const std::bad_alloc&) {
-        result.error = "cannot write \"" + path.u8string() + "\": out of memory";
+        result.error = {SaveFailure::OutOfMemory, path, {}};
     }
     return result;
 }

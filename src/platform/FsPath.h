@@ -1,5 +1,5 @@
 #pragma once
-// A QString path in the file system's own form, without loss.
+// A QString path in the file system's own form and back, without loss.
 #include <QFile>
 #include <QString>
 
@@ -11,5 +11,14 @@ inline std::filesystem::path ToFsPath(const QString& path)
     return std::filesystem::path(path.toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+inline QString FromFsPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
 #endif
 }

@@ -107,12 +107,9 @@ void DuplicatesPanel::Refresh()
         }
         const int groups = int(m_groups.size());
         const int uncompared = int(report.uncompared.size());
-        QStringList sentences{groups == 0       ? tr("No duplicates.")
-                                  : groups == 1 ? tr("1 group of duplicates.")
-                                                : tr("%n groups of duplicates.", nullptr, groups)};
-        if (uncompared == 1)
-            sentences << tr("1 file not compared (cannot be read).");
-        else if (uncompared > 1)
+        QStringList sentences{groups == 0 ? tr("No duplicates.")
+                                          : tr("%n groups of duplicates.", nullptr, groups)};
+        if (uncompared > 0)
             sentences << tr("%n files not compared (cannot be read).", nullptr, uncompared);
         sentences << tr(
             "Groups marked \"not duplicates\" are kept in this computer's settings, for this library file.");
@@ -133,7 +130,7 @@ void DuplicatesPanel::Fill()
         const kvl::FileEntry* kept = group.entries[group.kept].entry;
         top->setText(EntryColumn, Shown(kept->name));
         const int entries = int(group.entries.size());
-        top->setText(CategoryColumn, entries == 1 ? tr("1 entry") : tr("%n entries", nullptr, entries));
+        top->setText(CategoryColumn, tr("%n entries", nullptr, entries));
         top->setText(LocationColumn, QString::fromStdString(group.key));
         top->setData(EntryColumn, Qt::UserRole, int(g));
         top->setData(EntryColumn, kEntryRole, -1);

@@ -196,9 +196,7 @@ void FindPane::OpenRow(int row)
 void FindPane::ShowCount()
 {
     const int count = m_rows->rowCount();
-    m_count->setText(m_query.empty()  ? QString()
-                         : count == 1 ? tr("1 entry")
-                                      : tr("%Ln entries", nullptr, count));
+    m_count->setText(m_query.empty() ? QString() : tr("%Ln entries", nullptr, count));
 }
 
 bool FindPane::eventFilter(QObject* watched, QEvent* event)

@@ -130,7 +130,7 @@ void LocationCheckRun::CheckFiles(int run)
         if (m_cancel.load(std::memory_order_relaxed))
             return;
         kvl::FileFinding file = kvl::CheckFilePath(std::filesystem::u8path(item.path));
-        if (!file.found) {
+        if (file.problem != kvl::FileProblem::None) {
             LocationFinding finding;
             finding.category = m_categories[item.category].first;
             finding.inCategory = m_categories[item.category].second;
@@ -141,7 +141,7 @@ void LocationCheckRun::CheckFiles(int run)
                                              qsizetype(item.path.size() - item.locationSize - 1));
             finding.where = QString::fromStdString(item.path);
             finding.found = FileText(file);
-            finding.missingFile = file.problem == "missing";
+            finding.missingFile = file.problem == kvl::FileProblem::Missing;
             findings.append(std::move(finding));
         }
         if (++count == kFilesPerPortion) {
@@ -183,8 +183,10 @@ void LocationCheckRun::OnLinkAnswered(std::size_t url, const kvl::LinkOutcome& o
 
 QString LocationCheckRun::FileText(const kvl::FileFinding& file)
 {
-    // The system's words for a file that cannot be looked at come with them.
-    return file.problem == "missing" ? tr("no such file") : QString::fromStdString(file.message);
+    if (file.problem == kvl::FileProblem::Missing)
+        return tr("no such file");
+    //: %1 is the system's reason why the file cannot be looked at.
+    return tr("cannot be checked: %1").arg(QString::fromStdString(file.systemError));
 }
 
 QString LocationCheckRun::LinkText(const kvl::LinkOutcome& outcome)

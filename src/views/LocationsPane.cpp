@@ -301,13 +301,13 @@ void LocationsPane::OnEntryChanged(kvl::FileEntry* entry)
     } else {
         const std::filesystem::path path = kvl::EntryFilePath(*entry);
         const kvl::FileFinding file = kvl::CheckFilePath(path);
-        if (file.found) {
+        if (file.problem == kvl::FileProblem::None) {
             DropRow(item);
             return;
         }
         finding.where = QString::fromStdU16String(path.u16string());
         finding.found = LocationCheckRun::FileText(file);
-        finding.missingFile = file.problem == "missing";
+        finding.missingFile = file.problem == kvl::FileProblem::Missing;
     }
     ShowWhere(item, finding);
 }
@@ -386,11 +386,11 @@ void LocationsPane::OnCheckFinished(bool cancelled)
     }
     const int total = m_run.Total();
     //: Counts in "%1 checked: %2 missing, %3 failed.": the entries checked.
-    const QString entries = total == 1 ? tr("1 entry") : tr("%n entries", nullptr, total);
+    const QString entries = tr("%n entries", nullptr, total);
     //: Counts in "%1 checked: %2 missing, %3 failed.": the files missing.
-    const QString files = missing == 1 ? tr("1 file") : tr("%n files", nullptr, missing);
+    const QString files = tr("%n files", nullptr, missing);
     //: Counts in "%1 checked: %2 missing, %3 failed.": the hyperlinks that failed.
-    const QString hyperlinks = failed == 1 ? tr("1 hyperlink") : tr("%n hyperlinks", nullptr, failed);
+    const QString hyperlinks = tr("%n hyperlinks", nullptr, failed);
     m_status->setText(notChecked ? tr("%1 checked: %2 missing, %3 failed, %4 not checked.")
                                        .arg(entries, files, hyperlinks, QString::number(notChecked))
                                  : tr("%1 checked: %2 missing, %3 failed.").arg(entries, files, hyperlinks));
@@ -519,8 +519,7 @@ void LocationsPane::Relink(const std::vector<int>& findings, const std::vector<k
         ++relinked;
     }
     if (relinked)
-        m_status->setText(relinked == 1 ? tr("1 entry relinked.")
-                                        : tr("%n entries relinked.", nullptr, relinked));
+        m_status->setText(tr("%n entries relinked.", nullptr, relinked));
 }
 
 void LocationsPane::SetBusy(bool busy)

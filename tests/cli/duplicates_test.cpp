@@ -1,5 +1,6 @@
 // duplicates and dedupe: the groups a library holds, folding them, the exit codes.
 #include "CliRun.h"
+#include "cli/DuplicateReport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,15 @@ const json kSong = {{"name", "Song"}, {"location", "https://www.example.org/song
 const json kTune = {{"name", "Tune"}, {"location", "http://example.org/song?utm_source=feed"}, {"isUrl", true},
                     {"artist", "Bo"}, {"description", "Live"}};
 const json kOther = {{"name", "Other"}, {"location", "http://example.org/other"}, {"isUrl", true}};
+
+// The model says where reading failed; the tool words it.
+TEST(UncomparedText, SaysWhereAndWhy)
+{
+    EXPECT_EQ(kvl::cli::UncomparedText({"a.txt", kvl::UnreadStep::Open, "Permission denied"}),
+              "cannot open: Permission denied");
+    EXPECT_EQ(kvl::cli::UncomparedText({"a.txt", kvl::UnreadStep::Read, "Input/output error"}),
+              "cannot read: Input/output error");
+}
 
 TEST_F(DuplicatesTest, ExitCodes)
 {

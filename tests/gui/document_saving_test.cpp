@@ -186,7 +186,10 @@ TEST_F(ProgramTest, AFailedSaveNamesTheFileAndKeepsTheDocumentModified)
     seams.messages.clear();
     Command("File.Save");
     ASSERT_EQ(seams.messages.size(), 1);
-    EXPECT_TRUE(seams.messages[0].text.contains("write-protected"));
+    const QString shown = QDir::toNativeSeparators(mine);
+    EXPECT_EQ(seams.messages[0].text, QString("The library could not be saved to %1.\ncannot write \"%1\": the file "
+                                              "is write-protected")
+                                          .arg(shown));
     EXPECT_EQ(StoredName(mine), "Mine");
     EXPECT_TRUE(document->IsModified());
 

@@ -83,7 +83,7 @@ TEST(LinkChecker, AnswersOfALocalServer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == std::size(cases); }, 10000));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].location);
-        EXPECT_EQ(answers[i].failure, cases[i].failure) << kvl::LinkOutcomeText(answers[i]);
+        EXPECT_EQ(answers[i].failure, cases[i].failure) << answers[i].message;
         if (cases[i].status) {
             EXPECT_EQ(answers[i].status, cases[i].status);
         }

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -331,7 +333,8 @@ TEST(Duplicates, ContentsAreReadOnlyWhereSizesCollide)
     // The file of a size of its own was never read; the one whose size collides was.
     ASSERT_EQ(report.uncompared.size(), 1u);
     EXPECT_EQ(report.uncompared[0].path, dir / "locked.txt");
-    EXPECT_NE(report.uncompared[0].message.find("cannot open"), std::string::npos);
+    EXPECT_EQ(report.uncompared[0].step, UnreadStep::Open);
+    EXPECT_EQ(report.uncompared[0].systemError, std::generic_category().message(EACCES));
 
     // Not duplicates by contents: the entries of one file still are.
     const std::unordered_set<std::string> notDuplicates = {report.groups[0].key};

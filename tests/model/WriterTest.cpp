@@ -149,8 +149,8 @@ TEST_F(SaveTest, CreatesANewFile)
     const mode_t mask = umask(022);
     const WriteResult result = WriteLibraryFile(m_dir / "new.kvl", m_library);
     umask(mask);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.error, "");
+    ASSERT_TRUE(result.ok) << result.error.systemError;
+    EXPECT_EQ(result.error.failure, SaveFailure::None);
     EXPECT_EQ(Contents(m_dir / "new.kvl"), LibraryToBytes(m_library));
     EXPECT_EQ(fs::status(m_dir / "new.kvl").permissions(), fs::perms(0644));
     EXPECT_EQ(Listing(), std::vector<fs::path>{"new.kvl"});
@@ -197,7 +197,8 @@ TEST_F(SaveTest, FailureLeavesEverythingAsItWas)
     for (const fs::path& target : targets) {
         const WriteResult result = WriteLibraryFile(target, m_library);
         EXPECT_FALSE(result.ok) << target;
-        EXPECT_NE(result.error.find(target.u8string()), std::string::npos) << result.error;
+        EXPECT_NE(result.error.failure, SaveFailure::None);
+        EXPECT_EQ(result.error.path, target);
         EXPECT_EQ(Listing(), before) << target;
     }
     EXPECT_EQ(Contents(m_dir / "folder.kvl" / "inside"), "kept");
@@ -211,7 +212,7 @@ TEST_F(SaveTest, CreatesAndReplacesByRelativeAndSlashSeparatedPaths)
     for (const char* path : {"lib.kvl", "sub/lib.kvl", "./sub/../lib.kvl"}) {
         for (const char* step : {"creates", "replaces"}) {
             const WriteResult result = WriteLibraryFile(path, m_library);
-            EXPECT_TRUE(result.ok) << path << " " << step << ": " << result.error;
+            EXPECT_TRUE(result.ok) << path << " " << step << ": " << result.error.systemError;
         }
     }
     fs::current_path(home);
@@ -252,24 +253,26 @@ TEST_F(SaveTest, RefusesWhatItMustNotReplace)
 #endif
     struct Case {
         fs::path target;
-        std::string error;
+        SaveFailure failure;
     } const cases[] = {
 #ifdef _WIN32
-        {locked, "cannot write \"" + locked.u8string() + "\": the file is read-only"},
+        {locked, SaveFailure::ReadOnly},
 #else
-        {locked, "cannot write \"" + locked.u8string() + "\": the file is write-protected"},
-        {pipe, "cannot replace \"" + pipe.u8string() + "\": not a regular file"},
+        {locked, SaveFailure::WriteProtected},
+        {pipe, SaveFailure::NotRegularFile},
 #endif
-        {m_dir / "folder", "cannot save to \"" + (m_dir / "folder").u8string() + "\": it is a folder"},
-        {m_dir / "folder" / "", "the path names a folder, not a file"},
-        {fs::path(), "cannot save: no file name was given"},
+        {m_dir / "folder", SaveFailure::IsFolder},
+        {m_dir / "folder" / "", SaveFailure::NamesFolder},
+        {fs::path(), SaveFailure::NoFileName},
     };
     const std::vector<fs::path> before = Listing();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         const WriteResult result = WriteLibraryFile(c.target, m_library);
         EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.failure, c.failure);
+        EXPECT_EQ(result.error.path, c.target);
+        EXPECT_EQ(result.error.systemError, "");
         EXPECT_EQ(Listing(), before);
     }
     EXPECT_EQ(Contents(locked), "old");
@@ -306,14 +309,14 @@ TEST_F(SaveTest, TheTemporaryFileIsNoMoreOpenThanItsTarget)
             fs::permissions(target, fs::perms(c.targetMode));
         }
         AtomicFile file(target);
-        ASSERT_TRUE(file.Open()) << file.Error();
+        ASSERT_TRUE(file.Open()) << file.Error().systemError;
         fs::path temp;
         for (const auto& item : fs::directory_iterator(m_dir))
             if (item.path().extension() == ".tmp")
                 temp = item.path();
         ASSERT_FALSE(temp.empty());
         EXPECT_EQ(fs::status(temp).permissions(), c.whileWriting);
-        ASSERT_TRUE(file.Write("new") && file.Commit()) << file.Error();
+        ASSERT_TRUE(file.Write("new") && file.Commit()) << file.Error().systemError;
         EXPECT_EQ(fs::status(target).permissions(), c.after);
         EXPECT_FALSE(fs::exists(temp));
     }
