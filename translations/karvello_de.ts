@@ -349,6 +349,10 @@ Möchten Sie die Datei erneut lesen?</translation>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Nothing moved: the cut is where it was.</source>
+        <translation>Nichts verschoben: Das Ausgeschnittene ist schon hier.</translation>
+    </message>
 </context>
 <context>
     <name>CommandToolBar</name>
@@ -1013,6 +1017,13 @@ Vorheriger Bereich</translation>
         <translation>
             <numerusform>%n Eintrag verschoben.</numerusform>
             <numerusform>%n Einträge verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s) moved.</source>
+        <translation>
+            <numerusform>%n Kategorie verschoben.</numerusform>
+            <numerusform>%n Kategorien verschoben.</numerusform>
         </translation>
     </message>
 </context>

@@ -84,6 +84,13 @@
             <numerusform>%n entries moved.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n category(s) moved.</source>
+        <translation>
+            <numerusform>%n category moved.</numerusform>
+            <numerusform>%n categories moved.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DuplicatesPanel</name>
