@@ -189,21 +189,9 @@ void ClipboardCommands::PasteCut(CKarvelloDoc* document, kvl::Category* to)
         counts = source->MoveEntries(from, entries, to);
         dropEmptied();
     } else {
-        // The source gives up exactly what the target took.
-        std::vector<EntryFields> fields;
-        fields.reserve(entries.size());
-        for (const kvl::FileEntry* entry : entries)
-            fields.push_back(EntryFields::Of(*entry));
-        std::vector<bool> taken;
-        counts = document->AddEntries(to, fields, tr("Paste"), &taken);
-        std::vector<kvl::FileEntry*> leaving;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (taken[i])
-                leaving.push_back(entries[i]);
-        }
         const CKarvelloDoc::EditGroup oneStep(source, tr("Cut"));
-        source->RemoveEntries(from, leaving, tr("Cut"));
-        dropEmptied();
+        counts = DataPaste::MoveAcross(source, from, entries, document, to, tr("Paste"), tr("Cut"));
+        dropEmptied();  // in the source's step
     }
     DataPaste::Tell(m_pane, DataPaste::Outcome::EntriesMoved, counts);
 }

@@ -23,6 +23,24 @@ TransferCounts IntoCategory(CKarvelloDoc* document, kvl::Category* category, con
     return counts;
 }
 
+TransferCounts MoveAcross(CKarvelloDoc* source, kvl::Category* from, const std::vector<kvl::FileEntry*>& entries,
+                          CKarvelloDoc* target, kvl::Category* to, const QString& added, const QString& removed)
+{
+    std::vector<EntryFields> fields;
+    fields.reserve(entries.size());
+    for (const kvl::FileEntry* entry : entries)
+        fields.push_back(EntryFields::Of(*entry));
+    std::vector<bool> taken;
+    const TransferCounts counts = target->AddEntries(to, fields, added, &taken);
+    std::vector<kvl::FileEntry*> leaving;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (taken[i])
+            leaving.push_back(entries[i]);
+    }
+    source->RemoveEntries(from, leaving, removed);
+    return counts;
+}
+
 void Say(QWidget* widget, const QString& text)
 {
     if (auto* window = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr))

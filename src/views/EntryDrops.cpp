@@ -96,23 +96,12 @@ TransferCounts MoveBetween(const DraggedRecords& dragged, CKarvelloDoc* document
     for (const kvl::FileEntry* entry = dragged.category->entries.head; entry; entry = entry->next)
         inCategory.insert(entry);
     std::vector<kvl::FileEntry*> entries;
-    std::vector<EntryFields> fields;
     for (kvl::FileEntry* entry : dragged.entries) {
-        if (inCategory.erase(entry)) {
+        if (inCategory.erase(entry))
             entries.push_back(entry);
-            fields.push_back(EntryFields::Of(*entry));
-        }
     }
     const QString text = QCoreApplication::translate("LibraryEdits", "Move Entries");
-    std::vector<bool> taken;
-    const TransferCounts counts = document->AddEntries(to, fields, text, &taken);
-    std::vector<kvl::FileEntry*> leaving;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (taken[i])
-            leaving.push_back(entries[i]);
-    }
-    dragged.document->RemoveEntries(dragged.category, leaving, text);
-    return counts;
+    return DataPaste::MoveAcross(dragged.document, dragged.category, entries, document, to, text, text);
 }
 
 } // namespace
